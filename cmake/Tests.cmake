@@ -1,0 +1,22 @@
+enable_testing()
+include(GoogleTest)
+
+add_library(testing INTERFACE)
+target_include_directories(testing INTERFACE tests)
+target_compile_definitions(testing INTERFACE PANTRY_BLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_link_libraries(testing INTERFACE GTest::gmock_main)
+
+add_program(tests FROM tests WITH ${WHOLE_GAME} driver testing)
+
+# The engine's tests alone, which are quick to build a second time under the sanitizers.
+add_program(engine-tests FROM tests/engine WITH engine testing)
+
+set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+if(TARGET engine-tests)
+    set_target_properties(engine-tests PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize" AND TARGET engine-tests)
+    gtest_discover_tests(engine-tests TEST_PREFIX sanitize. ${discovery})
+else()
+    gtest_discover_tests(tests ${discovery})
+endif()
