@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/views/BaseView.h"
+
+class AnimateScaleWithCurve;
+class GameOverPopUp_New;
+class IntTextLerp;
+class Text;
+
+/// Pays and records a won shift, counts its bonuses into one total, and offers the coins once more for a video.
+class GameSuccessPopup final : public BaseView {
+public:
+    Ref<GameOverPopUp_New> gameOverPopup_new;
+    Ref<SceneObject> objectKey;
+    Ref<SceneObject> objectWatchAdButton;
+    Ref<Text> successLevelNoText;
+    Ref<Text> successCoinsText;
+    Ref<Text> successGemsText;
+    Ref<Text> successKeysText;
+    Ref<Text> successComboCollectText;
+    Ref<Text> successCoinBoostText;
+    /// Each counts in the text on its own object: the total, the video's coins, the booster's, the combos'.
+    Ref<IntTextLerp> downCoinCurrency;
+    Ref<IntTextLerp> doubleCoinCurrency;
+    Ref<IntTextLerp> coinBoosterCoins;
+    Ref<IntTextLerp> comboText;
+    Ref<SceneObject> doubleCoinsEffect;
+    Ref<SceneObject> coinBoosterEffect;
+    Ref<AnimateScaleWithCurve> adDoubleCoinBlueButton;
+    Ref<AnimateScaleWithCurve> adDoubleCoinCoinObject;
+    Ref<AnimateScaleWithCurve> coinBoosterCoinObject;
+    Ref<AnimateScaleWithCurve> objectCoinScale;
+    Ref<AnimateScaleWithCurve> doubleCoinsButtonParent;
+    Ref<AnimateScaleWithCurve> comboTextScale;
+
+    /// Opens the panel and pays. Only the first call counts.
+    void Show();
+    void Load() { Show(); }
+    void OnGreat();
+    void OnDoubleCoinsButton();
+    /// Pays and shows the gems of that shift of a level.
+    void SetPrimaryCurrency(int subLevelIndex);
+
+    int GetComboCoin() const { return comboAnimateValue; }
+    int GetWatchAddCoin() const;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void ShowKey();
+    void ShowTitleAndGems();
+    void ShowCoinLines();
+    void ShowDoubleCoinSidePopUp();
+    void OnDoubleCoins();
+    void CountIntoTotal(int amount);
+    Routine ShowComboAdd();
+    Routine ShowCoinBoosterCoinsAnimation(float delay);
+    Routine ShowDoubleCoinsAnimation();
+
+    int mainCoinAnimateValue = 0;
+    int boostCoinAnimateValue = 0;
+    int comboAnimateValue = 0;
+    bool isKeyAvailable = false;
+    bool isSuccess = false;
+    bool areCoinsDoubled = false;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+
+#include "framework/views/BaseView.h"
+
+class GameOverPopUp_New;
+class PopUpInOutAnimation;
+class Text;
+
+/// Offers to rescue a lost shift, for an owned booster or for gems. It takes one answer.
+class OfferPopup : public BaseView {
+public:
+    enum class Payment { BOOSTER, GEMS };
+
+    Ref<GameOverPopUp_New> gameOverPopup_new;
+    Ref<SceneObject> counter;
+    Ref<Text> counterText;
+    /// One of these two shows: the first when a booster is owned, the second with the price.
+    Ref<SceneObject> availableObject;
+    Ref<SceneObject> notAvailableObject;
+    Ref<Text> boosterPriceText;
+
+    virtual int OwnedCount() const = 0;
+    void Load(Payment type);
+    void OnOk();
+    void OnClose();
+    void OnBoosterDeclined();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    /// What tells one offer from another.
+    struct Terms {
+        int priceInGems;
+        std::string pricePrefix;
+        /// Its triggers on the shared animator are this and " - In" or " - Out".
+        std::string panelName;
+        /// The real seconds from being taken until it is switched off.
+        float hideAfter;
+    };
+
+    explicit OfferPopup(Terms terms) : terms(std::move(terms)) {}
+    virtual void SetOwnedCount(int count) = 0;
+    virtual void Grant() = 0;
+    virtual void AnimateIn();
+    virtual void AnimateOut();
+
+private:
+    bool Pay();
+
+    Terms terms;
+    Payment popupType = Payment::BOOSTER;
+    bool isAnswered = false;
+};
+
+/// Three more customers.
+class ExtraCustomerPopup final : public OfferPopup {
+public:
+    ExtraCustomerPopup();
+    int OwnedCount() const override;
+    void UseExtraCustomer();
+
+protected:
+    void SetOwnedCount(int count) override;
+    void Grant() override { UseExtraCustomer(); }
+};
+
+/// Thirty more seconds.
+class ExtraTimePopup final : public OfferPopup {
+public:
+    ExtraTimePopup();
+    int OwnedCount() const override;
+    void UseExtraTime();
+
+protected:
+    void SetOwnedCount(int count) override;
+    void Grant() override { UseExtraTime(); }
+};
+
+/// Forgives one break of the special rule.
+class SecondChancePopup final : public OfferPopup {
+public:
+    Ref<PopUpInOutAnimation> secondChanceAnimation;
+
+    SecondChancePopup();
+    int OwnedCount() const override;
+    void UseSecondChance();
+    void Describe(Fields& fields) override;
+
+protected:
+    void SetOwnedCount(int count) override;
+    void Grant() override { UseSecondChance(); }
+    void AnimateIn() override;
+    void AnimateOut() override;
+};
