@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class ApplicatioQuitPopUp;
+class BaseView;
+class Camera;
+class MainShopView;
+class RewardFeedbackView;
+class RewardParticlesView;
+class SettingView;
+
+/// The root of the map's interface, reached as `UIManager::instance->mainUI` while the map is loaded.
+class MainUI final : public Component {
+public:
+    Ref<MainShopView> mainShopView;
+    Ref<SettingView> settingView;
+    Ref<ApplicatioQuitPopUp> applicationQuitPopup;
+    Ref<RewardFeedbackView> rewardFeedbackView;
+    Ref<RewardParticlesView> rewardParticlesView;
+    Ref<BaseView> inGameShopPopUpView;
+
+    Ref<Camera> cam;
+    /// The parent of popups that are made at run time.
+    Ref<SceneObject> parentTrantform;
+    Ref<SceneObject> Lollipop;
+    /// Where flying gems land.
+    Ref<SceneObject> gemsPosition;
+    Ref<SceneObject> freeGemsPopup;
+    std::vector<Ref<SceneObject>> giftBoxDestinationTransforms;
+    Ref<SceneObject> rateUsPopup;
+
+    /// Lets the player drag the map, or not. Without a map it does nothing. A popup uses a `MapHold` instead.
+    static void SetMapScrolling(bool on);
+
+    void OnSettingView();
+    void OnInGameShopView();
+    void OnFreeGemsTapped();
+    void OnLollipopUpgrade() {}
+    void LoadRateUspopUp();
+
+    // For the developer panel.
+    void Get100Coins();
+    void GetTestOutOfCustomer();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void ShowFreeGemsPanel();
+};
