@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+class Text;
+
+/// An interface button at the end of a run of levels, with the keys won in it.
+class CheckPointButton final : public Component {
+public:
+    Ref<Text> collectedKeysText;
+    Ref<Button> button;
+    int keys = 0;
+
+    void SetUpCheckPointButton(int id, int noOfKeysCollected, int totalNoOfKeysToCollect,
+                               int numberOfLevelsPriviouslyLoaded);
+    void SetCheckPointStatus(bool isInteractive);
+    void Describe(Fields& fields) override;
+};
