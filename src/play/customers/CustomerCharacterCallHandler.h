@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class Customer;
+
+/// Lends out the restaurant's looks, so that no two customers at the counter are the same person.
+class CustomerCharacterCallHandler final : public Component {
+public:
+    /// The figures' templates.
+    std::vector<Ref<SceneObject>> customerCharacters;
+
+    void InitializeList() { freeLooks = customerCharacters; }
+    /// A figure from the pool. The look that left last is not chosen while another is free.
+    Ref<SceneObject> GetRandomCharacter();
+    /// Frees the look of this customer's figure, which walks out by itself.
+    void RemoveFromUsedList(const Customer& customer);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Validate() override;
+
+private:
+    struct Loan {
+        Ref<SceneObject> look;
+        Ref<SceneObject> figure;
+    };
+
+    std::vector<Ref<SceneObject>> freeLooks;
+    std::vector<Loan> loans;
+};
