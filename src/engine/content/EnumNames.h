@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string_view>
+
+/// Lets content spell an enumeration's members by name. List them all, from the one that is 0; it stands after the
+/// enumeration, outside any class. Stored records always hold the number.
+#define ENUM_NAMES(Enum, ...) \
+    constexpr std::string_view EnumNames(Enum) { return #__VA_ARGS__; }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class Calendar;
+class Device;
+class Glyphs;
+class ResourceSource;
+class Settings;
+class Speaker;
+
+/// Everything that reaches the game from outside. Whoever runs the engine supplies it, and keeps it alive meanwhile.
+struct Outside {
+    /// That of the running engine.
+    static Outside& Get();
+
+    const ResourceSource* resources = nullptr;
+    Settings* settings = nullptr;
+    Speaker* speaker = nullptr;
+    Glyphs* glyphs = nullptr;
+    Calendar* calendar = nullptr;
+    Device* device = nullptr;
+
+    std::string dataFolder;
+    std::string version;
+    /// The settings file and environment: links, addresses and keys, by name.
+    std::map<std::string, std::string> configuration;
+    std::uint64_t seed = 0;
+    bool developer = false;
+};

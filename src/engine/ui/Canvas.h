@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/draw/Visual.h"
+
+/// Gives the images, texts and tap areas below it a sorting order; among themselves they lie in the order of the tree.
+class Canvas final : public Visual {
+public:
+    int sortingOrder = 0;
+    /// Keeps the object on the whole screen, with reference pixels as its local units.
+    bool fitsScreen = false;
+
+    void Describe(Fields& fields) override;
+    void Affect(Inherited& inherited) override { inherited.sortingOrder = sortingOrder; }
+
+protected:
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit();
+};
+
+/// Fades everything on and below its object, and can let taps pass through it.
+class CanvasGroup final : public Visual {
+public:
+    float alpha = 1;
+    bool takesTaps = true;
+
+    void Describe(Fields& fields) override;
+    void Affect(Inherited& inherited) override;
+};
