@@ -6,3 +6,6 @@
 /// enumeration, outside any class. Stored records always hold the number.
 #define ENUM_NAMES(Enum, ...) \
     constexpr std::string_view EnumNames(Enum) { return #__VA_ARGS__; }
+
+/// Takes the first name off "first, second, third".
+std::string_view TakeListedName(std::string_view& names);

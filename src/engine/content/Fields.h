@@ -21,7 +21,7 @@ public:
     /// Several fields; `names` is "first, second, third".
     template <class... Types>
     void AddAll(Need need, std::string_view names, Types&... each) {
-        (Add(TakeName(names), each, need), ...);
+        (Add(TakeListedName(names), each, need), ...);
     }
 
     /// Whether this is a call of the operation.
@@ -35,9 +35,6 @@ public:
 protected:
     virtual void Visit(std::string_view /*name*/, void* /*field*/, const FieldType&, Need) {}
     virtual bool Offer(std::string_view /*operation*/, void* /*argument*/, const FieldType*) { return false; }
-
-private:
-    static std::string_view TakeName(std::string_view& names);
 };
 
 /// Fields that content may set, each under its own name.

@@ -3,7 +3,6 @@
 #include <concepts>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +53,7 @@ public:
 
 private:
     Ref<SceneObject> FindDocument(const std::string& path);
-    Value Parse(const std::string& file) const;
+    void ReadInto(SceneObject& root, const std::string& path);
     void ReadSpriteIndex();
     [[noreturn]] static void ThrowMissing(const std::string& path, const std::type_info& type);
 

@@ -47,9 +47,9 @@ public:
     std::string Dump() const;
 
 private:
-    struct Node;
-
     explicit Value(std::shared_ptr<const void> node) : node(std::move(node)) {}
 
     std::shared_ptr<const void> node;
 };
+
+std::string QuotedAsJson(const std::string& text);

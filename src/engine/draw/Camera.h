@@ -5,7 +5,7 @@
 /// The scene's orthographic camera. Without one, the view is that of a camera at the origin.
 class Camera final : public Component {
 public:
-    /// Half the height shown, in world units. A screen too narrow to show 16:9 at this height shows more.
+    /// Half the height shown, in world units. The screen shows more where it must, to hold the whole reference layout.
     float orthographicSize = 5.4f;
 
     void Describe(Fields& fields) override;

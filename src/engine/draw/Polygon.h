@@ -33,8 +33,19 @@ public:
     void KeepLeftOf(Vec2 from, Vec2 to);
     void KeepInside(const Polygon& window);
 
+    /// Passes over edges too short to have a direction.
+    template <class Visit>
+    void ForEachEdge(const Visit& visit) const {
+        for (size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i].position;
+            const Vec2 to = corners[(i + 1) % count].position;
+            if (Distance(from, to) > SHORTEST_EDGE) visit(from, to);
+        }
+    }
+
 private:
     static constexpr size_t CAPACITY = 64;
+    static constexpr float SHORTEST_EDGE = 1e-3f;
 
     // A union, so that the unused corners are never initialised.
     union {

@@ -14,8 +14,8 @@ struct Inherited {
     int sortingOrder = 0;
     float alpha = 1;
     bool takesTaps = true;
-    /// Whether this very object's tree is sorted as one.
-    bool isGroup = false;
+    /// Set when this very object's tree is sorted as one, at this order.
+    std::optional<int> group;
     /// The innermost mask.
     const Mask* mask = nullptr;
 };

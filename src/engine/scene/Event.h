@@ -7,14 +7,13 @@
 #include "engine/content/Value.h"
 #include "engine/scene/Ref.h"
 
-class Component;
-
 /// A field that content binds to named operations, such as a button's click. Code may add listeners, which copies of
 /// the object do not carry.
 class Event {
 public:
     struct Binding {
-        Ref<Component> target;
+        /// A component, or an object for the built-in `SetActive`.
+        Ref<Entity> target;
         std::string operation;
         Value argument;
     };

@@ -9,15 +9,15 @@ public:
     /// Keeps the object on the whole screen, with reference pixels as its local units.
     bool fitsScreen = false;
 
+    void Fit();
+
     void Describe(Fields& fields) override;
     void Affect(Inherited& inherited) override { inherited.sortingOrder = sortingOrder; }
 
 protected:
+    void Awake() override { Fit(); }
     void OnEnable() override { Fit(); }
     void Update() override { Fit(); }
-
-private:
-    void Fit();
 };
 
 /// Fades everything on and below its object, and can let taps pass through it.

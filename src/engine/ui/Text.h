@@ -43,7 +43,8 @@ public:
 private:
     const TextLayout& Layout();
     Vec2 LineStart(const TextLayout::Line& line, int index) const;
-    void DrawPass(Painter& painter, float grownBy, Vec2 shift);
+    /// Draws every letter, in `ink` or else in its own colour.
+    void DrawPass(Painter& painter, float grownBy, Vec2 shift, std::optional<Color> ink);
 
     TextLayout layout;
 };

@@ -1,0 +1,8 @@
+#include "engine/content/EnumNames.h"
+
+std::string_view TakeListedName(std::string_view& names) {
+    const std::string_view name = names.substr(0, names.find(','));
+    const size_t next = names.find_first_not_of(", ", name.size());
+    names = next == names.npos ? "" : names.substr(next);
+    return name;
+}

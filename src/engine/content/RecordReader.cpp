@@ -1,0 +1,22 @@
+#include "engine/content/RecordReader.h"
+
+#include <algorithm>
+
+void RecordReader::Visit(std::string_view name, void* field, const FieldType& type, Need need) {
+    const std::optional<Value> member = record.Member(name);
+    try {
+        if (need == Need::REQUIRED && (!member || member->IsNull())) throw ContentError("required, but left empty");
+        if (!member) return;
+        type.read(field, *member, reading);
+        read.push_back(name);
+    } catch (const ContentError& error) {
+        throw error.Within(name);
+    }
+}
+
+void RecordReader::RefuseUnknownMembers(std::initializer_list<std::string_view> alsoKnown) const {
+    for (const std::string& name : record.Names()) {
+        if (std::ranges::count(read, name) + std::ranges::count(alsoKnown, name) == 0)
+            throw ContentError(name + ": no such field");
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Fields.h"
+
+/// Sets the fields that it is told about from the members of a JSON record.
+class RecordReader final : public Fields {
+public:
+    RecordReader(Value record, const Reading& reading) : record(std::move(record)), reading(reading) {}
+
+    /// Throws on a member that was no field and is not among `alsoKnown`.
+    void RefuseUnknownMembers(std::initializer_list<std::string_view> alsoKnown) const;
+
+private:
+    void Visit(std::string_view name, void* field, const FieldType& type, Need need) override;
+
+    Value record;
+    Reading reading;
+    std::vector<std::string_view> read;
+};
