@@ -1,0 +1,99 @@
+#pragma once
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/FieldTypes.h"
+
+/// A small map that keeps its entries in the order in which they were added, as stored records do.
+template <class Key, class T>
+class OrderedMap {
+public:
+    using Entry = std::pair<Key, T>;
+
+    /// The entries, in order. Keys must stay distinct.
+    std::vector<Entry> entries;
+
+    const T* Find(const Key& key) const {
+        const auto found = std::ranges::find(entries, key, &Entry::first);
+        return found == entries.end() ? nullptr : &found->second;
+    }
+    T* Find(const Key& key) { return const_cast<T*>(std::as_const(*this).Find(key)); }
+    bool Contains(const Key& key) const { return Find(key) != nullptr; }
+
+    /// The value of a key that must be present.
+    const T& At(const Key& key) const {
+        if (const T* value = Find(key)) return *value;
+        throw std::out_of_range("no such key");
+    }
+
+    /// The value of a key, which is added at the end when it is new.
+    T& operator[](const Key& key) {
+        if (T* value = Find(key)) return *value;
+        return entries.emplace_back(key, T{}).second;
+    }
+
+    int Count() const { return static_cast<int>(entries.size()); }
+    void Clear() { entries.clear(); }
+
+    auto begin() { return entries.begin(); }
+    auto end() { return entries.end(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
+};
+
+namespace FieldCodec {
+
+/// The place of a name in an enumeration's `ENUM_NAMES`, and the reverse. Both throw when there is none.
+int IndexOfName(std::string_view names, std::string_view name);
+std::string NameAtIndex(std::string_view names, int index);
+
+/// As JSON it is an object; keys are texts or the names of an enumeration's members.
+template <class Key, class T>
+struct Of<OrderedMap<Key, T>> {
+    using Map = OrderedMap<Key, T>;
+
+    static void Read(Map& field, const Value& value, const Reading& reading) {
+        field.Clear();
+        if (value.IsNull()) return;
+        for (const std::string& name : value.Names()) Of<T>::Read(field[KeyNamed(name)], *value.Member(name), reading);
+    }
+
+    static void Copy(Map& to, const Map& from, const Copying& copying) {
+        to.Clear();
+        for (const auto& [key, element] : from) Of<T>::Copy(to[key], element, copying);
+    }
+
+    static void Write(const Map& field, std::string& json) {
+        json += '{';
+        for (const auto& [key, element] : field) {
+            WriteText(NameOf(key), json);
+            json += ':';
+            Of<T>::Write(element, json);
+            json += ',';
+        }
+        Close('}', json);
+    }
+
+private:
+    static Key KeyNamed(const std::string& name) {
+        if constexpr (std::is_enum_v<Key>) {
+            return static_cast<Key>(IndexOfName(EnumNames(Key{}), name));
+        } else {
+            return name;
+        }
+    }
+
+    static std::string NameOf(const Key& key) {
+        if constexpr (std::is_enum_v<Key>) {
+            return NameAtIndex(EnumNames(key), static_cast<int>(key));
+        } else {
+            return key;
+        }
+    }
+};
+
+}  // namespace FieldCodec

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Json.h"
+
+class SceneObject;
+
+/// Records as JSON text and as files, and the removal of child objects.
+namespace Utility {
+
+template <class T>
+std::string SerializeObject(const T& record) {
+    return ToJson(record);
+}
+
+/// None when the text is not such a record.
+template <class T>
+std::optional<T> DeserializeObject(std::string_view json) {
+    return FromJson<T>(json);
+}
+
+[[nodiscard]] bool WriteFile(const std::string& path, const std::string& text);
+std::optional<std::string> ReadFile(const std::string& path);
+
+template <class T>
+[[nodiscard]] bool SaveObjectToFile(const T& record, const std::string& path) {
+    return WriteFile(path, ToJson(record));
+}
+
+/// None when there is no such file; one that does not parse throws a `ContentError`.
+template <class T>
+std::optional<T> GetObjectFromFile(const std::string& path) {
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text) return std::nullopt;
+    std::optional<T> record = FromJson<T>(*text);
+    if (!record) throw ContentError(path + ": not the record that was expected");
+    return record;
+}
+
+/// None unless the whole text is one whole number.
+std::optional<int> ParseWholeNumber(std::string_view text);
+
+/// At the end of the frame.
+void DestroyChildren(SceneObject& parent);
+void DestroyChildrenImmediate(SceneObject& parent);
+
+}  // namespace Utility

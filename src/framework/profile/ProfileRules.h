@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/profile/PlayerData.h"
+
+/// How a profile relates to the game's regions and restaurants.
+class ProfileRules {
+public:
+    static constexpr int MAX_UPGRADE_LEVEL = 2;
+    static constexpr int SHIFTS_PER_LEVEL = 3;
+
+    /// Takes, for each region, the level count of each of its restaurants.
+    explicit ProfileRules(std::vector<std::vector<int>> levelsPerRestaurant);
+
+    int TotalLevels() const;
+
+    /// The region progress of a profile that has none yet and lists so many levels.
+    RegionInfo RegionInfoFromLevels(int levelCount) const;
+
+    /// The region progress of a player who has won every shift of so many levels.
+    RegionInfo RegionInfoAfterWinning(int levelsWon) const;
+
+    /// Changes whatever points outside the tables to the nearest thing that exists, and tells whether anything did.
+    bool BringInside(PlayerData& profile) const;
+
+private:
+    int RegionCount() const;
+    int LevelCount(int region) const;
+    int SegmentCount(int region) const;
+    int LastRestaurant(int region) const;
+    int RestaurantReaching(int region, int levelNo) const;
+    bool BringInside(RegionInfo& info) const;
+
+    std::vector<std::vector<int>> levelsPerRestaurant;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+/// Typed access to the stored settings and to small files in the data folder, and the test for a first run.
+class DataManager final : public Component {
+public:
+    static inline Ref<DataManager> instance;
+
+    /// What an absent text reads as.
+    static constexpr char NO_TEXT[] = "-1";
+
+    /// Holds for the whole of the first run, even after `SetFirstTimePlay`.
+    bool isFirstTimePlay = false;
+
+    void CheckFirstTimePlay();
+    void SetFirstTimePlay();
+
+    /// A value of the wrong kind, text for a number or the reverse, reads as absent.
+    static int GetIntPrefData(const std::string& key, int absent = 0);
+    static float GetFloatPrefData(const std::string& key);
+    static std::string GetStringPrefData(const std::string& key);
+    static void SetIntPrefData(const std::string& key, int value);
+    static void SetFloatPrefData(const std::string& key, float value);
+    static void SetStringPrefData(const std::string& key, const std::string& value);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    /// The three file operations refuse a name that would leave the data folder, and answer a failure with false or
+    /// none.
+    [[nodiscard]] static bool WriteDataOnFile(const std::string& fileName, const std::string& line);
+    [[nodiscard]] static bool WriteOnFileNew(const std::string& fileName, const std::string& text);
+    /// The file's first line; none also when the file is empty.
+    static std::optional<std::string> ReadDataFromFile(const std::string& fileName);
+
+protected:
+    void Awake() override;
+};
