@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "framework/motion/CurvePass.h"
+
+struct ScaleAnimationProfiles : PassTiming {
+    Vec2 startSize{0};
+    Vec2 endSize{0};
+    Vec2 onDisableSize{1};
+
+    void Describe(Fields& fields);
+};
+
+/// Scales its object along a curve that may overshoot, on real time.
+class AnimateScaleWithCurve final : public CurvePass {
+public:
+    Vec2 startSize{0};
+    Vec2 endSize{0};
+    Vec2 onDisableSize{1};
+    std::vector<std::optional<ScaleAnimationProfiles>> scaleAnimationProfiles;
+
+    /// Takes over a profile's values; an empty entry changes nothing.
+    void SetProfile(int profileIndex);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    Clock RunsOn() const override { return Clock::REAL; }
+    void Show(float factor) override { Object().SetLocalScale(LerpUnclamped(startSize, endSize, factor)); }
+    void ShowRest() override { Object().SetLocalScale(onDisableSize); }
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Fits the camera on its object to the shape of the screen.
+class CameraSetting final : public Component {
+public:
+    static inline Ref<CameraSetting> instance;
+
+    /// Half the height that `HandleCameraResolution` shows at 16:9.
+    float currentOrthoSize = 5;
+
+    /// Lets a screen narrower than 16:9 show the layout's whole width.
+    void SetupCamera();
+    void HandleCameraResolution();
+    /// Moves an object up or down onto the bottom edge of the screen.
+    void HandleBottomPoint(Ref<SceneObject> point);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Awake() override;
+};
+
+/// Keeps an element's place and size as shares of its parent, so that it stretches with it.
+class AnchorSetUpdate final : public Component {
+protected:
+    void LateUpdate() override;
+};
+
+/// Lets the layout group on its object size its children.
+class HorizontalHandler final : public Component {
+protected:
+    void Start() override;
+};
