@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/BakedContent.h"
+#include "bake/Check.h"
 #include "bake/core/Parallel.h"
 
 namespace bake {
@@ -29,6 +30,11 @@ void Run(const Options& options) {
     const BakedContent content = BakeContent(options.content, options.base, cache);
     content.shipped.WriteTo(options.out);
     WritePackages(content.packages, options.packages.empty() ? besideOut / "packages" : options.packages, cache);
+
+    std::optional<ResourceTree> base;
+    if (options.base) base = BakeContent(*options.base, std::nullopt, cache).shipped;
+    Check(content, base ? &*base : nullptr, cache);
+
     if (cache.Misses() == 0) return;
     fmt::print("{}: {} baked anew\n", options.content.string(), cache.Misses());
     cache.Prune();

@@ -10,21 +10,35 @@ constexpr std::string_view ENTRY_EXTENSION = ".baked";
 
 fs::file_time_type Now() { return fs::file_time_type::clock::now(); }
 
+/// False if there is no such entry.
+bool MarkAsUsed(const fs::path& entry) {
+    std::error_code missing;
+    fs::last_write_time(entry, Now(), missing);
+    return !missing;
+}
+
 }  // namespace
 
 Cache::Cache(const fs::path& folder) : folder(fs::absolute(folder)) { fs::create_directories(folder); }
 
 std::string Cache::Fetch(const Fingerprint& inputs, const std::function<std::string()>& make) {
-    const fs::path entry = folder / inputs.Hex().append(ENTRY_EXTENSION);
-    std::error_code missing;
-    fs::last_write_time(entry, Now(), missing);
-    if (!missing) return ReadFile(entry);
+    const fs::path entry = EntryFor(inputs);
+    if (MarkAsUsed(entry)) return ReadFile(entry);
 
     ++misses;
     std::string bytes = make();
     WriteFile(entry, bytes);
     return bytes;
 }
+
+void Cache::Once(const Fingerprint& inputs, const std::function<void()>& check) {
+    const fs::path entry = EntryFor(inputs);
+    if (MarkAsUsed(entry)) return;
+    check();
+    WriteFile(entry, "");
+}
+
+fs::path Cache::EntryFor(const Fingerprint& inputs) const { return folder / inputs.Hex().append(ENTRY_EXTENSION); }
 
 ScratchFile Cache::Scratch(std::string_view extension) const {
     return ScratchFile(folder / std::string("result").append(extension));

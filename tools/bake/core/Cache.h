@@ -18,16 +18,21 @@ public:
     /// What `make` returns, or returned when it last ran for this fingerprint. A failure is not kept.
     std::string Fetch(const Fingerprint& inputs, const std::function<std::string()>& make);
 
+    /// Runs a check unless it has already passed for this fingerprint.
+    void Once(const Fingerprint& inputs, const std::function<void()>& check);
+
     /// For steps that can only write their result to a file.
     ScratchFile Scratch(std::string_view extension) const;
 
-    /// How many steps had to run.
+    /// How many results had to be made.
     int Misses() const { return misses; }
 
     /// Deletes the entries that no bake has used for a week.
     void Prune() const;
 
 private:
+    fs::path EntryFor(const Fingerprint& inputs) const;
+
     fs::path folder;
     std::atomic<int> misses = 0;
 };

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "bake/BakeFixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// A shipped sprite and template, and a package with one of each.
+class BakeCheck : public BakeFixture {
+protected:
+    BakeCheck() {
+        Write({{"art/kit/a.svg", Sheet(Square("coin"))},
+               {"art/cafe/a.svg", Sheet(Square("cup"))},
+               {"tray.jsonnet", "{ Tray: { name: 'Tray', size: 10 } }"},
+               {"restaurants/cafe/package.json", R"({"id": "r9", "art": ["cafe"]})"},
+               {"restaurants/cafe/urn.jsonnet", "{ Urn: { name: 'Urn', size: 10 } }"}});
+    }
+
+    static std::string StallWith(const std::string& component) {
+        return "{ Stall: { name: 'Stall', children: [{ name: 'Lamp', components: [" + component + "] }] } }";
+    }
+};
+
+TEST_F(BakeCheck, ABrokenDocumentNamesFileObjectAndField) {
+    struct Case {
+        std::string component, field, culprit;
+    };
+    for (const auto& [component, field, culprit] : {
+             Case{"{ class: 'Lantern' }", "", "Lantern"},
+             Case{"{ class: 'Image', glow: 1 }", "Image", "glow"},
+             Case{"{ class: 'Image', sprite: 'kit/gem' }", "Image.sprite", "kit/gem"},
+             Case{"{ class: 'Image', sprite: 'cafe/cup' }", "Image.sprite", "cafe/cup"},
+             Case{"{ class: 'Image' }, { class: 'Button', onClick: 'Image.Fly' }", "Button.onClick", "Fly"},
+             Case{"{ class: 'ScrollView', content: 'Efect' }", "ScrollView.content", "Efect"},
+             Case{"{ class: 'ScrollView', content: '@Urn' }", "ScrollView.content", "Urn"},
+         }) {
+        SCOPED_TRACE(component);
+        Write({{"stall.jsonnet", StallWith(component)}});
+        EXPECT_FALSE(Bake());
+        EXPECT_THAT(output, HasSubstr("content/stall.jsonnet: Stall: "));
+        EXPECT_THAT(output, HasSubstr("Lamp: " + field));
+        EXPECT_THAT(output, HasSubstr(culprit));
+    }
+    EXPECT_FALSE(Bake()) << "a failed check is not remembered as done";
+}
+
+TEST_F(BakeCheck, APackageMayUseWhatIsShippedAndIsCheckedAgainWhenThatGoes) {
+    Write({{"restaurants/cafe/stall.jsonnet", StallWith("{ class: 'Image', sprite: 'kit/coin' },"
+                                                        "{ class: 'Image', sprite: 'cafe/cup' },"
+                                                        "{ class: 'ScrollView', content: '@Tray' }")}});
+    ASSERT_TRUE(Bake()) << output;
+
+    Write({{"art/kit/a.svg", Sheet(Square("gem"))}});
+    EXPECT_FALSE(Bake());
+    EXPECT_THAT(output, HasSubstr("content/restaurants/cafe/stall.jsonnet: Stall: "));
+}
+
+}  // namespace
