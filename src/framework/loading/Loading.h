@@ -4,7 +4,7 @@
 
 class Animator;
 
-/// The screen that covers every scene switch. Its outro ends by calling `OnOutroFinished`.
+/// The screen that covers every scene switch. Its outro ends by hiding it.
 class Loading final : public BaseView {
 public:
     Ref<Animator> loading;
@@ -17,7 +17,4 @@ public:
     void StopLoadOutAnimation(float /*time*/) {}
 
     void Describe(Fields& fields) override;
-
-private:
-    void OnOutroFinished();
 };

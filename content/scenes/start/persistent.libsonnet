@@ -1,0 +1,22 @@
+// The interface that survives every scene switch.
+local anim = import 'lib/anim.libsonnet';
+local s = import 'lib/scene.libsonnet';
+local ads = import 'scenes/start/ads.libsonnet';
+local loading = import 'scenes/start/loading.libsonnet';
+local kit = import 'ui/kit.libsonnet';
+
+s.canvas('Persistent UI', kit.order.persistent, [
+  s.object('Common') + s.stretched(),
+  ads.overlay,
+  ads.message,
+  loading.curtain,
+  loading.withBar,
+])
++ s.with('AnimationManager', { curveObjectScale: anim.overshoot })
++ s.with('InitalUI', {
+  loadingView: './Loading',
+  adsMessagePopUp: './No Advertisement',
+  LoadingView: './Advertisement Loading',
+  commonUIParent: './Common',
+  adLoadingTime: 0.6,
+})

@@ -1,0 +1,7 @@
+#include "framework/views/AnimationManager.h"
+
+#include "engine/content/Fields.h"
+
+REGISTER_COMPONENTS(AnimationManager);
+
+void AnimationManager::Describe(Fields& fields) { FIELDS(curveObjectScale); }
