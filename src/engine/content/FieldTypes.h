@@ -183,6 +183,23 @@ struct Of<std::vector<T>> {
     }
 };
 
+/// A list of flags has no references to its elements to hand out.
+template <>
+struct Of<std::vector<bool>> {
+    static void Read(std::vector<bool>& field, const Value& value, const Reading&) {
+        field.assign(value.IsNull() ? 0 : value.Size(), false);
+        for (size_t i = 0; i < field.size(); ++i) field[i] = value[i].Bool();
+    }
+
+    static void Copy(std::vector<bool>& to, const std::vector<bool>& from, const Copying&) { to = from; }
+
+    static void Write(const std::vector<bool>& field, std::string& json) {
+        json += '[';
+        for (const bool flag : field) json += flag ? "true," : "false,";
+        Close(']', json);
+    }
+};
+
 template <class T>
 struct Of<std::map<std::string, T>> {
     using Map = std::map<std::string, T>;

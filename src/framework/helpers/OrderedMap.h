@@ -47,7 +47,7 @@ public:
 
 namespace FieldCodec {
 
-/// The place of a name in an enumeration's `ENUM_NAMES`, and the reverse. Both throw when there is none.
+/// The place of a name in an enumeration's `ENUM_NAMES`, which throws when it has none, and the reverse.
 int IndexOfName(std::string_view names, std::string_view name);
 std::string NameAtIndex(std::string_view names, int index);
 

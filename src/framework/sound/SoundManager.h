@@ -24,7 +24,8 @@ public:
     void PlayMainMenuMusic() { PlayMusic("Main-Menu-Music"); }
     void PlayRestaurantMusic() { PlayMusic("RestaurantMusic"); }
 
-    void PlayButtonSFX() { Play("BTN"); }
+    /// Sounds once a frame at most, as a button and the operation bound to it may both ask.
+    void PlayButtonSFX();
     void PlayShopUnlockSFX() { Play("ItemUnlocked"); }
     void PlayDustBinSFX() { Play("Dump Trash"); }
     void PlayPourSodaSFX() { Play("Pour Soda"); }
@@ -59,4 +60,5 @@ private:
 
     /// A tune that is asked for again plays on, unless it has been running silent.
     bool musicWasSilent = false;
+    long lastButtonFrame = -1;
 };

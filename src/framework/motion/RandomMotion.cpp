@@ -1,0 +1,49 @@
+#include "framework/motion/RandomMotion.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Random.h"
+
+REGISTER_COMPONENTS(MoveInsideCircleWithCurve, ObjectShake);
+
+namespace {
+
+Vec2 RandomOffset(Vec2 radiusRange) {
+    const float radius = Random::Shared().Within(radiusRange);
+    return Random::Shared().InsideUnitCircle() * radius;
+}
+
+}  // namespace
+
+void MoveInsideCircleWithCurve::Describe(Fields& fields) { FIELDS(speed, range, axisMultiplier, animationCurve); }
+
+void MoveInsideCircleWithCurve::Awake() {
+    home = Object().LocalPosition();
+    ChooseNextPoint();
+}
+
+void MoveInsideCircleWithCurve::Update() {
+    progress += Time::RealDelta() * Random::Shared().Within(speed);
+    if (progress >= 1) return ChooseNextPoint();
+    Object().SetLocalPosition(Lerp(lastPoint, nextPoint, animationCurve.Evaluate(progress)));
+}
+
+void MoveInsideCircleWithCurve::ChooseNextPoint() {
+    lastPoint = Object().LocalPosition();
+    nextPoint = (home + RandomOffset(range)) * axisMultiplier;
+    progress = 0;
+}
+
+void ObjectShake::Describe(Fields& fields) { FIELDS(myTransform, shakeOffset, axisMultiplier); }
+
+void ObjectShake::OnEnable() {
+    if (!myTransform) myTransform = &Object();
+    home = myTransform->LocalPosition();
+}
+
+void ObjectShake::Update() {
+    myTransform->SetLocalPosition((home + RandomOffset(shakeOffset) * Time::Delta()) * axisMultiplier);
+}
+
+void ObjectShake::OnDisable() {
+    if (myTransform) myTransform->SetLocalPosition(home);
+}

@@ -1,0 +1,168 @@
+#include "framework/profile/PlayerManager.h"
+
+#include "economy/lives/EnergyManager.h"
+#include "economy/tasks/DailyTaskManager.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/outside/Outside.h"
+#include "engine/outside/Settings.h"
+#include "framework/events/EventManager.h"
+#include "framework/helpers/Utility.h"
+#include "framework/profile/ProfileRules.h"
+#include "framework/settings/Constants.h"
+#include "framework/settings/DataManager.h"
+#include "levels/LevelManager.h"
+#include "levels/restaurants/RestaurantConfig.h"
+#include "levels/restaurants/RestaurantManager.h"
+
+REGISTER_COMPONENTS(PlayerManager);
+
+namespace {
+
+constexpr char DAMAGED[] = "_DAMAGED";
+constexpr char LAST_GOOD[] = "_LAST_GOOD";
+
+ProfileRules Rules() {
+    std::vector<std::vector<int>> levelsPerRestaurant;
+    for (const auto& region : RestaurantManager::instance->data->restaurantConfigsPerRegion) {
+        levelsPerRestaurant.push_back(region.levelsPerRestaurant);
+    }
+    return ProfileRules(std::move(levelsPerRestaurant));
+}
+
+std::optional<PlayerData> ParseProfile(const std::string& text) {
+    std::optional<PlayerData> profile = Utility::DeserializeObject<PlayerData>(text);
+    return profile && profile->consumableData ? profile : std::nullopt;
+}
+
+}  // namespace
+
+void PlayerManager::Describe(Fields& fields) {
+    FIELDS(PLAYER_DATA_PREFS);
+    REQUIRED_FIELDS(defaultDataJSON);
+    OPERATION(PrintData);
+    OPERATION_WITH(SetLevelNo, std::string);
+    OPERATION_WITH(SetCoins, std::string);
+    OPERATION_WITH(SetGems, std::string);
+}
+
+void PlayerManager::Validate() {
+    const std::optional<PlayerData> profile = ParseProfile(defaultDataJSON);
+    if (!profile || profile->consumableData->sc.empty())
+        throw ContentError("defaultDataJSON is not a profile with coins");
+}
+
+void PlayerManager::LoadPlayerData() {
+    const bool wasSound = ReadStoredProfile();
+    HandleRegionData();
+    SavePlayerData();
+    if (wasSound) DataManager::SetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD, Utility::SerializeObject(playerData));
+    LevelManager::instance->LoadData();
+    LevelManager::instance->ResetResultData();
+}
+
+bool PlayerManager::ReadStoredProfile() {
+    Settings& settings = *Outside::Get().settings;
+    const SettingValue stored = settings.Get(PLAYER_DATA_PREFS).value_or(DataManager::NO_TEXT);
+    if (stored == SettingValue(DataManager::NO_TEXT)) {
+        playerData = ParseProfile(defaultDataJSON).value();
+        return true;
+    }
+
+    std::optional<PlayerData> profile = ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS));
+    const bool wasReadable = profile.has_value();
+    if (!profile) profile = ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD));
+    if (!profile) profile = ParseProfile(defaultDataJSON);
+    playerData = profile.value();
+    const bool layOutside = Rules().BringInside(playerData);
+    if (wasReadable && !layOutside) return true;
+
+    Log::Warning("The stored profile is damaged; it is kept under {}{}", PLAYER_DATA_PREFS, DAMAGED);
+    settings.Set(PLAYER_DATA_PREFS + DAMAGED, stored);
+    return false;
+}
+
+void PlayerManager::SavePlayerData() {
+    DataManager::SetStringPrefData(PLAYER_DATA_PREFS, Utility::SerializeObject(playerData));
+}
+
+void PlayerManager::HandleRegionData() {
+    if (playerData.regionInfo) return;
+    playerData.regionInfo = Rules().RegionInfoFromLevels(static_cast<int>(playerData.levelData.size()));
+    SavePlayerData();
+}
+
+void PlayerManager::OnLevelOver(int levelIndex, int subLevelIndex, int score) {
+    const size_t overall = levelIndex + LevelManager::instance->GetLevelNumberToAdd();
+    if (overall >= playerData.levelData.size()) {
+        playerData.levelData.resize(overall + 1);
+        playerData.levelData[overall].s = score;
+    }
+    playerData.levelData[overall].p = subLevelIndex;
+    SavePlayerData();
+}
+
+void PlayerManager::Store(int& count, int value) {
+    count = value;
+    SavePlayerData();
+}
+
+void PlayerManager::SetPrimaryCurrency(int gems) {
+    Store(Owned().pc, gems);
+    EventManager::RaiseOnPCChanged(gems);
+}
+
+void PlayerManager::SetSecondaryCurrency(int coins) {
+    Store(Owned().sc.at(0), coins);
+    EventManager::RaiseOnSCChanged(coins);
+}
+
+void PlayerManager::SetLolipop(int count) {
+    Store(Owned().lolipop, count);
+    DataManager::SetIntPrefData(Constants::CURRENT_LOLIPOP_AMOUNT, count);
+    EventManager::RaiseOnLilopopAmountChange();
+}
+
+void PlayerManager::SetDazzlers(int count) {
+    Store(Owned().dazzlers, count);
+    EventManager::RaiseOnDazzlersChanged(count);
+}
+
+std::string PlayerManager::PlayerID() const { return DataManager::GetStringPrefData(Constants::PLAYER_ID); }
+
+void PlayerManager::SetPlayerID(const std::string& id) { DataManager::SetStringPrefData(Constants::PLAYER_ID, id); }
+
+float PlayerManager::Version() const { return DataManager::GetFloatPrefData(Constants::DATA_VERSION); }
+
+void PlayerManager::SetVersion(float version) { DataManager::SetFloatPrefData(Constants::DATA_VERSION, version); }
+
+void PlayerManager::PrintData() const { Log::Info("{}", Utility::SerializeObject(playerData)); }
+
+void PlayerManager::SetCoins(const std::string& text) {
+    if (const int coins = Utility::ParseWholeNumber(text).value_or(0); coins > 0) SetSecondaryCurrency(coins);
+}
+
+void PlayerManager::SetGems(const std::string& text) {
+    if (const int gems = Utility::ParseWholeNumber(text).value_or(0); gems > 0) SetPrimaryCurrency(gems);
+}
+
+void PlayerManager::SetLevelNo(const std::string& text) {
+    const int levelNo = Utility::ParseWholeNumber(text).value_or(0);
+    if (levelNo < 1 || levelNo > Rules().TotalLevels()) return Log::Warning("There is no level \"{}\"", text);
+
+    DataManager::DeleteAll();
+    EnergyManager::Instance->Initialize();
+    DailyTaskManager::Instance->ResetTask();
+    playerData = ParseProfile(defaultDataJSON).value();
+    Log::Info("{}", levelNo);
+    SetLevelProgress(levelNo - 1);
+    LevelManager::instance->LoadData();
+    LevelManager::instance->ResetResultData();
+}
+
+void PlayerManager::SetLevelProgress(int levelsWon) {
+    playerData.levelData.assign(levelsWon, {.p = ProfileRules::SHIFTS_PER_LEVEL});
+    playerData.regionInfo = Rules().RegionInfoAfterWinning(levelsWon);
+    SavePlayerData();
+    LevelManager::instance->SetDataOnRegionIndex();
+}

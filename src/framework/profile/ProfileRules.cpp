@@ -1,0 +1,103 @@
+#include "framework/profile/ProfileRules.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+constexpr int SEGMENT = RegionProgress::LEVELS_PER_SEGMENT;
+
+/// Both of these tell whether they had to change anything.
+bool Clamp(int& value, int low, int high) {
+    const int before = value;
+    value = std::clamp(value, low, high);
+    return value != before;
+}
+
+template <class T>
+bool Shorten(std::vector<T>& list, int size) {
+    if (std::ssize(list) <= size) return false;
+    list.resize(size);
+    return true;
+}
+
+}  // namespace
+
+ProfileRules::ProfileRules(std::vector<std::vector<int>> levelsPerRestaurant)
+    : levelsPerRestaurant(std::move(levelsPerRestaurant)) {}
+
+int ProfileRules::TotalLevels() const {
+    int total = 0;
+    for (int region = 0; region < RegionCount(); ++region) total += LevelCount(region);
+    return total;
+}
+
+RegionInfo ProfileRules::RegionInfoFromLevels(int levelCount) const {
+    const int lastLevel = std::max(levelCount - 1, 0);
+    const int segments = std::min(lastLevel / SEGMENT + 1, SegmentCount(0));
+    return {.regionIndex = 0, .regionProgresses = {{.os = segments, .cr = RestaurantReaching(0, lastLevel)}}};
+}
+
+RegionInfo ProfileRules::RegionInfoAfterWinning(int levelsWon) const {
+    RegionInfo info;
+    int& region = info.regionIndex;
+    for (; region + 1 < RegionCount() && levelsWon >= LevelCount(region); ++region) {
+        info.regionProgresses.push_back({.os = SegmentCount(region), .cr = LastRestaurant(region)});
+        levelsWon -= LevelCount(region);
+    }
+    // The segment and the restaurant are those of the level to be played next.
+    const int segments = std::min(levelsWon / SEGMENT + 1, SegmentCount(region));
+    info.regionProgresses.push_back({.os = segments, .cr = RestaurantReaching(region, levelsWon + 1)});
+    return info;
+}
+
+bool ProfileRules::BringInside(PlayerData& profile) const {
+    bool changed = Shorten(profile.levelData, TotalLevels());
+    for (LevelDataItem& level : profile.levelData) changed |= Clamp(level.p, 0, std::numeric_limits<int>::max());
+    for (auto& [id, level] : profile.upgradesData) changed |= Clamp(level, 0, MAX_UPGRADE_LEVEL);
+    if (profile.consumableData->sc.empty()) {
+        profile.consumableData->sc = {0};
+        changed = true;
+    }
+    if (profile.regionInfo && profile.regionInfo->regionProgresses.empty()) {
+        profile.regionInfo = RegionInfoFromLevels(static_cast<int>(profile.levelData.size()));
+        changed = true;
+    }
+    if (profile.regionInfo) changed |= BringInside(*profile.regionInfo);
+    return changed;
+}
+
+bool ProfileRules::BringInside(RegionInfo& info) const {
+    bool changed = Shorten(info.regionProgresses, RegionCount());
+    const int reached = static_cast<int>(info.regionProgresses.size());
+    changed |= Clamp(info.regionIndex, 0, reached - 1);
+    for (int region = 0; region < reached; ++region) {
+        changed |= Clamp(info.regionProgresses[region].os, 1, SegmentCount(region));
+        changed |= Clamp(info.regionProgresses[region].cr, 0, LastRestaurant(region));
+    }
+    return changed;
+}
+
+int ProfileRules::RegionCount() const { return static_cast<int>(levelsPerRestaurant.size()); }
+
+int ProfileRules::LevelCount(int region) const {
+    const std::vector<int>& counts = levelsPerRestaurant.at(region);
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+int ProfileRules::SegmentCount(int region) const { return (LevelCount(region) + SEGMENT - 1) / SEGMENT; }
+
+int ProfileRules::LastRestaurant(int region) const {
+    return static_cast<int>(levelsPerRestaurant.at(region).size()) - 1;
+}
+
+int ProfileRules::RestaurantReaching(int region, int levelNo) const {
+    int levels = 0;
+    for (int restaurant = 0; restaurant < LastRestaurant(region); ++restaurant) {
+        levels += levelsPerRestaurant[region][restaurant];
+        if (levels >= levelNo) return restaurant;
+    }
+    return LastRestaurant(region);
+}
