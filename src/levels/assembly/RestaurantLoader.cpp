@@ -1,0 +1,44 @@
+#include "levels/assembly/RestaurantLoader.h"
+
+#include "engine/content/Resources.h"
+#include "engine/scene/Templates.h"
+#include "framework/settings/DataManager.h"
+#include "levels/LevelManager.h"
+#include "levels/assembly/KitchenTutorials.h"
+#include "levels/assembly/MainLoader.h"
+#include "levels/assembly/RestaurantResources.h"
+#include "levels/data/LevelConfig.h"
+#include "levels/restaurants/RestaurantManager.h"
+#include "play/shift/GamePlayManager.h"
+#include "tutorials/TutorialManager.h"
+
+REGISTER_COMPONENTS(RestaurantLoader);
+
+namespace {
+constexpr int LAST_HELPED_LEVEL_INDEX = 4;
+}
+
+void RestaurantLoader::Start() {
+    instance = this;
+    mainLoader = Instantiate(LoadKitchenTemplate(RestaurantManager::instance->Config()), &Object());
+    mainLoader->Load();
+    levelConfig = GamePlayManager::instance->GetLevelConfig();
+    if (TutorialManager::instance->isNewTutorialEnable) CheckNewTutorial();
+    GamePlayManager::instance->LoadLevelData();
+}
+
+void RestaurantLoader::CheckNewTutorial() {
+    const LevelManager& levels = *LevelManager::instance;
+    const std::optional<KitchenTutorial> due = DueKitchenTutorial({.region = levels.GetCurrentRegionIndex(),
+                                                                   .levelIndex = levels.GetCurrentLevelIndex(),
+                                                                   .shiftsWon = levels.GetSubLevelIndex(),
+                                                                   .target = levelConfig->levelTarget});
+    if (!due) return;
+    TutorialManager::instance->LoadTutorial(due->name);
+    if (due->replayKey) DataManager::SetIntPrefData(due->replayKey, 1);
+}
+
+void RestaurantLoader::CheckForHelper() {
+    if (LevelManager::instance->GetCurrentLevelIndex() > LAST_HELPED_LEVEL_INDEX) return;
+    Instantiate(Resources::Shipped().Load("Tutorial/GameplayHelper"), &Object());
+}

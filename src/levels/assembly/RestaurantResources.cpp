@@ -1,0 +1,22 @@
+#include "levels/assembly/RestaurantResources.h"
+
+#include "economy/upgrades/UpgradeData.h"
+#include "engine/content/Resources.h"
+#include "levels/assembly/MainLoader.h"
+#include "levels/restaurants/RestaurantConfig.h"
+#include "play/kitchen/FoodData.h"
+
+Resources& ResourcesOf(const RestaurantConfig&) { return Resources::Shipped(); }
+
+Ref<MainLoader> LoadKitchenTemplate(const RestaurantConfig& restaurant) {
+    return ResourcesOf(restaurant).Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);
+}
+
+Ref<FoodData> LoadFoods(const RestaurantConfig& restaurant) {
+    return ResourcesOf(restaurant).Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
+}
+
+Ref<RestaurantUpgradesData> LoadUpgrades(const RestaurantConfig& restaurant) {
+    const std::string path = RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName;
+    return ResourcesOf(restaurant).Load<RestaurantUpgradesData>(path);
+}

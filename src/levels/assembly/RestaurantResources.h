@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+
+class FoodData;
+class MainLoader;
+class Resources;
+class RestaurantConfig;
+class RestaurantUpgradesData;
+
+/// Where a restaurant's assets are: in its loaded package when it is a downloaded one, else among the shipped
+/// resources.
+Resources& ResourcesOf(const RestaurantConfig& restaurant);
+
+// Each of these throws a `ContentError` when the asset is not there.
+Ref<MainLoader> LoadKitchenTemplate(const RestaurantConfig& restaurant);
+Ref<FoodData> LoadFoods(const RestaurantConfig& restaurant);
+Ref<RestaurantUpgradesData> LoadUpgrades(const RestaurantConfig& restaurant);

@@ -1,0 +1,46 @@
+#include "play/kitchen/FoodManager.h"
+
+#include "engine/scene/Templates.h"
+#include "levels/assembly/RestaurantResources.h"
+#include "levels/data/Recipe.h"
+#include "levels/restaurants/RestaurantManager.h"
+#include "play/customers/Order.h"
+#include "play/kitchen/FoodData.h"
+#include "play/kitchen/FoodItem.h"
+#include "play/kitchen/Ingredient.h"
+
+REGISTER_COMPONENTS(FoodManager);
+
+namespace {
+constexpr int PLATE_ORDER = 5;
+}
+
+void FoodManager::Awake() {
+    instance = this;
+    LoadFoodData();
+}
+
+void FoodManager::LoadFoodData() { foodItems = LoadFoods(RestaurantManager::instance->Config())->foodItems; }
+
+Ref<FoodItem> FoodManager::GetDish(const OrderItem& order) const {
+    const Ref<FoodItem> dish = Pool::Spawn(GetFood(order.foodID));
+    const Recipe& recipe = *dish->recipes.at(order.reciepeIndex);
+    dish->foodItemName = recipe.name;
+    dish->SetOnPlateSprite();
+    for (const Ref<Ingredient>& kind : recipe.ingredients) {
+        const Ref<Ingredient> ingredient = Pool::Spawn(kind);
+        ingredient->SetOnPlateSprite();
+        dish->Attach(*ingredient);
+        dish->OnIngredientAdded();
+    }
+    dish->GeneratePlate(PLATE_ORDER);
+    dish->Object().SetLocalScale(dish->scale);
+    return dish;
+}
+
+int FoodManager::GetFoodCost(int foodID, int recipeIndex) const {
+    const Ref<FoodItem> food = GetFood(foodID);
+    int cost = food->itemCost;
+    for (const Ref<Ingredient>& ingredient : food->recipes.at(recipeIndex)->ingredients) cost += ingredient->itemCost;
+    return cost;
+}

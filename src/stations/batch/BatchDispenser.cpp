@@ -1,0 +1,66 @@
+#include "stations/batch/BatchDispenser.h"
+
+#include "engine/scene/Templates.h"
+#include "play/boosters/BoostManager.h"
+#include "play/kitchen/CookTimer.h"
+#include "play/kitchen/FoodItem.h"
+#include "stations/batch/BatchDish.h"
+
+void BatchDispenser::Start() {
+    if (BoostManager::instance->isInstantCook) cookTime = InstantCookTime();
+    LoadTimer();
+}
+
+void BatchDispenser::SetFoodItemCost(int cost) {
+    Dispenser::SetFoodItemCost(cost);
+    itemCost = cost;
+}
+
+void BatchDispenser::LoadTimer() {
+    if (!cookTimer) cookTimer = CookTimer::CreateHidden(*timerPosition);
+}
+
+void BatchDispenser::PrepareFood() {
+    if (!isCooking) StartRoutine(CookingTimer(cookTime));
+}
+
+Routine BatchDispenser::CookingTimer(float time) {
+    isCooking = true;
+    cookTimer->Object().SetActive(true);
+    cookTimer->SetAsCooking();
+    StartEffects();
+    co_await Progress(time, [this](float t) {
+        OnProgress(t);
+        cookTimer->SetFillAmount(1 - t);
+    });
+    OnCookingDone();
+}
+
+void BatchDispenser::OnCookingDone() {
+    isCooking = false;
+    // A tutorial may fill the row before the machine has started.
+    if (cookTimer) cookTimer->Object().SetActive(false);
+    StopEffects();
+    FillDishes();
+}
+
+void BatchDispenser::FillDishes() {
+    for (const Ref<BatchDish>& dish : Dishes()) {
+        if (dish->NeedsFood()) dish->LoadDish(*MakeFood());
+    }
+}
+
+Ref<FoodItem> BatchDispenser::MakeFood() const {
+    const Ref<FoodItem> food = Pool::Spawn(eatableTemplate.As<FoodItem>());
+    food->Reset();
+    food->dishCost = itemCost;
+    Dress(*food);
+    return food;
+}
+
+void BatchDispenser::Dress(FoodItem& food) const { food.SetOnPlateSprite(); }
+
+void SelfStartingDispenser::Start() {
+    BatchDispenser::Start();
+    PrepareFood();
+}

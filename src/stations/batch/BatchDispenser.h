@@ -1,0 +1,56 @@
+#pragma once
+
+#include "play/kitchen/Dispenser.h"
+#include "stations/batch/DishHandler.h"
+
+class CookTimer;
+class FoodItem;
+
+/// A machine whose every run fills all the empty dishes of its row at once. Its food never burns.
+class BatchDispenser : public Dispenser {
+public:
+    /// The price of every food that it makes.
+    int itemCost = 0;
+    bool isCooking = false;
+    Ref<CookTimer> cookTimer;
+
+    virtual DishRow Dishes() const = 0;
+    void SetFoodItemCost(int cost) override;
+    void LoadTimer();
+    /// Starts a batch, unless one is running.
+    void PrepareFood();
+    /// The end of a batch.
+    void OnCookingDone();
+    /// Gives every dish that needs one a new food.
+    void FillDishes();
+
+protected:
+    void Start() override;
+
+    // What tells one machine from another.
+    virtual float InstantCookTime() const { return 0; }
+    virtual void StartEffects() {}
+    virtual void OnProgress(float /*share*/) {}
+    virtual void StopEffects() {}
+    /// Puts on the picture that a new food has in its dish.
+    virtual void Dress(FoodItem& food) const;
+
+private:
+    Routine CookingTimer(float time);
+    Ref<FoodItem> MakeFood() const;
+};
+
+/// A batch dispenser that runs when the player taps it.
+class TapStartedDispenser : public BatchDispenser {
+public:
+    void OnClicked() { PrepareFood(); }
+
+protected:
+    void OnPointerDown() override { OnClicked(); }
+};
+
+/// A batch dispenser that runs by itself: when the shift starts, and when its row asks for more.
+class SelfStartingDispenser : public BatchDispenser {
+protected:
+    void Start() override;
+};

@@ -1,0 +1,15 @@
+#include "stations/batch/DishHandler.h"
+
+#include <algorithm>
+
+#include "stations/batch/BatchDish.h"
+
+void DishHandler::OnClicked() {
+    const DishRow dishes = Dishes();
+    const auto filled = std::ranges::find_if(dishes, [](const auto& dish) { return !dish->isEmpty; });
+    if (filled != dishes.end()) (*filled)->OnClicked();
+}
+
+int DishHandler::GetNoEmptyDishes() const {
+    return static_cast<int>(std::ranges::count_if(Dishes(), [](const auto& dish) { return dish->isEmpty; }));
+}

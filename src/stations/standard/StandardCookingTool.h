@@ -1,0 +1,22 @@
+#pragma once
+
+#include "play/kitchen/CookingTool.h"
+
+class ServingPlateHandler;
+
+/// The usual tool: a tap moves cooked food on to the plates, a double tap throws burnt food away.
+class StandardCookingTool : public CookingTool {
+public:
+    Ref<ServingPlateHandler> servingPlateHandler;
+
+    void HandleReferences() override;
+    void StartCooking(Eatable& item) override;
+    void OnCookingDone() override;
+    void OnClicked() override;
+
+protected:
+    /// All of `StartCooking` but the sound, for a tool that makes another.
+    void Cook(Eatable& item);
+    /// Offers the cooked food to the plates, and says whether it has left the tool.
+    virtual bool HandOn();
+};
