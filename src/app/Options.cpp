@@ -1,0 +1,53 @@
+#include "app/Options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+namespace {
+
+constexpr int SHORTEST_SIDE = 100;
+constexpr int LONGEST_SIDE = 8192;
+constexpr int BAD_USAGE = 2;
+
+Vec2 ParseWindowSize(const std::string& text) {
+    std::istringstream stream(text);
+    int width = 0, height = 0;
+    char cross = 0;
+    stream >> width >> cross >> height;
+    if (!stream.eof() || cross != 'x' || std::min(width, height) < SHORTEST_SIDE ||
+        std::max(width, height) > LONGEST_SIDE) {
+        throw CLI::ValidationError(
+            "--window", fmt::format("\"{}\" is not a size like 1280x720, with sides from {} to {}", text, SHORTEST_SIDE,
+                                    LONGEST_SIDE));
+    }
+    return Vec2(width, height);
+}
+
+}  // namespace
+
+void Options::AddTo(CLI::App& program) {
+    const auto setWindow = [this](const std::string& text) { window = ParseWindowSize(text); };
+    program.add_option("--data-dir", dataFolder, "Where the game is saved")->type_name("DIR");
+    program.add_option("--config", configurationFile, "A JSON file of links and keys for the online services")
+        ->type_name("FILE")
+        ->envname("PANTRY_BLOOM_CONFIG");
+    program.add_option_function<std::string>("--window", setWindow, "The window's size")->type_name("WxH");
+    program.add_option("--seed", seed, "Makes the game's luck repeatable")->type_name("N");
+    program.add_flag("--developer", developer, "Switches on the developer's keys and panels");
+    program.add_flag("--verbose", verbose, "Shows the console lines");
+    program.set_version_flag("--version", program.get_name() + " " PANTRY_BLOOM_VERSION);
+}
+
+std::optional<int> ParseCommandLine(CLI::App& program, int count, char** arguments) {
+    try {
+        program.parse(count, arguments);
+        return std::nullopt;
+    } catch (const CLI::Success& request) {
+        return program.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", program.get_name(), error.what());
+        return BAD_USAGE;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace CLI {
+class App;
+}
+
+/// The command line that the game and the playtest program share.
+struct Options {
+    std::filesystem::path dataFolder;
+    std::filesystem::path configurationFile;
+    std::optional<Vec2> window;
+    std::optional<std::uint64_t> seed;
+    bool fullScreen = false;
+    bool developer = false;
+    bool verbose = false;
+
+    /// Lets `program` fill in all of these but `fullScreen`.
+    void AddTo(CLI::App& program);
+};
+
+/// An exit status when there is nothing more to do: help was printed, or one line about a bad option.
+std::optional<int> ParseCommandLine(CLI::App& program, int count, char** arguments);

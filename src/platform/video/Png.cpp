@@ -1,0 +1,35 @@
+#include "platform/video/Png.h"
+
+#include <SDL_image.h>
+
+#include "engine/outside/ResourceSource.h"
+
+namespace {
+
+constexpr std::uint32_t LONGEST_SIDE = 4096;
+
+/// A small file of a package can claim gigabytes of pixels, so the header is looked at before anything is unpacked.
+bool HasReasonableSize(const std::string& png) {
+    constexpr size_t WIDTH_AT = 16, HEIGHT_AT = 20, HEADER_BYTES = 24;
+    const auto numberAt = [&](size_t offset) {
+        std::uint32_t bigEndian = 0;
+        png.copy(reinterpret_cast<char*>(&bigEndian), sizeof bigEndian, offset);
+        return SDL_SwapBE32(bigEndian);
+    };
+    return png.size() >= HEADER_BYTES && numberAt(WIDTH_AT) <= LONGEST_SIDE && numberAt(HEIGHT_AT) <= LONGEST_SIDE;
+}
+
+}  // namespace
+
+SdlPtr<SDL_Surface> ReadPng(const ResourceSource& source, const std::string& file) {
+    const std::optional<std::string> png = source.Read(file);
+    if (!png || !HasReasonableSize(*png)) {
+        SDL_SetError("%s", png ? "not a PNG of a reasonable size" : "no such file");
+        return nullptr;
+    }
+    SDL_RWops* stream = StreamOver(*png);
+    SdlPtr<SDL_Surface> picture(IMG_LoadPNG_RW(stream));
+    SDL_RWclose(stream);
+    if (!picture || picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
+    return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+#include "platform/system/Sdl.h"
+
+class ResourceSource;
+
+/// A PNG file as RGBA; none, with the reason in SDL's error, when it is missing, broken or unreasonably large.
+SdlPtr<SDL_Surface> ReadPng(const ResourceSource& source, const std::string& file);

@@ -1,0 +1,112 @@
+#include "platform/video/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "platform/video/Png.h"
+
+namespace {
+
+constexpr int BYTES_PER_PIXEL = 4;
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+                  offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord),
+              "the engine's vertices are handed to SDL as they are");
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window, bool waitsForDisplay)
+    : renderer(SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)) {
+    if (!renderer) ThrowSdlError("cannot draw");
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer.get(), &info);
+    Log::Info("Drawing with {}", info.name);
+}
+
+Vec2 Renderer::Size() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return Vec2(width, height);
+}
+
+void Renderer::Draw(const DrawList& list) {
+    if (std::exchange(sceneSerial, list.sceneSerial) != list.sceneSerial) ReleaseUnusedBy(list);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    for (const DrawBatch& batch : list.batches) DrawOne(batch);
+}
+
+void Renderer::DrawOne(const DrawBatch& batch) {
+    SDL_Texture* texture = batch.texture ? CopyOf(*batch.texture) : nullptr;
+    if (batch.indices.empty() || (batch.texture && !texture)) return;
+
+    const SDL_BlendMode blending = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blending);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer.get(), blending);
+    }
+    if (SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size())) != 0) {
+        Log::Error("cannot draw a batch: {}", SDL_GetError());
+    }
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
+
+Screenshot Renderer::Capture() const {
+    const Vec2 size = Size();
+    Screenshot shot{static_cast<int>(size.x), static_cast<int>(size.y)};
+    shot.pixels.resize(shot.width * shot.height);
+    const int pitch = shot.width * static_cast<int>(sizeof(Screenshot::Pixel));
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot.pixels.data(), pitch) != 0) {
+        ThrowSdlError("cannot read the screen");
+    }
+    return shot;
+}
+
+size_t Renderer::TextureBytes() const {
+    size_t total = 0;
+    for (const auto& [id, copy] : copies) total += copy.bytes;
+    return total;
+}
+
+SDL_Texture* Renderer::CopyOf(const Texture& texture) {
+    const auto [entry, isNew] = copies.try_emplace(texture.id);
+    Copy& copy = entry->second;
+    if (isNew) {
+        copy = Upload(texture);
+        if (!copy.texture) Log::Error("cannot use the picture {}: {}", texture.file, SDL_GetError());
+    } else if (copy.version != texture.version) {
+        SDL_UpdateTexture(copy.texture.get(), nullptr, texture.pixels.data(), texture.width * BYTES_PER_PIXEL);
+    }
+    copy.version = texture.version;
+    return copy.texture.get();
+}
+
+Renderer::Copy Renderer::Upload(const Texture& texture) {
+    if (!texture.source)
+        return Upload(texture.width, texture.height, texture.pixels.data(), texture.width * BYTES_PER_PIXEL);
+    const SdlPtr<SDL_Surface> picture = ReadPng(*texture.source, texture.file);
+    return picture ? Upload(picture->w, picture->h, picture->pixels, picture->pitch) : Copy{};
+}
+
+Renderer::Copy Renderer::Upload(int width, int height, const void* pixels, int pitch) {
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) return {};
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch);
+    return {.texture = std::move(texture), .bytes = static_cast<size_t>(width) * height * BYTES_PER_PIXEL};
+}
+
+void Renderer::ReleaseUnusedBy(const DrawList& list) {
+    Log::Info("The last scene's textures took {} MB", TextureBytes() >> 20);
+    std::erase_if(copies, [&](const auto& entry) {
+        return std::ranges::none_of(
+            list.batches, [&](const DrawBatch& batch) { return batch.texture && batch.texture->id == entry.first; });
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/draw/DrawList.h"
+#include "platform/system/Sdl.h"
+#include "platform/video/Screenshot.h"
+
+/// Draws the engine's lists into a window. A texture goes to the graphics card when it is first drawn, and leaves it
+/// with the first scene that does not begin by drawing it.
+class Renderer {
+public:
+    Renderer(SDL_Window& window, bool waitsForDisplay);
+
+    /// In pixels, which on a dense display are more than the window's points.
+    Vec2 Size() const;
+    void Draw(const DrawList& list);
+    void Present();
+    /// What has been drawn since the last `Present`.
+    Screenshot Capture() const;
+
+    /// What the textures on the graphics card take up.
+    size_t TextureBytes() const;
+    void ReleaseTextures() { copies.clear(); }
+
+private:
+    struct Copy {
+        SdlPtr<SDL_Texture> texture;  ///< None when the picture could not be read.
+        int version = 0;
+        size_t bytes = 0;
+    };
+
+    void DrawOne(const DrawBatch& batch);
+    SDL_Texture* CopyOf(const Texture& texture);
+    Copy Upload(const Texture& texture);
+    Copy Upload(int width, int height, const void* pixels, int pitch);
+    void ReleaseUnusedBy(const DrawList& list);
+
+    SdlPtr<SDL_Renderer> renderer;
+    std::unordered_map<int, Copy> copies;
+    int sceneSerial = 0;
+};

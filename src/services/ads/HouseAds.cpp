@@ -1,0 +1,37 @@
+#include "services/ads/HouseAds.h"
+
+#include "engine/content/Resources.h"
+#include "engine/scene/Templates.h"
+#include "services/ads/HouseAdCard.h"
+
+void HouseAds::LoadInterstitial() {
+    if (!isInitialized || interstitialReadyAt) return;
+    interstitialReadyAt = Time::RealNow() + (hasShownInterstitial ? LOADING_TIME : 0);
+}
+
+bool HouseAds::IsInterstitialReady() const {
+    return !card && interstitialReadyAt && Time::RealNow() >= *interstitialReadyAt;
+}
+
+void HouseAds::ShowInterstitial() {
+    if (!IsInterstitialReady()) return;
+    interstitialReadyAt.reset();
+    hasShownInterstitial = true;
+    ShowCard(false, [this](bool) {
+        if (onInterstitialClosed) onInterstitialClosed();
+    });
+}
+
+bool HouseAds::IsRewardedVideoAvailable() const { return isInitialized; }
+
+void HouseAds::ShowRewardedVideo() {
+    if (!isInitialized || card) return;
+    ShowCard(true, [this](bool wasWatched) {
+        if (wasWatched && onRewarded) onRewarded("house");
+    });
+}
+
+void HouseAds::ShowCard(bool isRewarded, std::function<void(bool)> onClosed) {
+    card = Instantiate(Resources::Shipped().Load<HouseAdCard>("Services/House Advertisement"));
+    card->Show(cardsShown++, isRewarded, std::move(onClosed));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+class Driver;
+
+constexpr std::string_view SCRIPT_HELP = R"(Steps:
+  wait SECONDS
+  tap X Y         pixels from the top left
+  tap "NAME"      the visible object with that name, "PARENT/NAME" or text
+  drag X Y X Y
+  key NAME        escape, space, q, ...
+  clock HOURS     moves the calendar
+  texts           prints every visible text
+  shot FILE       writes a PNG
+  # a comment)";
+
+/// Plays one step a line. Throws, naming the line, at the first step that is malformed or cannot be done.
+void PlayScript(Driver& game, std::istream& script, std::ostream& output);
