@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "engine/scene/Signal.h"
+
 /// What the game may ask of the machine it runs on.
 class Device {
 public:
+    /// Raised with true when the game is minimised or sent to the background, and with false when it is back.
+    static inline Signal<bool> onPause;
+
     virtual ~Device() = default;
 
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;

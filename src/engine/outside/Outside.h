@@ -4,12 +4,14 @@
 #include <map>
 #include <string>
 
+class AdService;
 class Calendar;
 class Device;
 class Glyphs;
 class ResourceSource;
 class Settings;
 class Speaker;
+class Store;
 
 /// Everything that reaches the game from outside. Whoever runs the engine supplies it, and keeps it alive meanwhile.
 struct Outside {
@@ -22,6 +24,8 @@ struct Outside {
     Glyphs* glyphs = nullptr;
     Calendar* calendar = nullptr;
     Device* device = nullptr;
+    Store* store = nullptr;
+    AdService* ads = nullptr;
 
     std::string dataFolder;
     std::string version;
@@ -29,4 +33,9 @@ struct Outside {
     std::map<std::string, std::string> configuration;
     std::uint64_t seed = 0;
     bool developer = false;
+
+    /// Empty when the configuration has no such entry.
+    std::string Configured(const std::string& name) const {
+        return configuration.contains(name) ? configuration.at(name) : std::string();
+    }
 };
