@@ -1,5 +1,6 @@
 #include "platform/audio/MixerSpeaker.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cmath>
