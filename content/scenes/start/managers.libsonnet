@@ -24,6 +24,7 @@ local newPlayer = {
     manager('DataManager'),
     manager('UIManager', { initialUI: '/Persistent UI' }),
     manager('SceneHandler'),
+    manager('AdsControl'),
     manager('SoundManager', { player: '.' })
     + s.with('AudioPlayer', { items: import 'scenes/start/sounds.libsonnet', crossFadeSeconds: 1 }),
     manager('PlayerManager', { defaultDataJSON: std.manifestJsonMinified(newPlayer) }),

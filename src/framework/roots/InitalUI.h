@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "services/ads/AdRewardType.h"
 
 class BaseView;
 class Loading;
-enum class AdRewardType;
 
 /// The interface that survives every scene switch, reached as `UIManager::instance->initialUI`.
 class InitalUI final : public Component {

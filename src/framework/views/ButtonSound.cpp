@@ -6,5 +6,5 @@
 REGISTER_COMPONENTS(ButtonSound);
 
 void ButtonSound::OnPointerClick() {
-    if (GetComponent<Button>()->interactable) SoundManager::Instance->PlayButtonSFX();
+    if (SoundManager::Instance && GetComponent<Button>()->interactable) SoundManager::Instance->PlayButtonSFX();
 }

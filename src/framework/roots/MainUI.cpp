@@ -1,0 +1,82 @@
+#include "framework/roots/MainUI.h"
+
+#include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/draw/Camera.h"
+#include "engine/scene/Templates.h"
+#include "framework/events/EventManager.h"
+#include "framework/popups/ApplicatioQuitPopUp.h"
+#include "framework/popups/RewardFeedbackView.h"
+#include "framework/popups/RewardParticlesView.h"
+#include "framework/popups/SettingView.h"
+#include "framework/profile/PlayerManager.h"
+#include "framework/roots/QuitKeys.h"
+#include "framework/scenes/UIManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/views/PlainViews.h"
+#include "levels/LevelManager.h"
+#include "levels/map/ParallaxScrolling.h"
+#include "play/boosters/BoostManager.h"
+#include "services/ads/AdsControl.h"
+
+REGISTER_COMPONENTS(MainUI);
+
+void MainUI::Describe(Fields& fields) {
+    REQUIRED_FIELDS(cam, parentTrantform, settingView, applicationQuitPopup, rewardFeedbackView, rewardParticlesView);
+    FIELDS(mainShopView, inGameShopPopUpView);
+    FIELDS(Lollipop, gemsPosition, freeGemsPopup, giftBoxDestinationTransforms);
+    OPERATION(OnSettingView);
+    OPERATION(OnInGameShopView);
+    OPERATION(OnFreeGemsTapped);
+    OPERATION(OnLollipopUpgrade);
+    OPERATION(Get100Coins);
+    OPERATION(GetTestOutOfCustomer);
+}
+
+void MainUI::Awake() { UIManager::instance->mainUI = this; }
+
+void MainUI::OnEnable() {
+    LevelManager& levels = *LevelManager::instance;
+    const bool hasLollipops =
+        levels.GetLastLevelNo() >= BoostManager::instance->lolipopLevel || levels.GetCurrentRegionIndex() != 0;
+    if (Lollipop) Lollipop->SetActive(hasLollipops);
+    Listen(EventManager::onFreeGemsReward, [this] { ShowFreeGemsPanel(); });
+}
+
+void MainUI::Update() {
+    if (QuitKeyWentDown()) applicationQuitPopup->ShowView();
+}
+
+void MainUI::SetMapScrolling(bool on) {
+    const Ref<MainUI> map = UIManager::instance->mainUI;
+    if (map && map->cam) map->cam->GetComponent<ParallaxScrolling>()->SetEnabled(on);
+}
+
+void MainUI::OnSettingView() {
+    SoundManager::Instance->PlayButtonSFX();
+    settingView->ShowView();
+}
+
+void MainUI::OnInGameShopView() {
+    SoundManager::Instance->PlayButtonSFX();
+    inGameShopPopUpView->ShowView();
+}
+
+void MainUI::OnFreeGemsTapped() {
+    SoundManager::Instance->PlayButtonSFX();
+    // Through the event, as the map may be gone by the time the reward comes.
+    AdsControl::instance->ShowAds([] { EventManager::RaiseOnFreeGemsReward(); }, nullptr);
+}
+
+void MainUI::ShowFreeGemsPanel() { Instantiate(Resources::Shipped().Load("UI/Panel - Get Gems"), parentTrantform); }
+
+void MainUI::LoadRateUspopUp() {
+    rateUsPopup = Instantiate(Resources::Shipped().Load("RateUsPopup/RateUsPopup"), parentTrantform);
+}
+
+void MainUI::Get100Coins() {
+    PlayerManager& player = *PlayerManager::instance;
+    player.SetSecondaryCurrency(player.SecondaryCurrency() + 100);
+}
+
+void MainUI::GetTestOutOfCustomer() { PlayerManager::instance->SetExtra3Cust(0); }
