@@ -1,0 +1,101 @@
+#include "engine/EngineTest.h"
+#include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using Interface = EngineTest;
+using enum InputEvent::Kind;
+
+std::string OnCanvas(const std::string& objects) {
+    return "{'name': 'canvas', 'components': [{'class': 'Canvas', 'sortingOrder': 1000, 'fitsScreen': true}], "
+           "'children': [" +
+           objects + "]}";
+}
+
+std::string Btn(const std::string& name, const std::string& more = "") {
+    return "{'name': '" + name +
+           "', 'size': 200, 'components': [{'class': 'Probe'}, {'class': 'Button', 'onClick': {'call': 'Probe.Note', "
+           "'argument': 'called'}}]" +
+           more + "}";
+}
+
+TEST_F(Interface, EveryScreenShowsTheWholeLayoutAndTheHudKeepsToItsEdges) {
+    StartScene(OnCanvas("{'name': 'corner', 'anchor': [1, 1], 'position': [-100, -100]}, {'name': 'veil', 'anchorMin': "
+                        "0, 'anchorMax': 1}"));
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{1280, 720}, {19.2f, 10.8f}}, {{2400, 1080}, {24, 10.8f}}, {{1024, 768}, {19.2f, 14.4f}}};
+    for (const auto& [pixels, units] : cases) {
+        engine->SetScreenSize(pixels);
+        EXPECT_LT(Distance(Screen::View().Size(), units), 1e-3f);
+        EXPECT_LT(Distance(Named("veil").WorldRect().Size(), units), 1e-3f);
+        EXPECT_LT(Distance(Named("corner").Position(), units / 2.f - 1.f), 1e-3f);
+        EXPECT_LT(Distance(Screen::FromWorld(units / 2.f), {pixels.x, 0}), 0.01f);
+    }
+}
+
+TEST_F(Interface, APressReachesTheTopmostTargetOnly) {
+    StartScene(
+        OnCanvas(Btn("under") + "," + Btn("over", ", 'position': [100, 0]")) +
+        ", {'name': 'pan', 'components': [{'class': 'Probe'}, {'class': 'TapArea', 'size': 8, 'sortingOrder': 300}]}");
+    Frames();
+    Steps();
+    Tap({0.5f, 0});
+    EXPECT_EQ(Steps(), (Lines{"over down", "over up", "over click", "over called"}));
+    EXPECT_TRUE(Input::PointerWentDown() && Input::PointerWentUp());
+
+    The<Button>("under").interactable = false;
+    Tap({-0.5f, 0});
+    EXPECT_EQ(Steps(), (Lines{"under down", "under up", "under click"}));
+
+    Point(POINTER_DOWN, {3, 0});
+    Point(POINTER_UP, {1.5f, 0});
+    Frames();
+    EXPECT_EQ(Steps(), (Lines{"pan down", "pan up"}));
+}
+
+TEST_F(Interface, DraggingAListScrollsItWithinItsEndsAndClicksNothing) {
+    StartScene(OnCanvas(
+        R"({'name': 'list', 'size': [400, 200], 'components': [{'class': 'Mask'}, {'class': 'ScrollView', 'content': 'row'}], 'children': [
+        {'name': 'row', 'size': 200, 'components': [{'class': 'LayoutGroup', 'spacing': 50, 'fitsContent': true}], 'children': [)" +
+        Btn("a") + "," + Btn("b") + "," + Btn("c") + "]}]}"));
+    Frames(3);
+    The<ScrollView>("list").SetNormalizedPosition(0);
+    EXPECT_NEAR(Named("a").Position().x, -1, 1e-3f);
+    EXPECT_NEAR(Named("c").Position().x, 4, 1e-3f);
+    Steps();
+    Tap({4, 0});
+    EXPECT_EQ(Steps(), Lines{}) << "the mask hides it";
+
+    for (const auto& [kind, x] : {std::pair(POINTER_DOWN, 1.5f), {POINTER_MOVE, 0.5f}, {POINTER_UP, 0.5f}}) {
+        Point(kind, {x, 0});
+        Frames();
+    }
+    EXPECT_EQ(Steps(), (Lines{"b down", "b up"}));
+    Frames(120);
+    EXPECT_NEAR(Named("c").Position().x, 1, 1e-3f);
+}
+
+TEST_F(Interface, TextWrapsAtBlanksAndShrinksRatherThanOverflow) {
+    StartScene("{'name': 'text', 'components': [{'class': 'Text', 'fontSize': 20, 'lineHeight': 1}]}");
+    struct Case {
+        std::string text;
+        Vec2 box;
+        bool wrap;
+        Vec2 size;
+    };
+    Text& text = The<Text>("text");
+    for (const Case& c : {Case{"<b>ab</b> \n<color=#FF0000>cd₹</color>", {0, 0}, false, {30, 40}},
+                          Case{"aa bb cccc d", {55, 0}, true, {50, 60}}, Case{"1 < 2", {0, 0}, false, {50, 20}},
+                          Case{"0123456789", {96, 0}, false, {95, 19}}}) {
+        text.text = c.text;
+        text.wrap = c.wrap;
+        text.Object().SetSize(c.box);
+        EXPECT_LT(Distance(text.Measure(), c.size), 0.01f) << c.text;
+    }
+}
+
+}  // namespace
