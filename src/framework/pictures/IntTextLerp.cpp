@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
+#include "services/ads/AdsControl.h"
 
 REGISTER_COMPONENTS(IntTextLerp);
 
@@ -13,7 +14,7 @@ namespace {
 constexpr int FIRST_LEVEL_INDEX_WITH_ADS = 4;
 
 void OfferInterstitial() {
-    if (LevelManager::instance->levelIndex >= FIRST_LEVEL_INDEX_WITH_ADS) return;
+    if (LevelManager::instance->levelIndex >= FIRST_LEVEL_INDEX_WITH_ADS) AdsControl::instance->ShowAdsInter();
 }
 
 }  // namespace
