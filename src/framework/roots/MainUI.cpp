@@ -15,7 +15,12 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/views/PlainViews.h"
 #include "levels/LevelManager.h"
+#include "levels/map/LevelSelectionView.h"
 #include "levels/map/ParallaxScrolling.h"
+#include "levels/map/locks/KeyPanels.h"
+#include "levels/map/locks/LockButtonPopUp.h"
+#include "levels/map/popups/LevelPopUpView.h"
+#include "levels/map/popups/NoJobAvailablePopUp.h"
 #include "play/boosters/BoostManager.h"
 #include "services/ads/AdsControl.h"
 
@@ -23,7 +28,8 @@ REGISTER_COMPONENTS(MainUI);
 
 void MainUI::Describe(Fields& fields) {
     REQUIRED_FIELDS(cam, parentTrantform, settingView, applicationQuitPopup, rewardFeedbackView, rewardParticlesView);
-    FIELDS(mainShopView, inGameShopPopUpView);
+    REQUIRED_FIELDS(levelSelectionView, levelPopUpView, lockButtonPopUp, noJobAvailablePopUp, worldButtonPopup);
+    FIELDS(mainShopView, inGameShopPopUpView, noLifeAvailablePopUp);
     FIELDS(Lollipop, gemsPosition, freeGemsPopup, giftBoxDestinationTransforms);
     OPERATION(OnSettingView);
     OPERATION(OnInGameShopView);

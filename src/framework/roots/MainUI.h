@@ -7,20 +7,35 @@
 class ApplicatioQuitPopUp;
 class BaseView;
 class Camera;
+class GiftBoxView;
+class LevelPopUpView;
+class LevelSelectionView;
+class LockButtonPopUp;
 class MainShopView;
+class NoJobAvailablePopUp;
 class RewardFeedbackView;
 class RewardParticlesView;
 class SettingView;
+class WorldButtonPopup;
 
 /// The root of the map's interface, reached as `UIManager::instance->mainUI` while the map is loaded.
 class MainUI final : public Component {
 public:
+    Ref<LevelSelectionView> levelSelectionView;
+    Ref<LevelPopUpView> levelPopUpView;
+    Ref<LockButtonPopUp> lockButtonPopUp;
+    Ref<NoJobAvailablePopUp> noJobAvailablePopUp;
+    Ref<WorldButtonPopup> worldButtonPopup;
+    /// The gift box screen, while it shows.
+    Ref<GiftBoxView> giftBoxView;
+
     Ref<MainShopView> mainShopView;
     Ref<SettingView> settingView;
     Ref<ApplicatioQuitPopUp> applicationQuitPopup;
     Ref<RewardFeedbackView> rewardFeedbackView;
     Ref<RewardParticlesView> rewardParticlesView;
     Ref<BaseView> inGameShopPopUpView;
+    Ref<BaseView> noLifeAvailablePopUp;
 
     Ref<Camera> cam;
     /// The parent of popups that are made at run time.

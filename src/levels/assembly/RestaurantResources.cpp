@@ -20,3 +20,8 @@ Ref<RestaurantUpgradesData> LoadUpgrades(const RestaurantConfig& restaurant) {
     const std::string path = RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName;
     return ResourcesOf(restaurant).Load<RestaurantUpgradesData>(path);
 }
+
+Ref<RestaurantUpgradesData> FindUpgrades(const RestaurantConfig& restaurant) {
+    return ResourcesOf(restaurant)
+        .Find<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);
+}

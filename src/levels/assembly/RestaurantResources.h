@@ -16,3 +16,5 @@ Resources& ResourcesOf(const RestaurantConfig& restaurant);
 Ref<MainLoader> LoadKitchenTemplate(const RestaurantConfig& restaurant);
 Ref<FoodData> LoadFoods(const RestaurantConfig& restaurant);
 Ref<RestaurantUpgradesData> LoadUpgrades(const RestaurantConfig& restaurant);
+/// Empty when the table is not there, as before the restaurant's package has been downloaded.
+Ref<RestaurantUpgradesData> FindUpgrades(const RestaurantConfig& restaurant);

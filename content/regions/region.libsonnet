@@ -1,0 +1,120 @@
+// Builds a region's map template from a plan; old-city.jsonnet shows one. A plan has:
+//
+//   name, index   the region's `regionName`, and its place among the regions
+//   atlas         holds every sprite that the plan names, and also 'ground', 'forecourt' and 'path-<course>'
+//   backdrop      the four layers around the street, as in old-city/backdrop.libsonnet
+//   quarters      `stretches`, one for every ten levels, with an `approach` before them, a `departure` after them, and `grass`
+//   restaurants   `building` (the sprites '<building>-open' and '-closed'), `stretch` and `at`; the first is never closed
+//   onward, back  where the signposts stand on the departure and on the first stretch, if the region has them
+local anim = import 'lib/anim.libsonnet';
+local s = import 'lib/scene.libsonnet';
+local courses = import 'regions/courses.libsonnet';
+local motions = import 'regions/motions.libsonnet';
+local order = import 'regions/orders.libsonnet';
+local pieces = import 'regions/pieces.libsonnet';
+local kit = import 'ui/kit.libsonnet';
+
+local STRETCH = 1640;
+local LAYERS = 5;
+// How far into the departure the middle of the screen can go, and half the widest screen.
+local LAST_VIEW = 300;
+local HALF_SCREEN = 1300;
+
+// From the picture pixels of a stretch to its layer's units.
+local worldX(stretch, x) = (stretch * STRETCH + x - 960) / 100;
+local placed(stretch, at) = s.at(worldX(stretch, at[0]), (540 - at[1]) / 100);
+// Layer k moves (k + 1) / 3 as far as the path.
+local rate(layer) = (layer + 1) / 3;
+
+function(plan)
+  local count = std.length(plan.quarters.stretches);
+  local scroll = worldX(count, LAST_VIEW);
+
+  local piece(it, sortingOrder) =
+    s.sprite(it.sprite, plan.atlas + '/' + it.sprite, sortingOrder)
+    + s.at(it.x / 100, -it.y / 100) + s.scaled(it.scale)
+    + s.children([piece(rider, sortingOrder) for rider in it.riders])
+    + (if it.motion == null then {} else motions[it.motion](std.floor(std.abs(it.x)) % 7));
+  local all(list, sortingOrder) = [piece(it, sortingOrder) for it in list];
+
+  local backdrop(name, layer, kind) = s.object(name, [
+    s.object('Scenery', all(plan.backdrop[kind](scroll * rate(layer) * 100 + 960 + HALF_SCREEN), order[kind])) + placed(0, [0, 0]),
+  ]);
+
+  local stretch(name, index, quarter) =
+    local part(kind) = all(std.get(quarter, kind, []), order[kind]);
+    s.object(
+      name,
+      part('houses')
+      + all(pieces.tiles('ground', STRETCH / 4, 0, STRETCH) + plan.quarters.grass, order.ground)
+      + part('lawn')
+      + all([pieces.put('path-' + quarter.course, 0, 0)], order.path)
+      + part('street')
+      + part('props'),
+    ) + placed(index, [0, 0]);
+
+  // Two points more than levels: the last gift box stands on the first of them.
+  local points = [
+    s.object('Level ' + (10 * index + n + 1)) + placed(index, courses[quarter.course][n])
+    for index in std.range(0, count)
+    for quarter in [(plan.quarters.stretches + [plan.quarters.departure])[index]]
+    for n in std.range(0, if index < count then 9 else 1)
+  ];
+  local path = s.object('Path', points) + s.with('PathHolder', { pathPoints: ['.'] + ['./' + point.name for point in points] });
+
+  local picture(restaurant, state) = plan.atlas + '/' + restaurant.building + '-' + state;
+  local restaurant(index, it) =
+    s.object('Restaurant ' + index, [
+      s.sprite('Forecourt', plan.atlas + '/forecourt', order.lawn) + s.at(0, 0.12) + s.scaled([0.94, 0.86]),
+    ] + (if index == 0 then [] else [s.sprite('Closed', picture(it, 'closed'), order.restaurant)]) + [
+      s.object('Open', [
+        s.sprite('Building', picture(it, 'open'), order.restaurant + 1),
+        s.sprite('Upgrade ' + index, 'map/upgrade-button', order.restaurant + 2) + s.at(2.06, 0.7),
+      ]),
+    ])
+    + placed(it.stretch, it.at)
+    + s.tappable([4.8, 4.2], [0.35, 2], order.restaurant)
+    + s.with('UpgradeButton', { upgradeButtonoxCollider2D: '.', upgradeButtonSprite: './Open', pathPoint: worldX(it.stretch, it.at[0]) });
+  local restaurants = std.mapWithIndex(restaurant, plan.restaurants);
+
+  local signpost(name, sprite, text, shift) =
+    s.sprite(name, sprite, order.signpost) + s.tappable([2.6, 2.2], [0, 1], order.signpost)
+    + s.children([s.worldCanvas('Board', order.signpost + 1, [kit.sign('Label', text, [190, 64], 40)]) + s.at(shift, 1.36)]);
+  local onward = if 'onward' in plan then [
+    signpost('Next Region', 'map/signpost-onward', plan.onward.text, -0.1) + placed(count, plan.onward.at)
+    + anim.looping(1.2, anim.scale('', anim.swing(1.2, 1, 1.1)))
+    + s.with('NewWorld', { nextRegionIndex: plan.index + 1, myAnimation: '.' }),
+  ] else [];
+  local back = if 'back' in plan then [
+    signpost('Previous Region', 'map/signpost-back', plan.back.text, 0.1) + placed(0, plan.back.at)
+    + s.with('PreviousWorld', { previosRegionIndex: plan.index - 1 }),
+  ] else [];
+
+  local street = s.object(
+    'Street',
+    [stretch('Approach', -1, plan.quarters.approach)]
+    + std.mapWithIndex(function(index, quarter) stretch(quarter.name, index, quarter), plan.quarters.stretches)
+    + [stretch('Departure', count, plan.quarters.departure)]
+    + restaurants + onward + back + [path],
+  );
+  local layers = [
+    backdrop('Sky', 0, 'sky'),
+    backdrop('Skyline', 1, 'skyline'),
+    street,
+    backdrop('Near', 3, 'near'),
+    backdrop('Foreground', 4, 'foreground'),
+  ];
+
+  // The others follow only while the master layer is strictly inside its bounds, so it gets a pixel more than they.
+  local slack(layer) = if layer == LAYERS - 2 then 0.01 else 0;
+  {
+    ['Regions/' + plan.name]: s.object(plan.name, layers) + s.with('RegionLayerData', {
+      layers: ['./' + layer.name for layer in layers],
+      minDragX: [-scroll * rate(layer) - slack(layer) for layer in std.range(0, LAYERS - 1)],
+      maxDragX: [slack(layer) for layer in std.range(0, LAYERS - 1)],
+      upgradeButtons: ['./Street/' + it.name for it in restaurants],
+      unLockRestaurantImages: [picture(it, 'open') for it in plan.restaurants],
+      pathHolder: './Street/Path',
+      [if 'onward' in plan then 'newWorld']: './Street/Next Region',
+    }),
+  }

@@ -1,0 +1,14 @@
+// What stays at the edges of the screen while the map scrolls.
+local s = import 'lib/scene.libsonnet';
+local places = import 'scenes/map/places.libsonnet';
+local kit = import 'ui/kit.libsonnet';
+
+s.object('HUD', [
+  kit.roundButton('Settings', 'cog', 'MainUI.OnSettingView', size=114) + places.settings,
+  kit.roundButton('Regions', 'regions', 'LevelSelectionView.OnRegionButton', text='Regions') + places.regions,
+
+  // Where rewards fly to.
+  s.object('Coins Landing') + places.coins,
+  s.object('Gems Landing') + places.gems,
+  s.object('Boosters Landing') + places.shop,
+]) + s.stretched()

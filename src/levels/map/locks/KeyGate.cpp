@@ -1,0 +1,27 @@
+#include "levels/map/locks/KeyGate.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
+#include "engine/ui/Text.h"
+#include "framework/motion/ItemAnimation.h"
+#include "levels/data/RegionData.h"
+
+void KeyGate::Describe(Fields& fields) {
+    REQUIRED_FIELDS(collectedKeytext, totalKeysToCollect, myAnimation, itemAnimation);
+}
+
+void KeyGate::SetKeys(int collectedKeys) {
+    keyCollectedInSegment = collectedKeys;
+    ShowCount(collectedKeys);
+    totalKeysToCollect->text = std::to_string(LEVELS_PER_SEGMENT);
+    myAnimation->SetEnabled(collectedKeys == LEVELS_PER_SEGMENT);
+}
+
+void KeyGate::ReceiveKey() {
+    itemAnimation->SetEnabled(true);
+    ShowCount(keyCollectedInSegment);
+}
+
+void KeyGate::ShowCount(int keys) { collectedKeytext->text = fmt::format("{:02}", keys); }
