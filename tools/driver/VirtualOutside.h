@@ -48,6 +48,7 @@ struct RecordingDevice final : Device {
     int targetFrameRate = 0;
     bool keepsScreenAwake = false;
     std::vector<std::string> links;
+    std::string clipboard;
 
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void KeepScreenAwake() override { keepsScreenAwake = true; }
@@ -55,4 +56,6 @@ struct RecordingDevice final : Device {
         if (IsSafeLink(link)) links.push_back(link);
         return IsSafeLink(link);
     }
+    std::string Clipboard() const override { return clipboard; }
+    void SetClipboard(const std::string& text) override { clipboard = text; }
 };

@@ -16,4 +16,6 @@ public:
     virtual void KeepScreenAwake() = 0;
     /// Opens an http, https or market link; any other is refused.
     virtual bool OpenLink(const std::string& link) = 0;
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Random.h"
+#include "framework/helpers/WrenfoldHelper.h"
 
 namespace Extentions {
 
@@ -9,5 +12,7 @@ template <class List>
 void Shuffle(List& list) {
     Random::Shared().Shuffle(list);
 }
+
+inline void CopyToClipboard(const std::string& text) { WrenfoldHelper::SetClipboard(text); }
 
 }  // namespace Extentions

@@ -1,6 +1,13 @@
 #include "framework/helpers/WrenfoldHelper.h"
 
+#include "engine/outside/Device.h"
+#include "engine/outside/Outside.h"
+
 namespace WrenfoldHelper {
+
+std::string Clipboard() { return Outside::Get().device->Clipboard(); }
+
+void SetClipboard(const std::string& text) { Outside::Get().device->SetClipboard(text); }
 
 Routine WaitForSomeTime(float seconds, std::function<void()> action) {
     co_await RealSeconds(seconds);

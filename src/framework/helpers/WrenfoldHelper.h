@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Routine.h"
 
-/// Small sums, and waits that end in an action.
+/// Small sums, the clipboard, and waits that end in an action.
 namespace WrenfoldHelper {
 
 /// Not clamped. The two `from` bounds must differ.
@@ -16,6 +17,9 @@ constexpr float Remap(float value, float fromMin, float fromMax, float toMin, fl
 inline Vec2 VectorAddition(Vec2 vector, float amount) { return vector + amount; }
 constexpr float FindPercentageValue(float total, float percentage) { return percentage / 100 * total; }
 constexpr float FindPercentage(float total, float value) { return value / total * 100; }
+
+std::string Clipboard();
+void SetClipboard(const std::string& text);
 
 /// Waits real seconds, so also while the game is paused. The action may be empty.
 Routine WaitForSomeTime(float seconds, std::function<void()> action);

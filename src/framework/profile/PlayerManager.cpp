@@ -14,6 +14,7 @@
 #include "levels/LevelManager.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
+#include "tutorials/TutorialManager.h"
 
 REGISTER_COMPONENTS(PlayerManager);
 
@@ -158,6 +159,7 @@ void PlayerManager::SetLevelNo(const std::string& text) {
     SetLevelProgress(levelNo - 1);
     LevelManager::instance->LoadData();
     LevelManager::instance->ResetResultData();
+    if (TutorialManager::instance) TutorialManager::instance->SetProgressOfTurotrialsTo(levelNo - 1);
 }
 
 void PlayerManager::SetLevelProgress(int levelsWon) {

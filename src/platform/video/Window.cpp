@@ -121,3 +121,10 @@ bool Window::OpenLink(const std::string& link) {
     Log::Warning("cannot open the link {}", link);
     return false;
 }
+
+std::string Window::Clipboard() const {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }

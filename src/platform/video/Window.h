@@ -29,6 +29,8 @@ public:
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void KeepScreenAwake() override;
     bool OpenLink(const std::string& link) override;
+    std::string Clipboard() const override;
+    void SetClipboard(const std::string& text) override;
 
 private:
     void Handle(const SDL_Event& event);
