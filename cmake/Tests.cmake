@@ -7,6 +7,7 @@ target_compile_definitions(testing INTERFACE PANTRY_BLOOM_SOURCE_DIR="${PROJECT_
 target_link_libraries(testing INTERFACE GTest::gmock_main)
 
 add_program(tests FROM tests WITH ${WHOLE_GAME} driver testing)
+add_dependencies(tests pantry-bloom playtest)
 
 # The engine's tests alone, which are quick to build a second time under the sanitizers.
 add_program(engine-tests FROM tests/engine WITH engine testing)

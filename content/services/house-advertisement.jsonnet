@@ -8,12 +8,12 @@ local HEIGHT = 800;
 
 local poster(colour, heading, slogan, pictures) = kit.card(heading, [WIDTH - 100, 560], colour=colour, children=[
   s.object('Light', [kit.rays('Rays', 1500, '#FFFFFF30') + s.at(0, -20)]) + s.sized(WIDTH - 130, 530) + s.with('Mask'),
-  kit.sign('Heading', heading, [1100, 120], 88) + s.at(0, 180),
   effects.glow('Glow', 520) + s.at(0, -20),
   kit.picture('Left', pictures[0], 230) + s.at(-370, -35) + s.turned(8) + kit.bobbing(10, 2.3),
   kit.picture('Right', pictures[2], 230) + s.at(370, -35) + s.turned(-8) + kit.bobbing(10, 1.9),
   kit.picture('Middle', pictures[1], 300) + s.at(0, -25) + kit.pulsing(0.05, 1.6),
   effects.twinkle('Twinkle', [1100, 340]),
+  kit.sign('Heading', heading, [1100, 120], 88) + s.at(0, 195),
   kit.label('Slogan', slogan, [1180, 70], 44) + s.at(0, -215),
 ]) + s.at(0, 65) + s.off;
 
