@@ -1,0 +1,19 @@
+// Scene 2: one shift in a restaurant.
+local s = import 'lib/scene.libsonnet';
+local kit = import 'ui/kit.libsonnet';
+
+local interface = s.canvas('Interface', kit.order.hud, [
+  import 'scenes/restaurant/hud.libsonnet',
+  import 'scenes/restaurant/broken-rule.libsonnet',
+  import 'scenes/restaurant/end-of-shift.libsonnet',
+  import 'scenes/restaurant/pause.libsonnet',
+]) + s.with('RestaurantUI', { gameView: './HUD', gameOverPopUp: './End of Shift', pauseView: './Pause View' });
+
+{
+  'Scenes/2': s.scene(
+    'Restaurant',
+    [interface, s.holder('Shift', 'GamePlayManager', { gameResultData: '@Game-Result-Data' })]
+    + (import 'scenes/restaurant/customers.libsonnet')
+    + (import 'scenes/restaurant/kitchen.libsonnet')
+  ),
+}
