@@ -49,6 +49,8 @@ public:
                             int valueToReach, int constraintValue);
     void OnProgress(int value);
     void HandleFillImage(int value);
+    /// Where the bar comes to rest.
+    float FinalFill() const { return finalFill; }
     /// The seconds or customers left.
     void OnConstrainUpdate(int value);
     /// Flies the target's icon from a point of the world to the HUD.
@@ -63,10 +65,12 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    float ShareOfTarget(int value) const;
     Routine FillBar(float to);
     Routine FlyToTarget(Ref<Image> icon, Vec2 from, Curve growth);
     void PlayCloseBoard(int clip);
 
     int targetValue = 0;
+    float finalFill = 0;
     RoutineHandle filling;
 };

@@ -48,6 +48,7 @@ protected:
 
 private:
     void Offer(const Ref<OfferPopup>& offer);
+    Routine LeaveForMap();
 
     Ref<SceneObject> selectedPopup;
     bool isLeaving = false;

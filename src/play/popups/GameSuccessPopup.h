@@ -56,8 +56,9 @@ private:
     void ShowDoubleCoinSidePopUp();
     void OnDoubleCoins();
     void CountIntoTotal(int amount);
+    Routine ShowBonuses();
     Routine ShowComboAdd();
-    Routine ShowCoinBoosterCoinsAnimation(float delay);
+    Routine ShowCoinBoosterCoinsAnimation();
     Routine ShowDoubleCoinsAnimation();
 
     int mainCoinAnimateValue = 0;
@@ -66,4 +67,5 @@ private:
     bool isKeyAvailable = false;
     bool isSuccess = false;
     bool areCoinsDoubled = false;
+    RoutineHandle bonuses;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/views/BaseView.h"
+#include "framework/views/OneChoice.h"
 
 class GameOverPopUp_New;
 class PopUpInOutAnimation;
@@ -47,11 +48,11 @@ protected:
     virtual void AnimateOut();
 
 private:
-    bool Pay();
+    void Pay();
 
     Terms terms;
     Payment popupType = Payment::BOOSTER;
-    bool isAnswered = false;
+    OneChoice answer;
 };
 
 /// Three more customers.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "framework/views/BaseView.h"
+#include "framework/views/OneChoice.h"
 
 class PopUpInOutAnimation;
 
@@ -32,9 +31,8 @@ protected:
 
 private:
     void ShowOnly(const Ref<PopUpInOutAnimation>& panel);
-    /// Animates a panel out; until the next one shows, no control answers.
-    void Dismiss(const Ref<PopUpInOutAnimation>& panel, std::function<void()> followUp);
     void Leave(bool costsLife);
 
-    bool isAnswered = false;
+    /// Made while a panel animates out, so that no other control answers meanwhile.
+    OneChoice answer;
 };

@@ -1,0 +1,55 @@
+#include "play/boosters/BoostManager.h"
+
+#include "economy/tasks/DailyTaskManager.h"
+#include "engine/content/Fields.h"
+#include "framework/profile/PlayerManager.h"
+#include "levels/LevelManager.h"
+
+REGISTER_COMPONENTS(BoostManager);
+
+namespace {
+
+/// Where everything about one level booster is kept.
+struct Booster {
+    bool BoostManager::*isSelected;
+    int BoostManager::*unlockLevel;
+    int (PlayerManager::*owned)() const;
+    void (PlayerManager::*setOwned)(int);
+};
+
+/// In the order of `BoosterType`.
+constexpr Booster BOOSTERS[] = {
+    {&BoostManager::isInstantCook, &BoostManager::instaCookLevel, &PlayerManager::InstantCook,
+     &PlayerManager::SetInstantCook},
+    {&BoostManager::isPriceDoubler, &BoostManager::priceDoublerLevel, &PlayerManager::PriceDoubler,
+     &PlayerManager::SetPriceDoubler},
+    {&BoostManager::isBurnProof, &BoostManager::burnProofLevel, &PlayerManager::BurnProof,
+     &PlayerManager::SetBurnProof},
+};
+
+const Booster& BoosterOf(BoosterType type) { return BOOSTERS[static_cast<int>(type)]; }
+
+}  // namespace
+
+void BoostManager::Describe(Fields& fields) {
+    FIELDS(instaCookLevel, priceDoublerLevel, burnProofLevel, lolipopLevel, modakLevel);
+}
+
+bool BoostManager::IsBoosterLocked(int openLevelNo) const {
+    return LevelManager::instance->GetLastLevelNo() + LevelManager::instance->GetLevelNumberToAdd() < openLevelNo;
+}
+
+int BoostManager::UnlockLevelOf(BoosterType type) const { return this->*BoosterOf(type).unlockLevel; }
+
+int BoostManager::OwnedCountOf(BoosterType type) { return (*PlayerManager::instance.*BoosterOf(type).owned)(); }
+
+void BoostManager::SetSelected(BoosterType type, bool isSelected) { this->*BoosterOf(type).isSelected = isSelected; }
+
+void BoostManager::OnLevelStarted() {
+    PlayerManager& player = *PlayerManager::instance;
+    for (const Booster& booster : BOOSTERS) {
+        if (!(this->*booster.isSelected)) continue;
+        (player.*booster.setOwned)((player.*booster.owned)() - 1);
+        DailyTaskManager::Instance->AddProgressToDailyTask(DailyTaskEnum::BOOSTERUSED, 1);
+    }
+}

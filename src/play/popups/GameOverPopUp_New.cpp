@@ -1,0 +1,106 @@
+#include "play/popups/GameOverPopUp_New.h"
+
+#include <utility>
+
+#include "economy/lives/EnergyManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "levels/LevelManager.h"
+#include "play/boosters/BoostManager.h"
+#include "play/popups/GameFailPopup.h"
+#include "play/popups/GameSuccessPopup.h"
+#include "play/popups/OfferPopup.h"
+#include "play/shift/GamePlayManager.h"
+#include "services/ads/AdsControl.h"
+
+REGISTER_COMPONENTS(GameOverPopUp_New);
+
+namespace {
+
+constexpr int FIRST_LEVEL_INDEX_WITH_AD = 3;
+
+}  // namespace
+
+void GameOverPopUp_New::Describe(Fields& fields) {
+    REQUIRED_FIELDS(gameSuccessPopup, gameFailPopup, extraCustomerPopup, extraTimePopup, secondChancePopup);
+    REQUIRED_FIELDS(notEnoughGemsPush, blackScreen, popUpAnimator);
+    OPERATION(CloseEnoughGemsPopup);
+    OPERATION(OnClose);
+    OPERATION(EnableAnimator);
+    OPERATION(DisableAnimator);
+}
+
+void GameOverPopUp_New::OnEnable() {
+    Time::SetScale(1);
+    currentLevelIndex = LevelManager::instance->GetCurrentLevelIndex();
+    currentSubLevelIndex = LevelManager::instance->GetSubLevelIndex(currentLevelIndex);
+}
+
+void GameOverPopUp_New::OnSuccessHandle(bool /*isSuccess*/) {
+    blackScreen->SetActive(true);
+    gameSuccessPopup->Show();
+}
+
+void GameOverPopUp_New::OnFailHandle(MainConstraint mainConstraint, bool /*isSuccess*/) {
+    const GamePlayManager& shift = *GamePlayManager::instance;
+    blackScreen->SetActive(true);
+    if (mainConstraint == MainConstraint::CUSTOMERS && !shift.isExtraCustomerActive) {
+        Offer(extraCustomerPopup);
+    } else if (mainConstraint == MainConstraint::TIME && !shift.isExtraTimeActive) {
+        Offer(extraTimePopup);
+    } else {
+        gameFailPopup->LoadPopup(mainConstraint);
+    }
+}
+
+void GameOverPopUp_New::OnSpeciaConstraintFailFailHandle(SpecialConstraint specialConstraint) {
+    if (GamePlayManager::instance->IsEndFinal()) return;
+    Log::Info("Fail pop");
+    if (LevelManager::instance->levelIndex >= FIRST_LEVEL_INDEX_WITH_AD) AdsControl::instance->ShowAdsInter();
+    blackScreen->SetActive(true);
+    EnergyManager::Instance->isEnergyLost = true;
+    if (GamePlayManager::instance->isSecondChanceActive) {
+        Log::Info("SC Game over");
+        gameFailPopup->LoadPopup(specialConstraint);
+    } else {
+        Log::Info("{}", secondChancePopup->OwnedCount() > 0 ? "SC booster Availabel" : "SC not booster Availabel");
+        Offer(secondChancePopup);
+    }
+}
+
+void GameOverPopUp_New::Offer(const Ref<OfferPopup>& offer) {
+    selectedPopup = &offer->Object();
+    offer->Load(offer->OwnedCount() > 0 ? OfferPopup::Payment::BOOSTER : OfferPopup::Payment::GEMS);
+}
+
+void GameOverPopUp_New::OnBoosterSelectDeclined() {
+    gameFailPopup->LoadPopup(GamePlayManager::instance->mainConstraint);
+}
+
+void GameOverPopUp_New::OnRestartButtonClicked() {
+    if (std::exchange(isLeaving, true)) return;
+    GamePlayManager::instance->MakeEndFinal();
+    Time::SetScale(1);
+    StartRoutine(LeaveForMap());
+}
+
+Routine GameOverPopUp_New::LeaveForMap() {
+    co_await RealSeconds(OUT_SECONDS);
+    LevelManager::instance->OnLevelOverPopOut();
+    BoostManager::instance->RefreshBoosts();
+}
+
+void GameOverPopUp_New::OpenEnoughGemsPopup() {
+    notEnoughGemsPush->SetActive(true);
+    selectedPopup->SetLocalScale(0);
+}
+
+void GameOverPopUp_New::CloseEnoughGemsPopup() {
+    notEnoughGemsPush->SetActive(false);
+    if (selectedPopup) selectedPopup->SetLocalScale(1);
+}
+
+void GameOverPopUp_New::EnableAnimator() { popUpAnimator->SetEnabled(true); }
+
+void GameOverPopUp_New::DisableAnimator() { popUpAnimator->SetEnabled(false); }

@@ -1,0 +1,118 @@
+#include "play/popups/OfferPopup.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
+#include "engine/ui/Text.h"
+#include "framework/profile/PlayerManager.h"
+#include "framework/settings/Constants.h"
+#include "framework/views/PopUpInOutAnimation.h"
+#include "play/popups/GameOverPopUp_New.h"
+#include "play/shift/GamePlayManager.h"
+
+REGISTER_COMPONENTS(ExtraCustomerPopup, ExtraTimePopup, SecondChancePopup);
+
+void OfferPopup::Describe(Fields& fields) {
+    BaseView::Describe(fields);
+    REQUIRED_FIELDS(gameOverPopup_new, counter, counterText, availableObject, notAvailableObject, boosterPriceText);
+    OPERATION(OnOk);
+    OPERATION(OnClose);
+}
+
+void OfferPopup::Load(Payment type) {
+    popupType = type;
+    counter->SetActive(true);
+    counterText->text = "x" + std::to_string(OwnedCount());
+    boosterPriceText->text = terms.pricePrefix + std::to_string(terms.priceInGems);
+    availableObject->SetActive(type == Payment::BOOSTER);
+    notAvailableObject->SetActive(type == Payment::GEMS);
+    ShowView();
+    AnimateIn();
+    Time::SetScale(0);
+}
+
+void OfferPopup::OnOk() {
+    if (answer.IsMade()) return;
+    if (popupType == Payment::GEMS && PlayerManager::instance->PrimaryCurrency() < terms.priceInGems) {
+        gameOverPopup_new->OpenEnoughGemsPopup();
+        return;
+    }
+    answer.Make(*this);
+    Time::SetScale(1);
+    Pay();
+    Grant();
+    gameOverPopup_new->blackScreen->SetActive(false);
+    AnimateOut();
+    After(
+        terms.hideAfter, [this] { HideView(); }, Clock::REAL);
+}
+
+void OfferPopup::Pay() {
+    if (popupType == Payment::BOOSTER) {
+        SetOwnedCount(OwnedCount() - 1);
+    } else {
+        PlayerManager::instance->SetPrimaryCurrency(PlayerManager::instance->PrimaryCurrency() - terms.priceInGems);
+    }
+}
+
+void OfferPopup::OnClose() {
+    if (!answer.Make(*this)) return;
+    GamePlayManager::instance->MakeEndFinal();
+    Time::SetScale(1);
+    AnimateOut();
+    After(
+        GameOverPopUp_New::OUT_SECONDS, [this] { OnBoosterDeclined(); }, Clock::REAL);
+}
+
+void OfferPopup::OnBoosterDeclined() {
+    gameOverPopup_new->OnBoosterSelectDeclined();
+    HideView();
+}
+
+void OfferPopup::AnimateIn() { gameOverPopup_new->popUpAnimator->SetTrigger(terms.panelName + " - In"); }
+
+void OfferPopup::AnimateOut() { gameOverPopup_new->popUpAnimator->SetTrigger(terms.panelName + " - Out"); }
+
+ExtraCustomerPopup::ExtraCustomerPopup()
+    : OfferPopup({.priceInGems = Constants::OneExtraCustBoosterPriceInGems,
+                  .pricePrefix = "Buy +3 Customer for ",
+                  .panelName = "Extra Customers Panel",
+                  .hideAfter = GameOverPopUp_New::OUT_SECONDS}) {}
+
+int ExtraCustomerPopup::OwnedCount() const { return PlayerManager::instance->Extra3Cust(); }
+
+void ExtraCustomerPopup::SetOwnedCount(int count) { PlayerManager::instance->SetExtra3Cust(count); }
+
+void ExtraCustomerPopup::UseExtraCustomer() { GamePlayManager::instance->OnExtraCustomers(3); }
+
+ExtraTimePopup::ExtraTimePopup()
+    : OfferPopup({.priceInGems = Constants::OneExtra30SecBoosterPriceInGems,
+                  .pricePrefix = "Buy +30 Seconds Booster for ",
+                  .panelName = "Extra Time Panel",
+                  .hideAfter = GameOverPopUp_New::OUT_SECONDS}) {}
+
+int ExtraTimePopup::OwnedCount() const { return PlayerManager::instance->Extra30Seconds(); }
+
+void ExtraTimePopup::SetOwnedCount(int count) { PlayerManager::instance->SetExtra30Seconds(count); }
+
+void ExtraTimePopup::UseExtraTime() { GamePlayManager::instance->OnExtraTime(30); }
+
+SecondChancePopup::SecondChancePopup()
+    : OfferPopup({.priceInGems = Constants::OneSecondChanceBoosterPriceInGems,
+                  .pricePrefix = "Buy Second Chance Booster for ",
+                  .panelName = "",
+                  .hideAfter = 0.5f}) {}
+
+void SecondChancePopup::Describe(Fields& fields) {
+    OfferPopup::Describe(fields);
+    REQUIRED_FIELDS(secondChanceAnimation);
+}
+
+int SecondChancePopup::OwnedCount() const { return PlayerManager::instance->SecondChance(); }
+
+void SecondChancePopup::SetOwnedCount(int count) { PlayerManager::instance->SetSecondChance(count); }
+
+void SecondChancePopup::UseSecondChance() { GamePlayManager::instance->OnSecondChance(); }
+
+void SecondChancePopup::AnimateIn() { secondChanceAnimation->AnimateIn(); }
+
+void SecondChancePopup::AnimateOut() { secondChanceAnimation->AnimateOut(false); }
