@@ -31,6 +31,10 @@ local newPlayer = {
     manager('EnergyManager', { energyData: '.' })
     + s.with('EnergyConfig', { maxEnergyAmount: 5, timeToReloadMinute: 20, timeToReloadSecond: 0 }),
 
+    manager('RestaurantManager'),
+    manager('LevelManager', { gameResultData: '@Game-Result-Data', regionDataObject: '@Region-Data' }),
+    manager('BoostManager', { modakLevel: 20 }),
+
     manager('DailyTaskManager', { dailyTaskData: '.', taskLength: 3 })
     + s.with('DailyTaskData', import 'scenes/start/daily-tasks.libsonnet'),
   ]) + s.with('DontDestroyHandler', { notToDestroyObjects: ['.', '/Persistent UI'] }),

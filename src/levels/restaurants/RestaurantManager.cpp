@@ -1,7 +1,7 @@
 #include "levels/restaurants/RestaurantManager.h"
 
-#include "@CookTimer@"
 #include "engine/content/Resources.h"
+#include "play/kitchen/CookTimer.h"
 
 REGISTER_COMPONENTS(RestaurantManager);
 

@@ -34,7 +34,11 @@ ResourceTree BakeDocuments(const fs::path& file, const std::vector<fs::path>& li
 
 ResourceTree BakeLevels(const fs::path& folder) {
     const auto files = FindFiles(folder, ".json");
-    const auto texts = ParallelMap(files, [](const fs::path& file) { return ReadJson(file).dump(); });
+    const auto texts = ParallelMap(files, [](const fs::path& file) {
+        nlohmann::json level = ReadJson(file);
+        if (level.is_object()) level.emplace("class", "LevelConfig");
+        return level.dump();
+    });
     ResourceTree tree;
     for (size_t i = 0; i < files.size(); ++i) {
         tree.Add("LevelData" / files[i].lexically_relative(folder), {texts[i], files[i]});
