@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "driver/PreparedPlayer.h"
 #include "driver/Script.h"
 #include "playtest/Command.h"
 
@@ -14,6 +15,14 @@ public:
         options.add_option("FILE", file, "One step a line; - for standard input")->required();
         options.add_option("--fixture", fixture, "Starts this scene of tests/content instead of the game")
             ->type_name("PATH");
+        level = options.add_option("--level", player.level, "First prepares a player who has reached this level");
+        options.add_option("--shift", shift, "Goes straight into this shift of that level")
+            ->check(CLI::Range(1, 3))
+            ->needs(level);
+        options.add_option("--upgrades", player.upgradeLevel, "That player's level of every kitchen item")
+            ->check(CLI::Range(0, 2))
+            ->needs(level);
+        options.add_flag("--no-tutorials", player.knowsEverything, "That player has seen every tutorial")->needs(level);
         options.footer(std::string(SCRIPT_HELP));
     }
 
@@ -22,14 +31,25 @@ public:
         if (file != "-" && !stream) throw std::runtime_error("cannot read " + file);
 
         Driver game(options);
-        fixture.empty() ? game.Start() : game.StartFixture(fixture);
+        Launch(game);
         PlayScript(game, file == "-" ? std::cin : stream, std::cout);
         game.Quit();
     }
 
 private:
+    void Launch(Driver& game) {
+        if (!fixture.empty()) return game.StartFixture(fixture);
+        if (level->empty()) return game.Start();
+        if (shift == 0) return player.Launch(game);
+        player.shiftsWon = shift - 1;
+        player.EnterShift(game);
+    }
+
     std::string file;
     std::string fixture;
+    PreparedPlayer player;
+    CLI::Option* level = nullptr;
+    int shift = 0;
 };
 
 }  // namespace

@@ -50,13 +50,13 @@ void PauseView::OnContinue() {
 
 void PauseView::OnClose() {
     if (!answer.Make(*this)) return;
-    SoundManager::instance->PlayButtonSFX();
+    SoundManager::Instance->PlayButtonSFX();
     HideView();
 }
 
 void PauseView::OnBackToMap() {
     if (!answer.Make(*this)) return;
-    SoundManager::instance->PlayButtonSFX();
+    SoundManager::Instance->PlayButtonSFX();
     if (EnergyManager::IsInfinite()) {
         pausePanel->AnimateOut([this] { OnInfiniteLife(); }, true);
         AdsControl::instance->ShowAdsInter();
@@ -77,7 +77,7 @@ void PauseView::OnLoseLifeClose() {
 
 void PauseView::Leave(bool costsLife) {
     EnergyManager::Instance->isEnergyLost = costsLife;
-    SoundManager::instance->PlayButtonSFX();
+    SoundManager::Instance->PlayButtonSFX();
     HideView();
     RestaurantUI::Current().gameOverPopUp->OnRestartButtonClicked();
 }

@@ -1,0 +1,127 @@
+#include "driver/PreparedPlayer.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "driver/Driver.h"
+#include "economy/upgrades/UpgradeData.h"
+#include "framework/profile/PlayerManager.h"
+#include "framework/roots/InitalUI.h"
+#include "framework/scenes/UIManager.h"
+#include "framework/settings/Constants.h"
+#include "framework/settings/DataManager.h"
+#include "framework/time/StoredTime.h"
+#include "levels/LevelManager.h"
+#include "levels/assembly/RestaurantResources.h"
+#include "levels/data/LevelConfig.h"
+#include "levels/restaurants/RestaurantManager.h"
+
+namespace {
+
+using namespace Constants;
+
+/// A done-flag, and the overall level and the shift at which a player earns it.
+struct Lesson {
+    const char* flag;
+    int level;
+    int shift = 1;
+};
+
+// clang-format off
+constexpr Lesson LESSONS[] = {
+    {TUTORIAL_ZERO, 1}, {PLAIN_PURI_TOTORIAL, 1}, {FRY_TWO_PURI_TUTORIAL, 2},
+    {UPGRADE_PLAIN_PURI_TUTORIAL, 3}, {SPICY_WATER_PURI_TUTORIAL, 3}, {DISH_TUTORIAL, 4},
+    {UPGRADE_PURI_PLATE_TUTORIAL, 5}, {ONION_RECIPE_TUTORIAL, 5},
+    {COMBO_TUTORIAL, 6}, {DAHI_PURI_TUTORIAL, 6, 2}, {AD_TUTORIAL, 6, 2},
+    {KEY_TUTORIAL, 7}, {UPGRADE_FRYER_TUTORIAL, 7}, {DADAM_RECIPE_TUTORIAL, 7, 2},
+    {UPGRADE_COLA_GLASS_TUTORIAL, 8}, {LIKE_TUTORIAL, 9}, {TUTORIAL_EIGHT, 10, 3},
+    {VADAPAV_TUTORIAL, 11}, {UI_LOLIPOP_TUTORIAL, 12}, {LOLIPOP_TUTORIAL, 12}, {"LevelTwelveLolipop", 12},
+    {PAVBHAJI_TUTORIAL, 13}, {INSTANT_COOK_BOOSTER, 15}, {BURN_PROOF_BOOSTER, 16}, {DOUBLE_COIN_BOOSTER, 17},
+    {MODAK_TUTORIAL, 20}, {HAPPINESS_TUTORIAL, 22}, {"LevelTwentyTwoLolipop", 22}, {"LevelTwentyEightLolipop", 28},
+    {THEPLA_KHAMAN_TUTORIAL, 31}, {"LevelThirtyTwoLolipop", 32}, {"LevelFiftyEightModak", 59},
+    {MILK_SHAKE_TUTORIAL, 61}, {CANDY_TUTORIAL, 68},
+    {BIRIYANI_TUTORIAL, 91}, {IDLI_TUTORIAL, 121}, {MASALA_ALOO_TUTORIAL, 127}, {FISH_TUTORIAL, 161},
+    {BURGER_TUTORIAL, 191},
+};
+// clang-format on
+
+constexpr int CALENDAR_LEVEL = 5;
+
+int LevelNoInRegion(const PreparedPlayer& player) {
+    return player.level - LevelManager::instance->GetLevelNumberToAdd();
+}
+
+void StoreProgress(const PreparedPlayer& player) {
+    LevelManager& levels = *LevelManager::instance;
+    const RegionDataObject& table = *levels.regionDataObject;
+    if (player.level < 1 || player.level > table.LevelsBefore(table.numberOfRegions)) {
+        throw DriverError(fmt::format("there is no level {}", player.level));
+    }
+    PlayerManager::instance->SetLevelNo(std::to_string(player.level));
+    const int levelNo = LevelNoInRegion(player);
+    if (player.shiftsWon > 0) PlayerManager::instance->OnLevelOver(levelNo - 1, player.shiftsWon, 0);
+    const RestaurantConfigHolder& restaurants = RestaurantManager::instance->HolderOf(levels.GetCurrentRegionIndex());
+    levels.CurrentRegionProgress().cr = restaurants.RestaurantOfLevel(levelNo);
+}
+
+void StoreWhatWasSeen(const PreparedPlayer& player) {
+    for (const Lesson& lesson : LESSONS) {
+        const bool isPast = std::pair(lesson.level, lesson.shift) <= std::pair(player.level, player.shiftsWon);
+        if (isPast || player.knowsEverything) DataManager::SetIntPrefData(lesson.flag, 1);
+    }
+    if (player.knowsEverything) DataManager::SetStringPrefData(RATEUS_CLICKED, "true");
+    if (player.level > CALENDAR_LEVEL || player.knowsEverything) {
+        StoredTime::WriteNow(" LASTCONSUMEDDATE_DATA_PREFS");
+        DataManager::SetIntPrefData("CurrentDay", 1);
+    }
+}
+
+void UpgradeEverything(int upgradeLevel) {
+    for (const RestaurantConfigHolder& region : RestaurantManager::instance->data->restaurantConfigsPerRegion) {
+        for (const Ref<RestaurantConfig>& restaurant : region.configs) {
+            const Ref<RestaurantUpgradesData> table = FindUpgrades(*restaurant);
+            if (!table) continue;
+            for (const auto& item : table->upgradesData)
+                PlayerManager::instance->SetItemUpgradeIndex(item->itemId, upgradeLevel);
+        }
+    }
+}
+
+void StoreBelongings(const PreparedPlayer& player) {
+    PlayerManager& profile = *PlayerManager::instance;
+    if (player.upgradeLevel > 0) UpgradeEverything(player.upgradeLevel);
+    for (const auto& [itemId, level] : player.upgrades) profile.SetItemUpgradeIndex(itemId, level);
+
+    ConsumableData& owned = profile.playerData.consumableData.value();
+    if (player.coins) owned.sc.at(0) = *player.coins;
+    if (player.gems) owned.pc = *player.gems;
+    if (player.modaks) owned.dazzlers = *player.modaks;
+    if (player.levelBoosters) owned.instantCook = owned.priceDoubler = owned.burnProof = *player.levelBoosters;
+    if (player.offers) owned.extra30Secs = owned.extra3Cust = owned.secondChance = *player.offers;
+    if (player.lollipops) profile.SetLolipop(*player.lollipops);
+    profile.SavePlayerData();
+}
+
+}  // namespace
+
+void PreparedPlayer::Launch(Driver& game) const {
+    game.Start();
+    StoreProgress(*this);
+    StoreWhatWasSeen(*this);
+    StoreBelongings(*this);
+    game.Restart();
+}
+
+void PreparedPlayer::EnterShift(Driver& game, const ShiftChange& change) const {
+    Launch(game);
+    StartShift(game, LevelNoInRegion(*this), change);
+}
+
+void PreparedPlayer::StartShift(Driver& game, int levelNo, const ShiftChange& change) {
+    const Ref<LevelConfig> config = LevelManager::instance->GetCurrentLevelData(levelNo - 1);
+    if (!config) throw DriverError(fmt::format("level {} has no file for its next shift", levelNo));
+    if (change) change(*config);
+    LevelManager::instance->LoadLevel(levelNo - 1);
+    game.WaitUntil([] { return !UIManager::instance->initialUI->IsLoading(); });
+}
