@@ -13,7 +13,5 @@ local interface = s.canvas('Interface', kit.order.hud, [
   'Scenes/2': s.scene(
     'Restaurant',
     [interface, s.holder('Shift', 'GamePlayManager', { gameResultData: '@Game-Result-Data' })]
-    + (import 'scenes/restaurant/customers.libsonnet')
-    + (import 'scenes/restaurant/kitchen.libsonnet')
   ),
 }
