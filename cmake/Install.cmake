@@ -1,8 +1,6 @@
 # The game looks for its files in ../share/pantry-bloom, so a prefix can be moved as a whole.
 
-if(TARGET pantry-bloom)
-    install(TARGETS pantry-bloom DESTINATION bin)
-endif()
+install(TARGETS pantry-bloom DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/resources ${PROJECT_BINARY_DIR}/packages DESTINATION share/pantry-bloom)
 install(FILES ${PROJECT_BINARY_DIR}/resources/textures/app-0.png
         DESTINATION share/icons/hicolor/256x256/apps RENAME pantry-bloom.png)

@@ -11,12 +11,10 @@ add_dependencies(tests pantry-bloom playtest)
 
 # The engine's tests alone, which are quick to build a second time under the sanitizers.
 add_program(engine-tests FROM tests/engine WITH engine testing)
+set_target_properties(engine-tests PROPERTIES EXCLUDE_FROM_ALL ON)
 
 set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
-if(TARGET engine-tests)
-    set_target_properties(engine-tests PROPERTIES EXCLUDE_FROM_ALL ON)
-endif()
-if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize" AND TARGET engine-tests)
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize")
     gtest_discover_tests(engine-tests TEST_PREFIX sanitize. ${discovery})
 else()
     gtest_discover_tests(tests ${discovery})
