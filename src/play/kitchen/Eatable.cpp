@@ -5,8 +5,8 @@
 #include "engine/draw/SpriteRenderer.h"
 
 void Eatable::Describe(Fields& fields) {
-    REQUIRED_FIELDS(spriteRenderer, name);
-    FIELDS(itemCost, upgradeIndex, upgradeData);
+    REQUIRED_FIELDS(spriteRenderer, name, upgradeData);
+    FIELDS(itemCost, upgradeIndex);
     FIELDS(plateSprite, cookingSprite, onCookedSprite, burntSprite);
     REQUIRED_FIELDS(plateSprites, cookingSprites, onCookedSprites, burntSprites);
 }
