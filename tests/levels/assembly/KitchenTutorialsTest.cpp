@@ -1,0 +1,37 @@
+#include "framework/settings/DataManager.h"
+#include "levels/assembly/KitchenTutorials.h"
+#include "support/GameTest.h"
+
+namespace {
+
+TEST(KitchenTutorials, TheFirstUnseenOneForTheShiftIsDue) {
+    using enum LevelTarget;
+    struct Case {
+        StartingShift shift;
+        std::vector<std::string> stored;
+        std::string due;
+    };
+    for (const auto& [shift, stored, due] : {
+             Case{{0, 5, 0, COINS}, {}, "ComboTutorial"},
+             Case{{0, 5, 1, COINS}, {}, "DahipuriTutorial"},
+             Case{{0, 5, 2, COINS}, {}, ""},
+             Case{{0, 0, 0, COINS}, {"PlainPuriTutorial"}, ""},
+             Case{{0, 6, 1, DISHES}, {}, "DishTutorial"},
+             Case{{0, 6, 1, DISHES}, {"DishTutorial"}, "DadamRecipeTutorial"},
+             Case{{1, 6, 1, DISHES}, {}, ""},
+             Case{{2, 0, 0, COINS}, {}, "BurgerTutorial"},
+             // A reminder goes by its own key alone, the first showing by both.
+             Case{{0, 11, 0, COINS}, {"LolipopTutorial"}, ""},
+             Case{{0, 11, 0, COINS}, {"LevelTwelveLolipop"}, ""},
+             Case{{0, 21, 0, COINS}, {"LolipopTutorial"}, "LolipopTutorial"},
+             Case{{0, 21, 0, COINS}, {"LevelTwentyTwoLolipop"}, ""},
+         }) {
+        TestGame game;
+        game.StartEmpty();
+        for (const std::string& key : stored) DataManager::SetIntPrefData(key, 1);
+        const std::optional<KitchenTutorial> tutorial = DueKitchenTutorial(shift);
+        EXPECT_EQ(tutorial ? tutorial->name : "", due) << "level index " << shift.levelIndex;
+    }
+}
+
+}  // namespace
