@@ -13,5 +13,6 @@ local interface = s.canvas('Interface', kit.order.hud, [
   'Scenes/2': s.scene(
     'Restaurant',
     [interface, s.holder('Shift', 'GamePlayManager', { gameResultData: '@Game-Result-Data' })]
+    + (import 'scenes/restaurant/kitchen.libsonnet')
   ),
 }
