@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/outside/ResourceSource.h"
+#include "platform/system/MutedConsole.h"
 
 namespace {
 
@@ -22,6 +23,11 @@ constexpr int FOR_EVER = -1;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
+bool OpenDevice() {
+    const MutedConsole muted;
+    return Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
+}
+
 /// A free one, or else the one that has been playing longest.
 int EffectChannel() {
     const int free = Mix_GroupAvailable(EFFECT_GROUP);
@@ -31,7 +37,7 @@ int EffectChannel() {
 }  // namespace
 
 MixerSpeaker::MixerSpeaker(const ResourceSource& resources) : audio(SDL_INIT_AUDIO) {
-    isOpen = audio.IsRunning() && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
+    isOpen = audio.IsRunning() && OpenDevice();
     if (!isOpen) {
         Log::Info("Playing without sound: {}", SDL_GetError());
         return;

@@ -40,5 +40,5 @@ public:
 
 private:
     std::uint32_t flags;
-    bool isRunning;
+    bool isRunning = false;
 };

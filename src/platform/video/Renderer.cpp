@@ -105,7 +105,7 @@ Renderer::Copy Renderer::Upload(int width, int height, const void* pixels, int p
 }
 
 void Renderer::ReleaseUnusedBy(const DrawList& list) {
-    Log::Info("The last scene's textures took {} MB", TextureBytes() >> 20);
+    if (!copies.empty()) Log::Info("The last scene's textures took {} MB", TextureBytes() >> 20);
     std::erase_if(copies, [&](const auto& entry) {
         return std::ranges::none_of(
             list.batches, [&](const DrawBatch& batch) { return batch.texture && batch.texture->id == entry.first; });
