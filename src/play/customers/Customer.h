@@ -81,6 +81,7 @@ public:
     void ShowPatience(float fill);
     void StartTimerOnTutorialOver() { StartTimerOnTutorialOverWithCurrentTime(customerWaitTime); }
     void StartTimerOnTutorialOverWithCurrentTime(float time);
+    bool CanBeTreated() const { return isCharacterReached && canGiveMuffin; }
     void GiveLolipop();
     void OnDazzler();
 
@@ -90,6 +91,13 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Above it the bar is green.
+    static constexpr float HIGH_PATIENCE = 0.6f;
+    /// Below it a customer is angry and gives no like.
+    static constexpr float HALF_PATIENCE = 0.5f;
+    /// From here down the bar is red, and there is no tip and no praise.
+    static constexpr float LOW_PATIENCE = 0.3f;
+
     void TakeCharacter(Vec2 goOutPos);
     Routine ShowOrder(float time);
     void SetReached(bool reached);
@@ -98,7 +106,7 @@ private:
     void PayTip();
     void CheckAllOrderOfCustomerSatisfied();
     void OnCustomerWaitTimeOver();
-    Routine WaitTimeAnimationOver();
+    Routine WaitTimeAnimationOver(bool isAngry);
     void DeSpawnRequiredOrders();
     void EndVisit();
 
@@ -106,12 +114,14 @@ private:
     Routine RefillWithLollipop();
     Routine RefillWithModak();
     Routine Refill();
-    void StopPatience();
+    /// Stops and hides the bar for the rest of the visit; its fill stays as it is.
+    void RetireBar();
     void SetBarShown(bool shown);
     void ShowMood();
     void HandleTipValue();
     void HandleRedAlertAnimation();
     void HandleLikeImage();
+    Routine BlastLike();
 
     /// Accepted dishes whose check mark has not finished yet.
     int noOfCallsAwaited = 0;

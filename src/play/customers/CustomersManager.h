@@ -64,15 +64,14 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Awake() override { instance = this; }
-    void Start() override;
+    void Awake() override;
     void Validate() override;
 
 private:
     void StartArrivals(float gap);
     Routine StartTimer();
     void CallNextCustomer();
-    Customer& SeatCustomer(int pos);
+    CustomerHolder& SeatCustomer(int pos);
     void LoadCustomerOrder(Customer& customer);
     void HandleUICustomerCount();
     void EndShiftIfAllAreDone() const;
