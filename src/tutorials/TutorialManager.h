@@ -33,7 +33,8 @@ public:
     /// For a popup that opens and closes over a running tutorial.
     static void SetOverlayShown(bool shown);
 
-    /// Starts the tutorial as soon as no loading view shows. A name that does not exist is passed over: false.
+    /// Starts the tutorial as soon as no loading view shows. False, and nothing happens, when there is none of
+    /// that name or another is under way.
     bool LoadTutorial(const std::string& tutorialClassName);
     void LoadTutorialAfterLoading(const std::string& tutorialClassName);
     void SetCookingTool(CookingTool* cookingTool);
@@ -46,7 +47,7 @@ public:
     void OnDoubleClickPerformed();
     void WaitForTapAction() { stepEnd = StartRoutine(WaitForClickAction()); }
     void PerformWait(float time);
-    void WaitForLoading() { StartRoutine(WaitForLoadingEnd()); }
+    void WaitForLoading() { stepEnd = StartRoutine(WaitForLoadingEnd()); }
     /// Whether this tap closely follows the one before.
     bool isDoubleClicked();
 

@@ -17,9 +17,9 @@ constexpr int FIRST_PAID_INDEX = 2;
 constexpr int LAST_INDEX = 4;
 
 void PlaySoundOf(int comboIndex) {
-    if (comboIndex == 2) SoundManager::instance->PlayComboOne();
-    if (comboIndex == 3) SoundManager::instance->PlayComboTwo();
-    if (comboIndex == 4) SoundManager::instance->PlayComboThree();
+    if (comboIndex == 2) SoundManager::Instance->PlayComboOne();
+    if (comboIndex == 3) SoundManager::Instance->PlayComboTwo();
+    if (comboIndex == 4) SoundManager::Instance->PlayComboThree();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void ComboManager::Reward(Vec2 pos) {
     badge->flareEffect->colors = {flareColors.at(comboIndex)};
     badge->flareEffect->Play();
     GamePlayManager::instance->OnComboEarned(comboCoins.at(comboIndex));
-    DailyTaskManager::instance->AddProgressToDailyTask(DailyTaskEnum::NUMBEROFCOMBOS, 1);
+    DailyTaskManager::Instance->AddProgressToDailyTask(DailyTaskEnum::NUMBEROFCOMBOS, 1);
 }
 
 void ComboManager::ShowRun() {

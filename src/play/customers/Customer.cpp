@@ -11,7 +11,7 @@
 #include "framework/motion/AnimateScaleWithCurve.h"
 #include "framework/motion/RotateWithCurve.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/tint/ColorLerpWithCurveSprite.h"
+#include "framework/tint/ColorLerpWithCurve.h"
 #include "play/boosters/BoostManager.h"
 #include "play/boosters/LollipopAndModakSliderEffect.h"
 #include "play/customers/CheckMark.h"
@@ -135,7 +135,7 @@ void Customer::OnLastDishAccepted() {
     }
     PayTip();
     RetireBar();
-    DailyTaskManager::instance->AddProgressToDailyTask(DailyTaskEnum::SERVERDCUSTOMER, 1);
+    DailyTaskManager::Instance->AddProgressToDailyTask(DailyTaskEnum::SERVERDCUSTOMER, 1);
 }
 
 void Customer::PayTip() {
@@ -169,7 +169,7 @@ Routine Customer::GiveFoodAnimation(Ref<FoodItem> dish, Ref<FoodItem> picture, f
     if (GamePlayManager::instance->levelTarget == LevelTarget::DISHES) {
         RestaurantUI::Current().gameView->PerforServeFx(to, ServeFx::DISH);
     }
-    SoundManager::instance->PlayItemConfirmed();
+    SoundManager::Instance->PlayItemConfirmed();
     Pool::Spawn(checkMark)->DoAnimation(to, *this);
     customerCharacter->SetSmileExpression();
 }

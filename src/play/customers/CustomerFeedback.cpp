@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"
-#include "framework/animation/MoveAndLerpColorWithCurve.h"
+#include "framework/motion/MoveWithCurve.h"
 
 REGISTER_COMPONENTS(CustomerFeedback);
 

@@ -3,7 +3,7 @@
 #include "framework/motion/AnimateScaleWithCurve.h"
 #include "framework/motion/RotateWithCurve.h"
 #include "framework/profile/PlayerManager.h"
-#include "framework/tint/ColorLerpWithCurveSprite.h"
+#include "framework/tint/ColorLerpWithCurve.h"
 #include "levels/LevelManager.h"
 #include "play/boosters/LollipopAndModakSliderEffect.h"
 #include "play/boosters/ModakAndLollipopSpawner.h"

@@ -1,0 +1,52 @@
+#include "tutorials/Tutorial.h"
+
+#include "framework/settings/DataManager.h"
+#include "tutorials/TutorialManager.h"
+
+namespace {
+
+Step Pointing(std::string name, Step::End end, Target target, Step::Action replay) {
+    Step step(std::move(name), end);
+    step.target = std::move(target);
+    step.action = std::move(replay);
+    return step;
+}
+
+}  // namespace
+
+void Tutorial::PerformNextStep() {
+    if (stepIndex > 0 && CurrentStep().action) CurrentStep().action();
+    if (stepIndex == std::ssize(steps)) return OnTutorialOver();
+    steps[stepIndex++].ExecuteStep();
+}
+
+void Tutorial::OnTutorialOver() {
+    ReportEnd();
+    DataManager::SetIntPrefData(ClassName(), 1);
+}
+
+void Tutorial::ReportEnd() { TutorialManager::instance->OnTutorialComplete(); }
+
+Step Tutorial::Say(std::string name, std::string message) {
+    return Step(std::move(name), Step::End::TAP_ANYWHERE).Saying(std::move(message));
+}
+
+Step Tutorial::Tap(std::string name, Target control, Step::Action replay) {
+    return Pointing(std::move(name), Step::End::CLICK, std::move(control), std::move(replay));
+}
+
+Step Tutorial::DoubleTap(std::string name, Target control, Step::Action replay) {
+    return Pointing(std::move(name), Step::End::DOUBLE_CLICK, std::move(control), std::move(replay));
+}
+
+Step Tutorial::Hint(std::string name, Target subject) {
+    return Pointing(std::move(name), Step::End::TAP_ANYWHERE, std::move(subject), {}).Undimmed();
+}
+
+Step Tutorial::Pause(std::string name, float seconds) {
+    Step step(std::move(name), Step::End::TIMER);
+    step.seconds = seconds;
+    return step;
+}
+
+Step Tutorial::WaitForScene(std::string name) { return Step(std::move(name), Step::End::END_OF_LOAD).Undimmed(); }

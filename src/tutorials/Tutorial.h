@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "tutorials/Step.h"
+
+/// A scripted lesson. A subclass lists its steps and makes itself known with `REGISTER_COMPONENTS`; its class name is
+/// then both the name by which it is requested and the stored key that marks it as done.
+class Tutorial : public Component {
+public:
+    std::vector<Step> steps;
+    /// Of the next step to run.
+    int stepIndex = 0;
+
+    /// Takes what the steps need from the running scene, and applies any grant. It runs before `LoadSteps`.
+    virtual void SetRequiredReferences() {}
+    virtual void LoadSteps() = 0;
+    /// Replays the tap that ended the step before, and runs the next step or ends the tutorial.
+    void PerformNextStep();
+    const Step& CurrentStep() const { return steps.at(stepIndex - 1); }
+
+protected:
+    /// Tells the manager, and stores the done-flag.
+    virtual void OnTutorialOver();
+    /// The end call; a kitchen tutorial's hands the shift back.
+    virtual void ReportEnd();
+
+    // The kinds of step.
+
+    /// A message that any tap dismisses.
+    static Step Say(std::string name, std::string message);
+    /// The hand points at a control. The tap lands on the overlay, and `replay` does what the control would have done.
+    static Step Tap(std::string name, Target control, Step::Action replay = {});
+    static Step DoubleTap(std::string name, Target control, Step::Action replay);
+    /// The hand points at something on an undimmed screen, until any tap.
+    static Step Hint(std::string name, Target subject);
+    /// Lasts so many game seconds, and at least a frame.
+    static Step Pause(std::string name, float seconds = 0);
+    /// Lasts until the loading screen has gone.
+    static Step WaitForScene(std::string name);
+};
