@@ -7,13 +7,15 @@
 #include <sstream>
 
 #include "driver/Driver.h"
+#include "driver/TutorialFollower.h"
+#include "tutorials/Step.h"
 
 namespace {
 
 /// One line of a script, read word by word.
-class Step {
+class Line {
 public:
-    explicit Step(const std::string& line) : words(line) {}
+    explicit Line(const std::string& line) : words(line) {}
 
     bool IsOver() { return Next() == EOF || Next() == '#'; }
     bool HasQuotedWord() { return Next() == '"'; }
@@ -54,7 +56,13 @@ void PrintTexts(Driver& game, std::ostream& output) {
     }
 }
 
-void Play(Driver& game, Step& step, std::ostream& output) {
+void PlayTutorial(Driver& game, Line& step) {
+    if (step.IsOver()) return FollowTutorial(game, Pace::FAST);
+    const std::filesystem::path folder = step.Word();
+    FollowTutorial(game, Pace::SLOW, [&](const Step& shown) { game.Shot(folder / (shown.name + ".png")); });
+}
+
+void Play(Driver& game, Line& step, std::ostream& output) {
     const std::string verb = step.Word();
     if (verb == "wait") {
         game.Wait(step.Number());
@@ -69,6 +77,8 @@ void Play(Driver& game, Step& step, std::ostream& output) {
         game.MoveClock(step.Number());
     } else if (verb == "texts") {
         PrintTexts(game, output);
+    } else if (verb == "tutorial") {
+        PlayTutorial(game, step);
     } else if (verb == "shot") {
         game.Shot(step.Word());
     } else {
@@ -84,7 +94,7 @@ void PlayScript(Driver& game, std::istream& script, std::ostream& output) {
     for (std::string line; std::getline(script, line);) {
         ++number;
         try {
-            if (Step step(line); !step.IsOver()) Play(game, step, output);
+            if (Line step(line); !step.IsOver()) Play(game, step, output);
         } catch (const DriverError& error) {
             throw DriverError(fmt::format("line {}, {}: {}", number, line, error.what()));
         }

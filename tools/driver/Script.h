@@ -14,6 +14,7 @@ constexpr std::string_view SCRIPT_HELP = R"(Steps:
   clock HOURS     moves the calendar
   texts           prints every visible text
   shot FILE       writes a PNG
+  tutorial [DIR]  follows the next tutorial to its end; given a folder, slowly and with a PNG of every step
   # a comment)";
 
 /// Plays one step a line. Throws, naming the line, at the first step that is malformed or cannot be done.

@@ -35,6 +35,7 @@ local newPlayer = {
     manager('LevelManager', { gameResultData: '@Game-Result-Data', regionDataObject: '@Region-Data' }),
     manager('BoostManager', { modakLevel: 20 }),
 
+    manager('TutorialManager'),
     manager('DailyTaskManager', { dailyTaskData: '.', taskLength: 3 })
     + s.with('DailyTaskData', import 'scenes/start/daily-tasks.libsonnet'),
   ]) + s.with('DontDestroyHandler', { notToDestroyObjects: ['.', '/Persistent UI'] }),

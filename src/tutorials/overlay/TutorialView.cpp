@@ -4,6 +4,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dimmer.h"
+#include "engine/ui/Text.h"
 #include "play/hud/GameView.h"
 #include "play/hud/RestaurantUI.h"
 #include "tutorials/TutorialManager.h"
