@@ -14,5 +14,6 @@ local interface = s.canvas('Interface', kit.order.hud, [
     'Restaurant',
     [interface, s.holder('Shift', 'GamePlayManager', { gameResultData: '@Game-Result-Data' })]
     + (import 'scenes/restaurant/kitchen.libsonnet')
+    + (import 'scenes/restaurant/customers.libsonnet')
   ),
 }
