@@ -71,7 +71,7 @@ struct Purse {
 };
 
 TEST(StoredRecords, KeepTheirOrderAndRefuseWhatIsDamaged) {
-    const std::string json = R"({"tips":[0.5,2],"coins":9,"seen":{"a":true},"note":"\"hi\"\n"})";
+    const std::string json = R"({"tips":[0.5,2.0],"coins":9,"seen":{"a":true},"note":"\"hi\"\n"})";
     EXPECT_EQ(ToJson(FromJson<Purse>(json).value()), json);
     EXPECT_EQ(FromJson<Purse>(R"({"tips":[],"later":1})").value().coins, 3);
     for (const char* damaged :

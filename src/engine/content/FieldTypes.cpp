@@ -16,6 +16,13 @@
 
 namespace {
 
+/// The shortest text that reads back the same. JSON has no word for what is not finite.
+template <class Real>
+std::string WithDecimalPoint(Real number) {
+    const std::string text = fmt::format("{}", std::isfinite(number) ? number : 0);
+    return text.find_first_of(".e") == text.npos ? text + ".0" : text;
+}
+
 float Float(const Value& value) { return static_cast<float>(value.Number()); }
 
 Resources& ResourcesOf(const Reading& reading) {
@@ -162,8 +169,8 @@ void CopyRecord(void* to, void* from, Describer describe, const Copying& copying
 
 void WriteText(const std::string& text, std::string& json) { json += QuotedAsJson(text); }
 void WriteNumber(long number, std::string& json) { json += std::to_string(number); }
-void WriteNumber(float number, std::string& json) { json += std::isfinite(number) ? fmt::format("{}", number) : "0"; }
-void WriteNumber(double number, std::string& json) { json += std::isfinite(number) ? fmt::format("{}", number) : "0"; }
+void WriteNumber(float number, std::string& json) { json += WithDecimalPoint(number); }
+void WriteNumber(double number, std::string& json) { json += WithDecimalPoint(number); }
 
 void WriteRecord(void* record, Describer describe, std::string& json) {
     const FieldList fields(record, describe);
