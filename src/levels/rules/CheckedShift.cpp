@@ -1,0 +1,37 @@
+#include "levels/rules/CheckedShift.h"
+
+#include <algorithm>
+
+#include "engine/content/Resources.h"
+#include "levels/data/RegionDataObject.h"
+
+std::vector<CheckedShift> CheckedShift::All(ContentCheck& check) {
+    const auto table = check.resources.Find<RegionDataObject>(RegionDataObject::PATH);
+    const auto restaurants = check.resources.Find<RestaurantConfigData>(RestaurantConfigData::PATH);
+    if (!table || !restaurants) return {};
+
+    std::vector<CheckedShift> shifts;
+    const std::vector<Region>& regions = table->defaultDataAsset.regions;
+    for (int region = 0; region < std::min(std::ssize(regions), std::ssize(restaurants->restaurantConfigsPerRegion));
+         ++region) {
+        const RestaurantConfigHolder& holder = restaurants->restaurantConfigsPerRegion[region];
+        int levelNo = 0;
+        for (const LevelData& level : regions[region].levelsData) {
+            const int restaurant = holder.RestaurantOfLevel(++levelNo);
+            if (restaurant >= std::ssize(holder.configs)) break;
+            int shiftNo = 0;
+            for (const SubLevelData& shift : level.subLevelData) {
+                const ShiftNumber number{region, levelNo, ++shiftNo};
+                const std::string path = LevelConfig::PathOf(shift.levelConfigID);
+                const auto config = check.resources.Find<LevelConfig>(path);
+                if (config) shifts.push_back({check, number, *holder.configs[restaurant], path, *config});
+            }
+        }
+    }
+    return shifts;
+}
+
+bool HoldsOwn(const ContentCheck& check, const std::string& path) {
+    const std::vector<std::string> documents = check.resources.Documents(path);
+    return std::ranges::find(documents, path) != documents.end();
+}

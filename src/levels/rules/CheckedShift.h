@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentCheck.h"
+#include "levels/data/LevelConfig.h"
+#include "levels/restaurants/RestaurantConfig.h"
+#include "levels/rules/TutorialShifts.h"
+
+/// A shift of the region table under a content check.
+struct CheckedShift {
+    ContentCheck& check;
+    ShiftNumber number;
+    const RestaurantConfig& restaurant;
+    std::string path;
+    const LevelConfig& config;
+
+    /// Every shift that has a file and a restaurant; none where the resources have no region table.
+    static std::vector<CheckedShift> All(ContentCheck& check);
+
+    /// Reports the problem against the shift's file unless the rule is kept.
+    void Require(bool isKept, const std::string& problem) const {
+        if (!isKept) check.Report(path, problem);
+    }
+};
+
+/// Whether the document is among the checked resources themselves, and not among those they fall back on.
+bool HoldsOwn(const ContentCheck& check, const std::string& path);
