@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/profile/ProfileRules.h"
+#include "framework/scenes/SceneHandler.h"
 #include "levels/LevelManager.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
@@ -142,6 +144,9 @@ TEST(DamagedProfile, IsKeptAsideAndNeverStopsTheGame) {
         game.Stored().Set(PROFILE, row.stored);
         game.Start();
         game.WaitFor("Play");
+        game.Tap("Play");
+        game.Wait(2);
+        EXPECT_EQ(Scenes::Current(), SceneHandler::MAP_SCENE);
         EXPECT_EQ(game.Stored().Get(DAMAGED), row.stored);
         EXPECT_EQ(Player().SecondaryCurrency(), row.coins);
         ExpectInsideTheTables(Player().playerData);
