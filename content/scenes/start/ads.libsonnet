@@ -12,9 +12,10 @@ local spinner = s.object('Spinner', [
 
 {
   overlay: kit.overlay('Advertisement Loading', [
+    kit.card('Card', [520, 600], colour='indigo'),
     spinner + s.at(0, 50),
     kit.icon('Icon', 'video-ad', 190) + s.at(0, 50),
-    kit.label('Text', 'Loading...', fontSize=52) + s.at(0, -220),
+    kit.label('Text', 'Loading...', fontSize=52) + s.at(0, -215),
   ], kit.order.persistent),
 
   message: kit.popup('No Advertisement', 'Sorry!', [780, 620], close='AdsMessagePopUp.OnClose', order=kit.order.persistent, children=[

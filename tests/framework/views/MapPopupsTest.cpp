@@ -1,8 +1,10 @@
+#include "driver/PreparedPlayer.h"
 #include "engine/Engine.h"
-#include "engine/animation/ParticleEffect.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/popups/ApplicatioQuitPopUp.h"
 #include "framework/popups/RewardFeedbackView.h"
 #include "framework/popups/RewardParticlesView.h"
 #include "framework/popups/SettingView.h"
@@ -13,6 +15,7 @@
 #include "levels/map/ParallaxScrolling.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/overlay/TutorialOverlayView.h"
 
 namespace {
 
@@ -100,6 +103,24 @@ TEST_F(MapPopupsTest, TheQuitKeysAskFirstAndNotWhileLoading) {
     EXPECT_TRUE(!game.IsRunning() || game.GetEngine().IsQuitRequested());
 }
 
+TEST_F(MapPopupsTest, ATutorialSilencesTheQuitKeysAndStepsAsideForThePopup) {
+    game.Start();
+    game.WaitFor("Play");
+    game.Tap("Play");
+    game.WaitUntil(TutorialManager::IsRunning);
+    game.Wait(1);
+    game.Key(Key::ESCAPE);
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsVisible("Quit Popup"));
+
+    const SceneObject& overlay = TutorialManager::instance->tutorialOverlayView->Object();
+    Map().applicationQuitPopup->ShowView();
+    game.Wait(0.5f);
+    EXPECT_FALSE(overlay.IsActive());
+    game.Tap("Quit Popup/No");
+    EXPECT_TRUE(overlay.IsActive());
+}
+
 TEST_F(MapPopupsTest, ARewardCountsCollectsAndClosesByItself) {
     struct Case {
         int effect;
@@ -111,7 +132,7 @@ TEST_F(MapPopupsTest, ARewardCountsCollectsAndClosesByItself) {
         SCOPED_TRACE(c.collectedAs);
         Map().rewardFeedbackView->AnimateInWithCount(Prize(), 0, 120, c.effect);
         game.Wait(0.2f);
-        EXPECT_FALSE(game.Shows("120")) << "left over from the reward before";
+        EXPECT_EQ(Map().rewardFeedbackView->rewardText->text, "") << "left over from the reward before";
         game.Wait(1.4f);
         EXPECT_EQ(game.TextOf("Reward Popup"), "120");
         for (const std::string name : {"Coins", "Gems", "Flying Prize"}) {
@@ -129,6 +150,25 @@ TEST_F(MapPopupsTest, ANewRewardReplacesOneThatIsStillCounting) {
     Map().rewardFeedbackView->AnimateInWithName(Prize(), "Burn proof");
     game.Wait(1.6f);
     EXPECT_EQ(game.TextOf("Reward Popup"), "Burn proof");
+}
+
+TEST_F(MapPopupsTest, TheLollipopButtonShowsFromItsLevelOn) {
+    struct Case {
+        int level;
+        bool shows;
+    };
+    for (const Case& c : {Case{11, false}, Case{12, true}}) {
+        SCOPED_TRACE(c.level);
+        PreparedPlayer{.level = c.level, .knowsEverything = true}.Launch(game);
+        game.WaitFor("Play");
+        game.Tap("Play");
+        game.Frames(2);
+        Map().Lollipop = SceneObject::Create("Stand-in");
+        Map().SetEnabled(false);
+        Map().SetEnabled(true);
+        EXPECT_EQ(Map().Lollipop->IsActive(), c.shows);
+        game.Quit();
+    }
 }
 
 TEST_F(MapPopupsTest, TestControlsAndKeysExistOnlyForDevelopers) {

@@ -1,3 +1,4 @@
+#include "driver/PreparedPlayer.h"
 #include "engine/outside/AdService.h"
 #include "engine/outside/Outside.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,7 @@ namespace {
 class PersistentUiTest : public GameTest {
 protected:
     void SetUp() override {
-        game.Start();
+        PreparedPlayer{.level = 25, .knowsEverything = true}.Launch(game);
         game.WaitFor("Play");
     }
 
