@@ -43,7 +43,7 @@ local LEFT = -400;
   ], 1700, right),
 
   foreground(right):: pieces.tiles('hedge', 512, -512, right) + pieces.repeat([
-    put('banana-plant', -20, 1120, 1.1, motion='sway'),
+    put('banana-plant', -20, 1156, 1, motion='sway'),
     put('marigolds', 300, 1074),
     put('marigolds', 640, 1092, 0.9, flip=true),
     put('marigolds', 960, 1210),

@@ -23,13 +23,14 @@ void RestaurantCompleteButton::OnEnable() {
 }
 
 void RestaurantCompleteButton::SetGiftBoxData(int restaurantIndex, int collectedKeys) {
+    regionIndex = MapProgress::RegionIndex();
     currentRestaurantIndex = restaurantIndex;
     SetKeys(collectedKeys);
     ShowBox();
 }
 
 bool RestaurantCompleteButton::IsTaken() const {
-    return restaurantCompleteRewardData->Gift(MapProgress::RegionIndex(), currentRestaurantIndex).isTaken;
+    return restaurantCompleteRewardData->Gift(regionIndex, currentRestaurantIndex).isTaken;
 }
 
 void RestaurantCompleteButton::ShowBox() {
@@ -39,7 +40,7 @@ void RestaurantCompleteButton::ShowBox() {
 
 void RestaurantCompleteButton::OnGiftBoxClick() {
     const Region& region = LevelManager::instance->CurrentRegion();
-    const int keys = region.GetNoOfTicketCollectedInRestaurant(currentRestaurantIndex, MapProgress::RegionIndex());
+    const int keys = region.GetNoOfTicketCollectedInRestaurant(currentRestaurantIndex, regionIndex);
     if (keys != MapProgress::Restaurants().levelsPerRestaurant.at(currentRestaurantIndex)) {
         LockButtonPopUp::Current().findPanel->SetData(keyCollectedInSegment, LEVELS_PER_SEGMENT,
                                                       KeyPanel::GIFT_PICTURE);

@@ -11,6 +11,7 @@ public:
     /// A region's last box stays on the map after its gift is taken, and stands open then.
     Ref<SceneObject> wrappedBox;
     Ref<SceneObject> emptyBox;
+    int regionIndex = 0;
     int currentRestaurantIndex = 0;
 
     void SetGiftBoxData(int restaurantIndex, int collectedKeys);

@@ -1,0 +1,163 @@
+#include "engine/scene/Scenes.h"
+#include "framework/settings/DataManager.h"
+#include "levels/LevelManager.h"
+#include "levels/map/LevelSelectionView.h"
+#include "levels/map/MapGame.h"
+#include "levels/map/RegionLayerData.h"
+#include "levels/map/locks/KeyGate.h"
+
+namespace {
+
+float LayerX(int layer) { return LevelSelectionView::Current().regionLayerData->layers.at(layer)->Position().x; }
+
+/// Leaves the record that a shift leaves when it has just been won.
+void RecordWin(int levelIndex, int shift) {
+    GameResultData& result = *LevelManager::instance->gameResultData;
+    result.isWon = true;
+    result.levelIndex = levelIndex;
+    result.subLevelIndex = shift;
+}
+
+TEST(LevelMap, NewPlayerCanOpenOnlyTheFirstLevelAndRestaurant) {
+    MapGame game;
+    game.OpenMap({});
+    EXPECT_EQ(game.TextOf("Collected"), "00");
+    EXPECT_TRUE(game.IsVisible("Level 1/Marker"));
+    EXPECT_TRUE(game.IsVisible("Upgrade 0"));
+    EXPECT_FALSE(game.IsVisible("Upgrade 1"));
+
+    game.Choose("Level 2");
+    EXPECT_FALSE(game.IsVisible("Level Popup"));
+    game.Choose("Level 1");
+    EXPECT_TRUE(game.Shows("Level 1 - 1"));
+}
+
+TEST(LevelMap, PathFollowsTheFingerAndOtherLayersMoveAtTheirOwnRates) {
+    MapGame game;
+    game.OpenMap({});
+    game.Scroll(600);
+    game.Wait(1);
+    for (int layer = 0; layer < 5; ++layer) EXPECT_NEAR(LayerX(layer), -2 * (layer + 1), 0.02) << layer;
+
+    game.Scroll(-1200);
+    for (int layer = 0; layer < 5; ++layer) EXPECT_NEAR(LayerX(layer), 0, 0.5) << layer;
+}
+
+TEST(LevelMap, OnlyAQuickFlickGlides) {
+    for (const float heldSeconds : {0.2f, 0.5f}) {
+        MapGame game;
+        game.OpenMap({});
+        game.Post({.kind = InputEvent::Kind::POINTER_DOWN, .position = {1000, 560}});
+        game.Wait(heldSeconds);
+        game.Post({.kind = InputEvent::Kind::POINTER_UP, .position = {940, 560}});
+        game.Wait(1);
+        EXPECT_NEAR(LayerX(2), heldSeconds < 0.4f ? -4.9 : 0, 0.2);
+    }
+}
+
+TEST(LevelMap, AFivePixelMoveIsADragAndAPopupHoldsTheMapStill) {
+    MapGame game;
+    game.OpenMap({});
+    const Vec2 button{176, 740};
+    game.Drag(button, button + Vec2(0, 5));
+    EXPECT_FALSE(game.IsVisible("Level Popup"));
+    game.Drag(button, button + Vec2(0, 4));
+    game.Wait(1);
+    ASSERT_TRUE(game.IsVisible("Level Popup"));
+
+    game.Scroll(600);
+    EXPECT_EQ(LayerX(2), 0);
+    game.Choose("Level Popup/Close");
+    game.Scroll(600);
+    EXPECT_LT(LayerX(2), -5);
+}
+
+TEST(LevelMap, ReopensWhereTheLastLevelWasTapped) {
+    MapGame game;
+    game.OpenMap(MapPlayer::After(8));
+    game.Choose("Level 9");
+    game.RestartToMap();
+    EXPECT_NEAR(game.Level(9).Position().x, 0, 0.01);
+}
+
+TEST(LevelMap, NoLevelOpensWithoutALife) {
+    MapGame game;
+    game.OpenMap(MapPlayer::After(8));
+    DataManager::SetIntPrefData("EnergyAmount", 0);
+    game.Choose("Level 9");
+    EXPECT_FALSE(game.IsVisible("Level Popup"));
+    EXPECT_EQ(game.Progress().tp, 0);
+}
+
+TEST(LevelMap, AKeyFliesToTheGateAndIsCountedWhenItLands) {
+    MapGame game;
+    game.Prepare({{3, 3, 1}});
+    RecordWin(2, 0);
+    game.EnterMap();
+    EXPECT_TRUE(game.IsVisible("Level 3/Flying Key"));
+    EXPECT_EQ(game.TextOf("Collected"), "02");
+
+    game.WaitUntil([&] { return !game.IsVisible("Flying Key"); }, 3);
+    EXPECT_EQ(game.TextOf("Collected"), "03");
+    EXPECT_FALSE(game.IsVisible("Level 3/Card 0"));
+}
+
+TEST(LevelMap, AShiftWithoutTheKeyIsShownOnceAndFliesNone) {
+    for (const int shift : {1, 2, 3}) {
+        MapGame game;
+        game.Prepare({{shift + 1}});
+        RecordWin(0, shift);
+        game.EnterMap();
+        EXPECT_FALSE(game.IsVisible("Flying Key"));
+        EXPECT_EQ(game.IsVisible("Level 1/Card 1"), shift == 1);
+        EXPECT_FALSE(LevelManager::instance->gameResultData->isWon);
+    }
+}
+
+TEST(LevelMap, AKeyWithNowhereToFlyStays) {
+    MapGame game;
+    game.Prepare({{1}});
+    RecordWin(0, 0);
+    game.Tap("Play");
+    game.WaitUntil([] { return Scenes::Current() == 1 && LevelSelectionView::Current().Gate(); });
+    LevelSelectionView::Current().Gate()->Object().Destroy();
+    game.AwaitLoading();
+    EXPECT_FALSE(game.IsVisible("Flying Key"));
+}
+
+TEST(LevelMap, TheFirstLevelsOpenTheirPopupByThemselves) {
+    struct Case {
+        MapPlayer player;
+        int lives;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{{{1}}, 5, "Level 2 - 1"}, Case{{{1}}, 0, nullptr}, Case{{{3, 3, 3, 3, 3, 1}}, 5, nullptr},
+          Case{{{3, 3, 3, 3, 3, 2}}, 5, "Level 7 - 1"}, Case{MapPlayer::After(10, 2, 1), 5, nullptr}}) {
+        MapGame game;
+        game.OpenMap(c.player);
+        DataManager::SetIntPrefData("EnergyAmount", c.lives);
+        LevelSelectionView::Current().CheckNewTutorial();
+        game.Wait(0.5f);
+        EXPECT_EQ(game.IsVisible("Level Popup"), c.title != nullptr) << c.player.shiftsWon.size();
+        if (!c.title) continue;
+        EXPECT_EQ(game.TextOf("Level Popup/Title"), c.title);
+    }
+}
+
+TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
+    for (const Vec2& window : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1920, 1440)}) {
+        MapGame game;
+        game.options.window = window;
+        game.OpenMap(MapPlayer::After(90, 9, 3));
+        for (int level = 1; level <= 90; ++level) {
+            if (level % 5 == 1) game.ScrollTo(game.Level(level + 2));
+            EXPECT_TRUE(game.CanTap("Level " + std::to_string(level) + "/Level Button")) << level;
+        }
+        game.ScrollTo(game.Level(91));
+        EXPECT_TRUE(game.CanTap("Gift Box"));
+        EXPECT_TRUE(game.CanTap("Next Region"));
+    }
+}
+
+}  // namespace

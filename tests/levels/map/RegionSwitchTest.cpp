@@ -1,0 +1,85 @@
+#include "engine/content/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "levels/LevelManager.h"
+#include "levels/map/LevelSelectionView.h"
+#include "levels/map/MapGame.h"
+#include "levels/map/MapProgress.h"
+#include "levels/map/RegionLayerData.h"
+#include "levels/map/regions/NewWorld.h"
+#include "levels/restaurants/RestaurantManager.h"
+
+namespace {
+
+class RegionSwitch : public testing::Test {
+protected:
+    /// Makes the second region a copy of the first, whatever the game ships.
+    void OpenMap(const MapPlayer& player) {
+        game.Prepare(player);
+        RegionDataObject& table = *LevelManager::instance->regionDataObject;
+        table.defaultDataAsset.regions = std::vector(2, table.defaultDataAsset.regions[0]);
+        table.levelsPerRegion = std::vector(2, table.levelsPerRegion[0]);
+        auto& restaurants = RestaurantManager::instance->data->restaurantConfigsPerRegion;
+        restaurants = std::vector(2, restaurants[0]);
+        game.EnterMap();
+    }
+
+    void ChooseNextRegion() {
+        game.ScrollTo(LevelSelectionView::Current().regionLayerData->newWorld->Object());
+        game.Choose("Next Region");
+    }
+
+    void ChooseFromList(const char* region) {
+        game.Choose("HUD/Regions");
+        game.AwaitLoading();
+        game.Choose(region);
+        game.AwaitLoading();
+    }
+
+    MapGame game;
+};
+
+TEST_F(RegionSwitch, MissingKeysBarTheWayAndTheListRefusesAClosedRegion) {
+    OpenMap(MapPlayer::After(7));
+    ChooseNextRegion();
+    EXPECT_EQ(game.TextOf("Region Keys Popup/Collected"), "7");
+    EXPECT_EQ(game.TextOf("Region Keys Popup/Total"), "90");
+    game.Choose("Region Keys Popup/Find");
+    EXPECT_TRUE(game.Shows("Level 8 - 1"));
+    game.Choose("Level Popup/Close");
+
+    ChooseFromList("Spice Coast");
+    EXPECT_EQ(Scenes::Current(), 4);
+    EXPECT_TRUE(game.IsVisible("Spice Coast/Padlock"));
+    EXPECT_EQ(MapProgress::RegionIndex(), 0);
+}
+
+TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordARegion) {
+    OpenMap(MapPlayer::After(90, 9, 3));
+    ChooseNextRegion();
+    game.ClaimGift();
+    game.AwaitLoading();
+    EXPECT_EQ(MapProgress::RegionIndex(), 1);
+    EXPECT_EQ(game.Progress().os, 1);
+    game.Choose("Level 1");
+    EXPECT_TRUE(game.Shows("Level 91 - 1"));
+    game.Choose("Level Popup/Close");
+
+    const Ref<SceneObject> signpost = game.Fixtures().Load("Regions/small")->Search("Previous Region");
+    Instantiate(signpost.Get(), LevelSelectionView::Current().regionLayerData->layers[2]);
+    game.Choose("Previous Region");
+    game.AwaitLoading();
+    EXPECT_EQ(MapProgress::RegionIndex(), 0);
+
+    ChooseNextRegion();
+    game.AwaitLoading();
+    EXPECT_EQ(MapProgress::RegionIndex(), 1);
+    EXPECT_EQ(MapProgress::OpenRegionCount(), 2);
+
+    ChooseFromList("Old City");
+    EXPECT_EQ(Scenes::Current(), 1);
+    EXPECT_EQ(RestaurantManager::instance->regionIndex, 0);
+    EXPECT_EQ(RestaurantManager::instance->currentRestaurantNo, 3);
+}
+
+}  // namespace
