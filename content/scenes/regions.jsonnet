@@ -7,7 +7,7 @@ local kit = import 'ui/kit.libsonnet';
 
 local card(index, region) =
   local face = s.image('Face', region.picture) + s.children([
-    s.image('Locked', region.picture, null, { color: '#14103CB8' }) + s.children([
+    s.image('Locked', region.picture, null, { color: '#2B2F7790' }) + s.children([
       kit.icon('Padlock', 'lock', 210) + s.at(0, 20),
       kit.label('Hint', 'Win every key of\nthe ' + regions[std.max(index - 1, 0)].title, [340, 90], 32) + s.at(0, -146),
     ]),

@@ -5,10 +5,10 @@ local effects = import 'ui/effects.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
 local popup(name, class, title, message, pictures, action, call) =
-  kit.popup(name, title, [760, 680], close=class + '.OnClose', children=[
+  kit.popup(name, title, [760, 680], close=class + '.OnClose', ribbonWidth=500, children=[
     kit.garlands([760, 680]),
     effects.halo('Halo', 440) + s.at(0, 125),
-    kit.picture('Picture', pictures[0], 270) + s.at(0, 125),
+    kit.picture('Picture', pictures[0], 280) + s.at(0, 125),
     s.object('Keys', [
       kit.plate('Plate', [300, 84]),
       kit.icon('Key', 'key', 124) + s.at(-146, 0),
