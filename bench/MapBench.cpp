@@ -1,0 +1,43 @@
+// What a frame costs on the old city's map with all ninety levels open, while it is dragged from end to end.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "driver/Driver.h"
+#include "driver/PreparedPlayer.h"
+#include "engine/Engine.h"
+#include "engine/draw/DrawList.h"
+#include "levels/map/LevelSelectionView.h"
+#include "levels/map/ParallaxScrolling.h"
+
+namespace {
+
+constexpr int FRAMES_EACH_WAY = 700;
+constexpr float UNITS_A_FRAME = 0.2f;
+
+/// Up to the finished draw list. The budget is 0.5 ms.
+void FullMapFrame(benchmark::State& state) {
+    Driver game;
+    PreparedPlayer{.level = 90, .knowsEverything = true}.Launch(game);
+    game.WaitFor("Play");
+    game.Tap("Play");
+    game.WaitFor("HUD/Regions");
+
+    ParallaxScrolling& scrolling = *LevelSelectionView::Current().parallaxScrolling;
+    scrolling.BringIntoView(0);
+    Engine& engine = game.GetEngine();
+    size_t mostDrawCalls = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        scrolling.Movement(frame++ / FRAMES_EACH_WAY % 2 == 0 ? -UNITS_A_FRAME : UNITS_A_FRAME);
+        engine.Frame(Driver::FRAME_SECONDS, true);
+        mostDrawCalls = std::max(mostDrawCalls, engine.Picture().batches.size());
+    }
+    state.counters["draw_calls"] = static_cast<double>(mostDrawCalls);
+    if (!game.log.Failures().empty()) state.SkipWithError("the game logged an error");
+}
+
+}  // namespace
+
+BENCHMARK(FullMapFrame)->Unit(benchmark::kMillisecond)->Iterations(4 * FRAMES_EACH_WAY);
