@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> NAMES{
-    "adKey",           "bucketAccessKey", "bucketLink", "bucketName", "bucketRegion",
-    "bucketSecretKey", "probeLink",       "serverLink", "storeLink",
+constexpr std::array<std::string_view, 8> NAMES{
+    "adKey", "bucketAccessKey", "bucketLink", "bucketRegion", "bucketSecretKey", "probeLink", "serverLink", "storeLink",
 };
 
 std::string VariableFor(std::string_view name) {

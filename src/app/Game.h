@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Engine.h"
+#include "engine/outside/Bucket.h"
+#include "platform/files/ZipPackageFolder.h"
+#include "platform/network/CurlHttp.h"
 #include "services/ads/HouseAds.h"
 #include "services/store/TestStore.h"
 
@@ -8,19 +13,17 @@
 /// both.
 class Game {
 public:
-    explicit Game(Outside outside) : engine(WithServices(std::move(outside))) {}
+    explicit Game(const Outside& outside);
 
     Engine& GetEngine() { return engine; }
 
 private:
-    Outside WithServices(Outside outside) {
-        outside.version = PANTRY_BLOOM_VERSION;
-        outside.store = &store;
-        outside.ads = &ads;
-        return outside;
-    }
+    Outside WithServices(Outside outside);
 
     TestStore store;
     HouseAds ads;
+    CurlHttp http;
+    std::unique_ptr<Bucket> bucket;
+    ZipPackageFolder packages;
     Engine engine;
 };

@@ -9,6 +9,7 @@
 #include "framework/profile/PlayerManager.h"
 #include "framework/scenes/SceneHandler.h"
 #include "framework/settings/DataManager.h"
+#include "levels/assembly/RestaurantResources.h"
 #include "levels/data/LevelConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "play/boosters/BoostManager.h"
@@ -109,6 +110,7 @@ void LevelManager::ResetResultData() {
 }
 
 void LevelManager::LoadLevel(int index) {
+    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1))) return;
     levelIndex = index;
     currentLevel = Level(index);
     SelectRestaurantOf(index);
@@ -135,11 +137,13 @@ void LevelManager::MarkAttempt() const {
 void LevelManager::OnLevelOverPopOut() { SceneHandler::instance->LoadScene(SceneHandler::MAP_SCENE); }
 
 void LevelManager::LoadUpgradeScene(int index) {
+    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1))) return;
     SelectRestaurantOf(index);
     SceneHandler::instance->LoadScene(SceneHandler::UPGRADE_SCENE);
 }
 
 void LevelManager::LoadUpgradeSceneWithRestaurantIndex(int restaurantIndex, int regionIndex) {
+    if (!EnsureAtHand(*RestaurantManager::instance->HolderOf(regionIndex).configs.at(restaurantIndex))) return;
     RestaurantManager::instance->SetRestaurantConfigWithRestaurantIndex(restaurantIndex, regionIndex);
     RestaurantManager::instance->LoadRestaurantWithRestaurantIndex(restaurantIndex);
     SceneHandler::instance->LoadScene(SceneHandler::UPGRADE_SCENE);

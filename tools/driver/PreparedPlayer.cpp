@@ -103,14 +103,19 @@ void StoreBelongings(const PreparedPlayer& player) {
     profile.SavePlayerData();
 }
 
+/// Packages that are on their way take this many frames to come from the build's own folder.
+constexpr int PACKAGE_FRAMES = 10;
+
 }  // namespace
 
 void PreparedPlayer::Launch(Driver& game) const {
     game.Start();
+    game.Frames(PACKAGE_FRAMES);
     StoreProgress(*this);
     StoreWhatWasSeen(*this);
     StoreBelongings(*this);
     game.Restart();
+    game.Frames(PACKAGE_FRAMES);
 }
 
 void PreparedPlayer::EnterShift(Driver& game, const ShiftChange& change) const {

@@ -33,6 +33,11 @@ local newPlayer = {
 
     manager('RestaurantManager'),
     manager('LevelManager', { gameResultData: '@Game-Result-Data', regionDataObject: '@Region-Data' }),
+    manager('APIHandler'),
+    manager('AwsS3'),
+    manager('InternetTest'),
+    manager('RegionHandler'),
+    manager('AssetsManager', { restaurantConfigData: '@Restaurant-Config-Data' }),
     manager('BoostManager', { modakLevel: 20 }),
 
     manager('TutorialManager'),

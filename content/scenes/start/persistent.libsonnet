@@ -11,10 +11,12 @@ s.canvas('Persistent UI', kit.order.persistent, [
   ads.message,
   loading.curtain,
   loading.withBar,
+  import 'scenes/start/offline.libsonnet',
 ])
 + s.with('AnimationManager', { curveObjectScale: anim.overshoot })
 + s.with('InitalUI', {
   loadingView: './Loading',
+  internetFailPopUp: './Offline Popup',
   adsMessagePopUp: './No Advertisement',
   LoadingView: './Advertisement Loading',
   commonUIParent: './Common',

@@ -9,3 +9,4 @@
 
 /// Takes the first name off "first, second, third".
 std::string_view TakeListedName(std::string_view& names);
+bool AreSameButForCase(std::string_view a, std::string_view b);

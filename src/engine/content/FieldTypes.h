@@ -24,6 +24,8 @@ struct Sound;
 struct Reading {
     DocumentReader* document = nullptr;
     SceneObject* object = nullptr;
+    /// In the names of a record's members.
+    bool ignoresCase = false;
 };
 
 /// Maps what lies inside a template to its counterpart in the copy, and everything else to itself.

@@ -17,10 +17,10 @@ std::string ToJson(const T& stored) {
 /// None when the text is not JSON, holds a member of the wrong type or lacks a required one. Members that the record
 /// does not know are passed over, and those that the text does not have keep their defaults.
 template <class T>
-std::optional<T> FromJson(std::string_view json) {
+std::optional<T> FromJson(std::string_view json, const Reading& reading = {}) {
     try {
         T stored{};
-        FieldCodec::Of<T>::Read(stored, Value::Parse(json), Reading{});
+        FieldCodec::Of<T>::Read(stored, Value::Parse(json), reading);
         return stored;
     } catch (const ContentError&) {
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 void RecordReader::Visit(std::string_view name, void* field, const FieldType& type, Need need) {
-    const std::optional<Value> member = record.Member(name);
+    const std::optional<Value> member = Member(name);
     try {
         if (need == Need::REQUIRED && (!member || member->IsNull())) throw ContentError("required, but left empty");
         if (!member) return;
@@ -12,6 +12,14 @@ void RecordReader::Visit(std::string_view name, void* field, const FieldType& ty
     } catch (const ContentError& error) {
         throw error.Within(name);
     }
+}
+
+std::optional<Value> RecordReader::Member(std::string_view name) const {
+    if (!reading.ignoresCase) return record.Member(name);
+    for (const std::string& spelt : record.Names()) {
+        if (AreSameButForCase(spelt, name)) return record.Member(spelt);
+    }
+    return std::nullopt;
 }
 
 void RecordReader::RefuseUnknownMembers(std::initializer_list<std::string_view> alsoKnown) const {

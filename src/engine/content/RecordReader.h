@@ -17,6 +17,8 @@ public:
 private:
     void Visit(std::string_view name, void* field, const FieldType& type, Need need) override;
 
+    std::optional<Value> Member(std::string_view name) const;
+
     Value record;
     Reading reading;
     std::vector<std::string_view> read;

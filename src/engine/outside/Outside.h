@@ -5,9 +5,12 @@
 #include <string>
 
 class AdService;
+class Bucket;
 class Calendar;
 class Device;
 class Glyphs;
+class Http;
+class PackageFolder;
 class ResourceSource;
 class Settings;
 class Speaker;
@@ -26,6 +29,9 @@ struct Outside {
     Device* device = nullptr;
     Store* store = nullptr;
     AdService* ads = nullptr;
+    Http* http = nullptr;
+    Bucket* bucket = nullptr;
+    PackageFolder* packages = nullptr;
 
     std::string dataFolder;
     std::string version;

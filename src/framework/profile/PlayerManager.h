@@ -5,6 +5,9 @@
 #include "engine/scene/Component.h"
 #include "framework/profile/PlayerData.h"
 
+struct FullData;
+struct LoginData;
+
 /// Owns the player's profile. Every setter stores the whole of it at once and checks nothing.
 class PlayerManager final : public Component {
 public:
@@ -71,6 +74,16 @@ public:
     void SetCoins(const std::string& text);
     void SetGems(const std::string& text);
 
+    /// The game server's client, which nothing in the game starts. A login goes on to fetch the server's profile.
+    void OnFirstTimeLogin();
+    void LoginToFacebook(const std::string& fbID, const std::string& userName, const std::string& profileLink);
+    void GetUserDetails();
+    void BoostUpdateAPI(const std::string& boost, int value);
+    void LevelUpdateAPI(int levelID, int subLevelIndex, int score);
+    void UpgradeItemAPI(const std::string& itemId, int upgradeIndex);
+    /// Told of the boosters spent at every level start. It sends nothing.
+    void BoostUpdateAPI(const std::vector<std::string>& /*boosters*/, const std::vector<int>& /*counts*/) {}
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -84,6 +97,8 @@ private:
     /// Tells whether the stored profile was sound, or absent.
     bool ReadStoredProfile();
     void SetLevelProgress(int levelsWon);
+    void OnLoginSuccess(const LoginData& reply);
+    void OnDetailsRecieved(const FullData& reply);
 
     int spendCoins = 0;
 };

@@ -5,8 +5,22 @@
 #include "levels/assembly/MainLoader.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "play/kitchen/FoodData.h"
+#include "services/packages/AssetsManager.h"
+#include "services/packages/InternetFailPopUp.h"
 
-Resources& ResourcesOf(const RestaurantConfig&) { return Resources::Shipped(); }
+bool IsAtHand(const RestaurantConfig& restaurant) {
+    return !restaurant.isDownloadable || AssetsManager::instance->IsAssetLoaded(restaurant.restaurantID);
+}
+
+bool EnsureAtHand(const RestaurantConfig& restaurant) {
+    if (!IsAtHand(restaurant)) InternetFailPopUp::Show();
+    return IsAtHand(restaurant);
+}
+
+Resources& ResourcesOf(const RestaurantConfig& restaurant) {
+    if (!restaurant.isDownloadable || !IsAtHand(restaurant)) return Resources::Shipped();
+    return AssetsManager::instance->_assetBundles.at(restaurant.restaurantID)->Contents();
+}
 
 Ref<MainLoader> LoadKitchenTemplate(const RestaurantConfig& restaurant) {
     return ResourcesOf(restaurant).Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);

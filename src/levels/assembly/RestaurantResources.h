@@ -8,6 +8,11 @@ class Resources;
 class RestaurantConfig;
 class RestaurantUpgradesData;
 
+/// Whether it is shipped with the game, or its package is loaded.
+bool IsAtHand(const RestaurantConfig& restaurant);
+/// The same, and shows the offline popup when it is not.
+bool EnsureAtHand(const RestaurantConfig& restaurant);
+
 /// Where a restaurant's assets are: in its loaded package when it is a downloaded one, else among the shipped
 /// resources.
 Resources& ResourcesOf(const RestaurantConfig& restaurant);

@@ -4,6 +4,7 @@
 #include "framework/scenes/SceneHandler.h"
 #include "levels/LevelManager.h"
 #include "levels/restaurants/RestaurantManager.h"
+#include "services/packages/RegionHandler.h"
 
 namespace MapProgress {
 
@@ -30,6 +31,7 @@ int KeysWon() { return LevelManager::instance->CurrentRegion().GetNoOfTicketsCol
 int LevelNumber(int levelIndex) { return LevelManager::instance->GetLevelNumberToAdd() + levelIndex + 1; }
 
 void SwitchToRegion(int regionIndex) {
+    RegionHandler::instance->DownloadRegion(regionIndex, RegionIndex());
     LevelManager::instance->SetRegionIndex(regionIndex);
     RestaurantManager::instance->LoadRestaurantWithRestaurantIndex(ProgressOf(regionIndex).cr);
     SceneHandler::instance->LoadScene(SceneHandler::MAP_SCENE);

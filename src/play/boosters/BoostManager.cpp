@@ -12,6 +12,7 @@ namespace {
 /// Where everything about one level booster is kept.
 struct Booster {
     bool BoostManager::*isSelected;
+    const char* name;
     int BoostManager::*unlockLevel;
     int (PlayerManager::*owned)() const;
     void (PlayerManager::*setOwned)(int);
@@ -19,11 +20,11 @@ struct Booster {
 
 /// In the order of `BoosterType`.
 constexpr Booster BOOSTERS[] = {
-    {&BoostManager::isInstantCook, &BoostManager::instaCookLevel, &PlayerManager::InstantCook,
+    {&BoostManager::isInstantCook, "instantCook", &BoostManager::instaCookLevel, &PlayerManager::InstantCook,
      &PlayerManager::SetInstantCook},
-    {&BoostManager::isPriceDoubler, &BoostManager::priceDoublerLevel, &PlayerManager::PriceDoubler,
+    {&BoostManager::isPriceDoubler, "priceDoubler", &BoostManager::priceDoublerLevel, &PlayerManager::PriceDoubler,
      &PlayerManager::SetPriceDoubler},
-    {&BoostManager::isBurnProof, &BoostManager::burnProofLevel, &PlayerManager::BurnProof,
+    {&BoostManager::isBurnProof, "burnProof", &BoostManager::burnProofLevel, &PlayerManager::BurnProof,
      &PlayerManager::SetBurnProof},
 };
 
@@ -47,9 +48,14 @@ void BoostManager::SetSelected(BoosterType type, bool isSelected) { this->*Boost
 
 void BoostManager::OnLevelStarted() {
     PlayerManager& player = *PlayerManager::instance;
+    std::vector<std::string> spent;
+    std::vector<int> left;
     for (const Booster& booster : BOOSTERS) {
         if (!(this->*booster.isSelected)) continue;
         (player.*booster.setOwned)((player.*booster.owned)() - 1);
         DailyTaskManager::Instance->AddProgressToDailyTask(DailyTaskEnum::BOOSTERUSED, 1);
+        spent.push_back(booster.name);
+        left.push_back((player.*booster.owned)());
     }
+    player.BoostUpdateAPI(spent, left);
 }

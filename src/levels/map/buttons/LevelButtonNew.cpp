@@ -16,6 +16,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tint/ColorLerpWithCurve.h"
 #include "levels/LevelManager.h"
+#include "levels/assembly/RestaurantResources.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapCheckers.h"
 #include "levels/map/MapProgress.h"
@@ -23,6 +24,7 @@
 #include "levels/map/locks/KeyGate.h"
 #include "levels/map/popups/LevelPopUpView.h"
 #include "levels/map/popups/NoJobAvailablePopUp.h"
+#include "levels/restaurants/RestaurantManager.h"
 
 REGISTER_COMPONENTS(LevelButtonNew);
 
@@ -136,6 +138,7 @@ void LevelButtonNew::OnLevelButtonClicked(int index) {
 
 void LevelButtonNew::ShowLevelPopUp(int index) {
     SoundManager::Instance->PlayButtonSFX();
+    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1))) return;
     LevelPopUpView& popup = *UIManager::instance->mainUI->levelPopUpView;
     popup.SetData(index, isExtraShift);
     popup.ShowView();

@@ -1,0 +1,224 @@
+#include "services/packages/AssetsManager.h"
+
+#include <algorithm>
+
+#include "engine/content/Json.h"
+#include "engine/core/Log.h"
+#include "engine/outside/Http.h"
+#include "engine/outside/Outside.h"
+#include "engine/outside/PackageFolder.h"
+#include "engine/scene/Scenes.h"
+#include "framework/events/EventManager.h"
+#include "framework/scenes/SceneHandler.h"
+#include "framework/settings/Constants.h"
+#include "framework/settings/DataManager.h"
+#include "levels/restaurants/RestaurantConfig.h"
+#include "services/packages/AwsS3.h"
+#include "services/packages/InternetFailPopUp.h"
+#include "services/packages/InternetTest.h"
+#include "services/packages/RegionHandler.h"
+
+REGISTER_COMPONENTS(AssetsManager);
+
+namespace {
+
+constexpr long LARGEST_PACKAGE = 128 << 20;
+
+std::string VersionKey(const std::string& restaurantID) { return Constants::ASSET_BUNDLE + restaurantID; }
+
+bool IsOnStartScreen() { return Scenes::Current() == SceneHandler::START_SCENE && !Scenes::IsSwitching(); }
+
+/// None, and a warning, when the file does not load.
+std::unique_ptr<RestaurantPackage> Open(const std::string& file, const RestaurantConfig& restaurant) {
+    try {
+        return std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(file), restaurant);
+    } catch (const std::exception& error) {
+        Log::Warning("The package of {} does not load: {}", restaurant.restaurantID, error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void AssetsManager::Describe(Fields& fields) { REQUIRED_FIELDS(restaurantConfigData); }
+
+// The list
+
+Routine AssetsManager::StartUp() {
+    co_await Until([] { return AwsS3::Instance && DataManager::instance && InternetTest::instance; });
+    co_await NextFrame();
+    if (DataManager::instance->isFirstTimePlay || !LoadAssetsResponse()) {
+        InternetTest::instance->CheckInternetAndTakeAction(
+            [this](bool isConnected) { CheckConnectivity(isConnected); });
+    }
+}
+
+void AssetsManager::CheckConnectivity(bool isConnected) {
+    if (isConnected) return RefreshList();
+    for (const std::string& id : RegionHandler::instance->CurrentRegionsPackages()) LoadFromDisk(id);
+    // A slow answer must not break into a shift that has begun meanwhile.
+    if (IsOnStartScreen()) InternetFailPopUp::Show();
+}
+
+bool AssetsManager::LoadAssetsResponse() {
+    assetBundleDataResponse = FromJson<AssetBundlesData>(DataManager::GetStringPrefData(Constants::AWS_DATA));
+    if (!assetBundleDataResponse) return false;
+    RegionHandler::instance->RequestCurrentRegion();
+    RefreshList();
+    return true;
+}
+
+void AssetsManager::RefreshList() {
+    AwsS3::Instance->GetAssetBundlesData([this](const auto& respose) { OnGetAssetBundlesData(respose); });
+}
+
+void AssetsManager::OnGetAssetBundlesData(const std::optional<AssetBundlesData>& respose) {
+    Log::Info("Response : {}", ToJson(respose));
+    if (respose) {
+        assetBundleDataResponse = respose;
+        DataManager::SetStringPrefData(Constants::AWS_DATA, ToJson(*respose));
+    }
+    RegionHandler::instance->RequestCurrentRegion();
+}
+
+AssetBundleData AssetsManager::Listed(const std::string& restaurantID) const {
+    if (!assetBundleDataResponse) return {.id = restaurantID};
+    const auto found = std::ranges::find(assetBundleDataResponse->data, restaurantID, &AssetBundleData::id);
+    return found == assetBundleDataResponse->data.end() ? AssetBundleData{.id = restaurantID} : *found;
+}
+
+Ref<RestaurantConfig> AssetsManager::GetRestaurantConfig(const std::string& restaurantID) const {
+    for (const RestaurantConfigHolder& region : restaurantConfigData->restaurantConfigsPerRegion) {
+        for (const Ref<RestaurantConfig>& config : region.configs) {
+            if (config->restaurantID == restaurantID) return config;
+        }
+    }
+    Log::Warning("Invalid restaurant Id");
+    return nullptr;
+}
+
+// Loading
+
+void AssetsManager::LoadOrDownloadRestaurant(const Ids& restaurantIds) {
+    if (DoesVersionMatch(restaurantIds)) return LoadRestaurant(restaurantIds);
+    DownloadRestaurant(restaurantIds);
+}
+
+bool AssetsManager::DoesVersionMatch(const Ids& restaurantIds) const {
+    return std::ranges::all_of(restaurantIds, [this](const std::string& id) {
+        return GetRestaurantVersion(id) == DataManager::GetStringPrefData(VersionKey(id));
+    });
+}
+
+void AssetsManager::LoadRestaurant(const Ids& restaurantIds) {
+    for (const std::string& id : restaurantIds) {
+        if (!LoadFromDisk(id)) DownloadRestaurant({id});
+    }
+}
+
+bool AssetsManager::LoadFromDisk(const std::string& restaurantID) {
+    if (IsAssetLoaded(restaurantID)) return true;
+    const Ref<RestaurantConfig> restaurant = GetRestaurantConfig(restaurantID);
+    if (!restaurant || !Outside::Get().packages->Has(restaurant->diskRestaurantPath)) return false;
+
+    std::unique_ptr<RestaurantPackage> package = Open(restaurant->diskRestaurantPath, *restaurant);
+    if (!package) return false;
+    _assetBundles[restaurantID] = std::move(package);
+    Log::Info("Restaurant Loaded");
+    return true;
+}
+
+// Downloading
+
+void AssetsManager::DownloadRestaurant(const Ids& restaurantIds) {
+    for (const std::string& id : restaurantIds) {
+        const bool isComing =
+            std::ranges::count(restaurantIdQueue, id) > 0 || underWay.contains({id, GetRestaurantVersion(id)});
+        if (isComing || failedTries[id] >= MOST_TRIES) continue;
+        Log::Info("Added to Queue");
+        restaurantIdQueue.push_back(id);
+        downloadStatus.targetDownloadSize += std::clamp(Listed(id).sizeInBytes, 0L, LARGEST_PACKAGE);
+    }
+    DownloadFromQueue();
+}
+
+void AssetsManager::DownloadFromQueue() {
+    Log::Info("Downloaded From Queue");
+    if (restaurantIdQueue.empty()) return FlushQueue();
+    const AssetBundleData next = Listed(restaurantIdQueue.front());
+    restaurantIdQueue.erase(restaurantIdQueue.begin());
+
+    if (next.url.empty() || !GetRestaurantConfig(next.id)) return OnDownloadFailed(next.id, "it is not listed");
+    if (next.sizeInBytes <= 0 || next.sizeInBytes > LARGEST_PACKAGE)
+        return OnDownloadFailed(next.id, "no package has its listed size");
+    downloadStatus.currentDownloadSize += next.sizeInBytes;
+    StartRoutine(Download(next));
+}
+
+void AssetsManager::FlushQueue() {
+    restaurantIdQueue.clear();
+    downloadStatus = {};
+}
+
+Routine AssetsManager::Download(AssetBundleData listed) {
+    Log::Info("Downloading....");
+    const std::unique_ptr<Transfer> transfer =
+        Outside::Get().http->Send({.url = listed.url, .mostBytes = listed.sizeInBytes});
+    underWay.emplace(listed.id, listed.version);
+    do {
+        downloadStatus.isDownloading = true;
+        downloadStatus.currentDownloadProgress =
+            static_cast<float>(transfer->body.size()) / static_cast<float>(listed.sizeInBytes);
+        Log::Info("Downloading : {:.0f}%", downloadStatus.currentDownloadProgress * 100);
+        co_await NextFrame();
+    } while (!transfer->Advance());
+    underWay.erase({listed.id, listed.version});
+
+    if (!transfer->Succeeded()) co_return OnDownloadFailed(listed.id, transfer->error);
+    if (std::ssize(transfer->body) != listed.sizeInBytes)
+        co_return OnDownloadFailed(listed.id, "it is shorter than listed");
+    DownloadFromQueue();
+    Log::Info("Bundle downloaded");
+
+    if (Install(*GetRestaurantConfig(listed.id), transfer->body)) {
+        DataManager::SetStringPrefData(VersionKey(listed.id), listed.version);
+        Log::Info("SUCCESSFULLY DONE");
+    } else if (++failedTries[listed.id] < MOST_TRIES) {
+        DownloadRestaurant({listed.id});
+    } else {
+        LoadFromDisk(listed.id);
+    }
+}
+
+void AssetsManager::OnDownloadFailed(const std::string& restaurantID, const std::string& reason) {
+    Log::Warning("Error loading {}: {}", restaurantID, reason);
+    downloadStatus.isDownloading = false;
+    // The queue now waits for the next request. Until then, what is on the disk serves.
+    LoadFromDisk(restaurantID);
+    for (const std::string& waiting : restaurantIdQueue) LoadFromDisk(waiting);
+    EventManager::RaiseOnDownloadError();
+}
+
+bool AssetsManager::Install(const RestaurantConfig& restaurant, const std::string& bytes) {
+    PackageFolder& folder = *Outside::Get().packages;
+    const std::string& file = restaurant.diskRestaurantPath;
+    const std::string trial = file + ".part";
+    std::unique_ptr<RestaurantPackage> package;
+    try {
+        folder.Write(trial, bytes);
+        package = Open(trial, restaurant);
+        if (package) folder.Rename(trial, file);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Failed To Save Data to: {}", folder.PathOf(file));
+        Log::Warning("Error: {}", error.what());
+        package.reset();
+    }
+    folder.Remove(trial);
+    if (!package) return false;
+
+    Log::Info("Saved Data to: {}", folder.PathOf(file));
+    // Past the start screen the older version may be in use, and then serves until the next launch.
+    if (!IsAssetLoaded(restaurant.restaurantID) || IsOnStartScreen())
+        _assetBundles[restaurant.restaurantID] = std::move(package);
+    return true;
+}

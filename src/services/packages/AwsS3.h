@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "services/packages/AssetBundleData.h"
+
+/// Asks the bucket which packages it holds.
+class AwsS3 final : public Component {
+public:
+    /// Gets the latest version of every package, or none when the listing failed.
+    using Answer = std::function<void(const std::optional<AssetBundlesData>&)>;
+
+    static inline Ref<AwsS3> Instance;
+
+    /// Answers on a later frame. It takes the place of a listing that is still under way.
+    void GetAssetBundlesData(Answer answer);
+
+protected:
+    void Awake() override { Instance = this; }
+
+private:
+    Routine List(Answer answer);
+};

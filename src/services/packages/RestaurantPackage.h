@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/Resources.h"
+#include "engine/outside/ResourceSource.h"
+
+class RestaurantConfig;
+
+/// A downloaded restaurant in memory, read through and found sound.
+class RestaurantPackage {
+public:
+    /// Throws a `std::runtime_error` unless the files pass the checks of the content build and hold all that the
+    /// restaurant's configuration names.
+    RestaurantPackage(std::unique_ptr<ResourceSource> files, const RestaurantConfig& restaurant);
+
+    Resources& Contents() { return resources; }
+
+private:
+    std::unique_ptr<ResourceSource> files;
+    Resources resources;
+};
