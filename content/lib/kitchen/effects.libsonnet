@@ -84,8 +84,9 @@ local fadeInAndOut(color, alpha) = [[0, color + '00'], [0.2, color + alpha], [0.
     size: [0.55, 0.8],
     rotation: [0, 360],
     spin: [-50, 50],
-    sizeOverLife: [[0, 0.35], [1, 1.25]],
-    colorOverLife: fadeInAndOut('#FFFFFF', 'F0'),
+    sizeOverLife: [[0, 0.5], [1, 1.35]],
+    // Solid from the start, since a burn may stop the clock in that very frame.
+    colorOverLife: [[0.65, '#FFFFFFF0'], [1, '#FFFFFF00']],
   }),
 
   // Rises from the top of a drink; it lies inside the dish.

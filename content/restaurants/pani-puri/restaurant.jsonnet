@@ -10,13 +10,13 @@ local fx = kitchen.fx;
 local fryerLayouts = [
   { base: 'stove-0', scale: 0.94, places: [[-1.05, 0], [1.05, 0]] },
   { base: 'stove-1', scale: 0.94, places: [[-1.96, 0], [0, 0], [1.96, 0]] },
-  { base: 'stove-2', scale: 0.77, places: [[-2.28, 0], [-0.76, 0], [0.76, 0], [2.28, 0]] },
+  { base: 'stove-2', scale: 0.77, places: [[x, -0.06] for x in [-2.28, -0.76, 0.76, 2.28]] },
 ];
 
 local fryerEffects(level) =
   // The lamps light up the stove's knob, whatever the size of the pan.
-  local scale = fryerLayouts[level].scale;
-  local onKnob = s.at(0, -1.32 / scale) + s.scaled(1 / scale);
+  local layout = fryerLayouts[level];
+  local onKnob = s.at(0, (-1.32 - layout.places[0][1]) / layout.scale) + s.scaled(1 / layout.scale);
   s.children([
     fx.flames,
     fx.lamp('Green Lamp', 'green') + onKnob,
