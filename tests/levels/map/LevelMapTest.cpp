@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
+#include "levels/data/LevelConfig.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
 #include "levels/map/RegionLayerData.h"
@@ -89,11 +90,20 @@ TEST(LevelMap, NoLevelOpensWithoutALife) {
     EXPECT_EQ(game.Progress().tp, 0);
 }
 
-TEST(LevelMap, AKeyFliesToTheGateAndIsCountedWhenItLands) {
+TEST(LevelMap, AWonKeyFliesToTheGateAndIsCountedWhenItLands) {
     MapGame game;
-    game.Prepare({{3, 3, 1}});
-    RecordWin(2, 0);
-    game.EnterMap();
+    game.OpenMap(MapPlayer::After(2));
+    LevelConfig& shift = *LevelManager::instance->GetCurrentLevelData(2);
+    shift.targetValue = 0;
+    shift.mainConstraint = MainConstraint::TIME;
+    shift.constraintValue = 1;
+    game.Choose("Level 3");
+    game.Choose("Level Popup/Play");
+    game.WaitFor("Great");
+    game.Wait(5);
+    game.Tap("Great");
+    game.WaitUntil([] { return Scenes::Current() == 1; });
+    game.AwaitLoading();
     EXPECT_TRUE(game.IsVisible("Level 3/Flying Key"));
     EXPECT_EQ(game.TextOf("Collected"), "02");
 
