@@ -31,7 +31,7 @@ function(person)
       [face]
       + (if person.hasBackHair then [own('Back Hair', 'back', 1)] else [])
       + [
-        shared('Anger Mark', 'anger-mark', 12) + s.at(0.8, 1.15) + s.turned(-14) + s.off,
+        shared('Anger Mark', 'anger-mark', 12) + s.at(0.92, 1.28) + s.turned(-14) + s.off,
         shared('Huff', 'huff', 12) + s.at(-0.88, 0.85) + s.turned(-44) + s.scaled([-0.8, 0.8]) + s.off,
       ]
     ),
