@@ -74,7 +74,7 @@ void Step::Show(TutorialView& view) const {
     };
     if (end == End::CLICK) view.SetClickableObject(target, isReady);
     if (end == End::DOUBLE_CLICK) view.SetDoubleclickableObject(target, isReady);
-    if (end == End::CLICK || end == End::DOUBLE_CLICK) view.SetChawlkImage();
+    if (HasSpot()) view.SetChawlkImage();
     arrow ? view.SetArrowImage(*arrow) : view.SetHandGesture(target);
 
     if (!message.empty()) view.SetMessageBox(message);

@@ -45,6 +45,7 @@ public:
     Step& WithArrow(Direction side);
     Step& Undimmed();
 
+    bool HasSpot() const { return end == End::CLICK || end == End::DOUBLE_CLICK; }
     void ExecuteStep() const;
 
 private:

@@ -15,8 +15,6 @@ constexpr float LONGEST_STEP_SECONDS = 60;
 
 const TutorialView& View() { return *TutorialManager::instance->tutorialView; }
 
-bool HasSpot(const Step& step) { return step.end == Step::End::CLICK || step.end == Step::End::DOUBLE_CLICK; }
-
 bool IsSpotReady() {
     return View().clickableObject->Object().IsActive() || View().doubleClickable->Object().IsActive();
 }
@@ -34,12 +32,12 @@ void PlayStep(Driver& game, const Ref<Tutorial>& tutorial, Pace pace, const std:
     const double deadline = Time::RealNow() + LONGEST_STEP_SECONDS;
 
     if (pace == Pace::SLOW) {
-        if (HasSpot(step)) game.WaitUntil(IsSpotReady);
+        if (step.HasSpot()) game.WaitUntil(IsSpotReady);
         const double settled = Time::RealNow() + SETTLING_SECONDS;
         game.WaitUntil([&] { return isOver() || Time::RealNow() >= settled; });
         if (isOver()) return;
         if (look) look(step);
-        if (!HasSpot(step) && step.end != Step::End::TAP_ANYWHERE) return game.WaitUntil(isOver, LONGEST_STEP_SECONDS);
+        if (!step.HasSpot() && step.end != Step::End::TAP_ANYWHERE) return game.WaitUntil(isOver, LONGEST_STEP_SECONDS);
         game.Wait(DAWDLING_SECONDS);
     }
     while (!isOver()) {
