@@ -53,7 +53,7 @@ local patience =
 
 // When it is lost the like swells, wobbles and bursts.
 local like = s.object('Like Place', [
-  s.image('Like', 'figures/like', [104, 104])
+  s.image('Like', 'figures/like-badge') + s.children([s.image('Thumb', 'kit/small-like', [58, 58]) + s.at(0, 2)])
   + s.disabled('AnimateScaleWithCurve', { startSize: 1, endSize: 1.5, animationCurve: anim.easeIn, speed: 1.9 })
   + s.disabled('RotateWithCurve', {
     startRotation: -18,
@@ -63,7 +63,7 @@ local like = s.object('Like Place', [
     useLoop: false,
   }),
   s.particles('Like Blast', {
-    sprites: ['fx/heart'],
+    sprites: ['fx/gold-star'],
     loop: false,
     duration: 0.1,
     burst: 10,
