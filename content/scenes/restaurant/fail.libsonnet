@@ -19,7 +19,7 @@ s.object('Fail', [
     kit.heading('Heading', 'Not this time, chef', [580, 90], 60) + s.at(X, 180),
     result + s.at(X, 25),
     kit.body('Advice', 'Kitchen <b>upgrades</b> and <b>boosters</b> make a hard shift easier.', [560, 110], 36) + s.at(X, -150),
-    kit.playButton('Try Again', 'Try Again', 'GameFailPopup.TryAgain', [480, 128]) + s.at(X, -322),
+    kit.playButton('Try Again', 'Try Again', 'GameFailPopup.TryAgain', [540, 128]) + s.at(X, -322),
   ], close='GameFailPopup.OnClose'),
 ]) + s.off + s.with('GameFailPopup', {
   gameOverPopup_new: '..',

@@ -11,8 +11,8 @@ local silent = { components: [each for each in super.components if each.class !=
 
 local paused = panels.withChef('Paused', 'calm', [
   kit.heading('Heading', 'Time for a chai', [560, 90], 64) + s.at(X, 170),
-  kit.playButton('Continue', 'Continue', 'PauseView.OnContinue', [480, 136]) + s.at(X, 10),
-  kit.button('Back to Map', 'Back to map', 'PauseView.OnBackToMap', [480, 116], 'peacock', 'home') + silent + s.at(X, -160),
+  kit.playButton('Continue', 'Continue', 'PauseView.OnContinue', [520, 136]) + s.at(X, 10),
+  kit.button('Back to Map', 'Back to map', 'PauseView.OnBackToMap', [520, 116], 'peacock', 'home') + silent + s.at(X, -160),
   kit.closeButton('Close', 'PauseView.OnClose') + silent + s.at(568, 322),
 ]);
 

@@ -34,12 +34,12 @@ local rewards = kit.well('Rewards', [600, 370], [
   coins + s.at(0, 88),
   s.row('Prizes', 50, [reward('Gems', 'gem'), reward('Key', 'key')]) + s.at(110, -108),
   s.object('Combo Bonus', [
-    kit.label('Combo', '', [270, 60], 40, { color: '#FF9CC0' }) + counts,
+    kit.text('Combo', '', [270, 60], 42, { color: kit.palette.rani }) + counts,
   ]) + scales([SWELL, THROB, VANISH]) + s.at(130, -8),
-  bonus('Booster Bonus', 'purple', [230, 84], [
+  bonus('Booster Bonus', 'purple', [230, 80], [
     kit.icon('Icon', 'double-coins', 76) + s.at(-66, 4),
     kit.label('Amount', '', [120, 60], 40) + counts + s.at(38, 4),
-  ]) + scales([THROB, APPEAR, VANISH]) + s.scaled(0) + s.at(-150, -14),
+  ]) + scales([THROB, APPEAR, VANISH]) + s.scaled(0) + s.at(-150, -20),
   effects.fountain('Booster Coins', 'fx/coin') + s.off + s.at(-130, 60),
 ]);
 

@@ -1,0 +1,67 @@
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Resources.h"
+#include "levels/data/LevelConfig.h"
+#include "levels/data/RegionDataObject.h"
+#include "levels/map/RegionLayerData.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+LevelConfig& Shift(const std::string& id) { return *Resources::Shipped().Load<LevelConfig>(LevelConfig::PathOf(id)); }
+
+LevelData& Level(int index) {
+    return Resources::Shipped()
+        .Load<RegionDataObject>(RegionDataObject::PATH)
+        ->defaultDataAsset.regions[0]
+        .levelsData[index];
+}
+
+struct Breach {
+    void (*commit)();
+    std::string complaint;
+};
+
+const Breach BREACHES[] = {
+    {[] {
+         Shift("0-4-2").orders[3] = {{{1, 4}}};
+     },
+     "LevelData/0-4-2: orders[3]: Onion opens at level 5"},
+    {[] {
+         Shift("0-4-3").orders[1] = {{{0, 1}}};
+     },
+     "LevelData/0-4-3: orders[1]: no food 0 with a recipe 1"},
+    {[] { Shift("0-5-2").orders[0].orderItems.resize(4); }, "LevelData/0-5-2: orders[0]: must hold one to three"},
+    {[] {
+         Shift("0-6-1").orders[4] = {{{1, 1}}};
+     },
+     "LevelData/0-6-1: orders[4]: the next shift teaches Curd"},
+    {[] {
+         Shift("0-1-1").orders[1] = {{{1, 0}}};
+     },
+     "LevelData/0-1-1: orders[1]: the tutorial serves ColaItem"},
+    {[] { Shift("0-2-1").isDynamic = true; }, "LevelData/0-2-1: isDynamic"},
+    {[] { Shift("0-3-2").levelTarget = LevelTarget::DISHES; },
+     "LevelData/0-3-2: levelTarget: no DISHES before level 4"},
+    {[] { Shift("0-9-1").mainConstraint = MainConstraint::TIME; },
+     "LevelData/0-9-1: levelTarget: this shift teaches LIKES"},
+    {[] { Shift("0-5-3").specialConstraint = SpecialConstraint::NO_CUSTOMER_LEFT; },
+     "LevelData/0-5-3: specialConstraint"},
+    {[] { Level(5).ticketOnIndex = 0; }, "level 6 must have its key on shift 2"},
+    {[] { Resources::Shipped().Load<RegionLayerData>("Regions/old-city")->pathHolder->pathPoints.resize(91); },
+     "Regions/old-city: pathPoints: 90 levels need 92"},
+};
+
+TEST_F(GameTest, TheContentCheckNamesWhatBreaksALevelRule) {
+    game.StartEmpty();
+    for (const Breach& breach : BREACHES) breach.commit();
+
+    std::vector<std::string> lines;
+    for (const ContentProblem& problem : CheckContent(Resources::Shipped()))
+        lines.push_back(problem.document + ": " + problem.message);
+    for (const Breach& breach : BREACHES) EXPECT_THAT(lines, Contains(HasSubstr(breach.complaint)));
+}
+
+}  // namespace
