@@ -86,11 +86,17 @@ local variants = ['./' + variantName(level) for level in LEVELS];
         row + s.with('ServingPlateHandler', { servingPlates: row.members })
     ),
 
+  // The slot of any machine `item` that makes `food`.
+  dispenserSlot(item, food, at, variant)::
+    kitchen.slot(
+      item, at, 'DispenserDataLoader', { equipmentData: item.data, specialFoodItemData: food.item.data, dispensers: variants }, variant
+    ),
+
   // A machine that makes `food`. `fields` are its own class's; `parts(level)` adds its row, tap areas and effects.
   dispenser(class, item, food, at, dialAt, fields, parts, picture=null)::
     local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
-    kitchen.slot(
-      item, at, 'DispenserDataLoader', { equipmentData: item.data, specialFoodItemData: food.item.data, dispensers: variants },
+    kitchen.dispenserSlot(
+      item, food, at,
       function(level)
         s.children([s.sprite('Machine', pictures[level], order.station), s.object('Timer Position') + { position: dialAt }])
         + s.with(class, { eatableTemplate: food.ref, timerPosition: './Timer Position' } + fields)

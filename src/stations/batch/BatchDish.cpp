@@ -25,7 +25,7 @@ void BatchDish::OnClicked() {
     if (CanServe()) OnServedSuccessfully();
 }
 
-bool BatchDish::CanServe() { return !isEmpty && CustomersManager::instance->CanGiveFoodItem(foodItem); }
+bool BatchDish::CanServe() { return IsReady() && CustomersManager::instance->CanGiveFoodItem(foodItem); }
 
 void BatchDish::Pulse() {
     if (itemAnimation) itemAnimation->SetEnabled(true);

@@ -16,6 +16,8 @@ public:
     /// Meaningful only while the dish is not empty.
     Ref<FoodItem> foodItem;
 
+    /// Whether it holds a food that can be served.
+    virtual bool IsReady() const { return !isEmpty; }
     /// Whether the end of a batch should give it a food.
     virtual bool NeedsFood() const { return isEmpty; }
     /// Takes a new food, as it looks and with its own plate if it has one.

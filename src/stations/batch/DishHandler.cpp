@@ -6,8 +6,8 @@
 
 void DishHandler::OnClicked() {
     const DishRow dishes = Dishes();
-    const auto filled = std::ranges::find_if(dishes, [](const auto& dish) { return !dish->isEmpty; });
-    if (filled != dishes.end()) (*filled)->OnClicked();
+    const auto ready = std::ranges::find_if(dishes, [](const auto& dish) { return dish->IsReady(); });
+    if (ready != dishes.end()) (*ready)->OnClicked();
 }
 
 int DishHandler::GetNoEmptyDishes() const {

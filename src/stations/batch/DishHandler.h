@@ -8,7 +8,7 @@ class BatchDish;
 
 using DishRow = std::vector<Ref<BatchDish>>;
 
-/// The tap area over a row of dishes, which serves the first that holds a food.
+/// The tap area over a row of dishes, which serves the first whose food is ready.
 class DishHandler : public Component {
 public:
     /// In the order of filling and serving.

@@ -31,12 +31,14 @@ void StandardCookingTool::OnCookingDone() {
     currentFoodItem->SetOnCookedSprite();
     if (BoostManager::instance->isBurnProof) {
         DisableTimer();
-        toolFX->OnCooked(0);
+        ShowSafelyCooked();
     } else {
         cookTimer->StartScaleDecreaseAnimation();
         OnFoodStartBurning();
     }
 }
+
+void StandardCookingTool::ShowSafelyCooked() { toolFX->OnCooked(0); }
 
 void StandardCookingTool::OnClicked() {
     if (isCooking || isEmpty) return;

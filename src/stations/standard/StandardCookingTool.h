@@ -19,4 +19,6 @@ protected:
     void Cook(Eatable& item);
     /// Offers the cooked food to the plates, and says whether it has left the tool.
     virtual bool HandOn();
+    /// The effects of food that is done and cannot burn.
+    virtual void ShowSafelyCooked();
 };

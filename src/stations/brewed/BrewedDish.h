@@ -1,0 +1,48 @@
+#pragma once
+
+#include "stations/batch/BatchDish.h"
+#include "stations/batch/DishHandler.h"
+
+class BrewingDispenser;
+class CookTimer;
+
+/// One place in a row of drinks. It brews its own drink under its own dial, and the next as soon as that is served.
+class BrewedDish : public BatchDish {
+public:
+    bool isCooking = false;
+    Ref<SceneObject> timerPosition;
+    Ref<CookTimer> cookTimer;
+
+    /// Where its drink, cook time and price come from.
+    virtual BrewingDispenser& Holder() const = 0;
+    bool IsReady() const override { return !isEmpty && !isCooking; }
+    void LoadTimer();
+    /// Brews, if it is empty.
+    virtual void LoadDishes();
+    /// Takes a new drink, which counts as brewing.
+    void ServeOnColaDish(FoodItem& drink);
+    /// Serves the drink if it can; either way the drink that then stands here squeezes.
+    void OnClicked() override;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnServedSuccessfully() override { PrepareFood(); }
+
+    // What tells one drink from another: the sights and sounds of a brew's start and of its end.
+    virtual void StartEffects() = 0;
+    virtual void StopEffects() = 0;
+
+private:
+    void PrepareFood();
+    Routine CookingTimer(float time);
+    void OnCookingDone();
+};
+
+/// The tap area over a row of brewed drinks.
+class BrewedDishHandler : public DishHandler {
+public:
+    void LoadDishes() { StartBrewing(Dishes()); }
+    /// Gives every place its dial and its first drink.
+    static void StartBrewing(const DishRow& dishes);
+};

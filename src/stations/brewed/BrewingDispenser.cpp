@@ -1,0 +1,26 @@
+#include "stations/brewed/BrewingDispenser.h"
+
+#include "engine/content/Fields.h"
+#include "engine/scene/Templates.h"
+#include "play/boosters/BoostManager.h"
+#include "play/kitchen/FoodItem.h"
+#include "stations/brewed/BrewedDish.h"
+
+// The dials belong to the places, so it has no position for one.
+void BrewingDispenser::Describe(Fields& fields) {
+    FIELDS(cookTime);
+    REQUIRED_FIELDS(eatableTemplate);
+}
+
+void BrewingDispenser::Start() {
+    if (BoostManager::instance->isInstantCook) cookTime = 0;
+    BrewedDishHandler::StartBrewing(Dishes());
+}
+
+Ref<FoodItem> BrewingDispenser::TakeDrink() const {
+    const Ref<FoodItem> drink = Pool::Spawn(eatableTemplate.As<FoodItem>());
+    drink->Reset();
+    drink->dishCost = itemCost;
+    drink->SetCookingSprite();
+    return drink;
+}

@@ -1,0 +1,36 @@
+#include "stations/cherryjuice/CherryJuice.h"
+
+#include "engine/content/Fields.h"
+#include "framework/sound/SoundManager.h"
+
+REGISTER_COMPONENTS(CherryJuice, CherryJuiceDish, CherryJuiceDishHandler, CherryJuicer);
+
+void CherryJuiceDish::Describe(Fields& fields) {
+    BrewedDish::Describe(fields);
+    REQUIRED_FIELDS(cherryJuicer);
+}
+
+BrewingDispenser& CherryJuiceDish::Holder() const { return *cherryJuicer; }
+
+void CherryJuiceDish::StartEffects() {
+    SoundManager::Instance->PlayPourSodaSFX();
+    cherryJuicer->ShowMixingEffect(cherryJuicer->cookTime);
+}
+
+void CherryJuiceDish::StopEffects() {
+    SoundManager::Instance->PlayItemReady();
+    foodItem->PlaySqueezeAnimation();
+}
+
+void CherryJuiceDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(cherryJuiceDish); }
+
+void CherryJuicer::Describe(Fields& fields) {
+    BrewingDispenser::Describe(fields);
+    REQUIRED_FIELDS(cherryJuiceDishHandler, mix);
+}
+
+void CherryJuicer::ShowMixingEffect(float time) {
+    MixFX.Stop();
+    mix->SetActive(true);
+    MixFX = After(time, [this] { mix->SetActive(false); });
+}

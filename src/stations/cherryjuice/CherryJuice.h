@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "play/kitchen/FoodItem.h"
+#include "stations/brewed/BrewedDish.h"
+#include "stations/brewed/BrewingDispenser.h"
+
+class CherryJuicer;
+
+class CherryJuice final : public FoodItem {};
+
+/// A place for a glass of cherry juice. Every brew sets the juicer mixing.
+class CherryJuiceDish final : public BrewedDish {
+public:
+    Ref<CherryJuicer> cherryJuicer;
+
+    BrewingDispenser& Holder() const override;
+    void ServeOnCherryDish(FoodItem& juice) { ServeOnColaDish(juice); }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void StartEffects() override;
+    void StopEffects() override;
+};
+
+class CherryJuiceDishHandler final : public BrewedDishHandler {
+public:
+    std::vector<Ref<CherryJuiceDish>> cherryJuiceDish;
+
+    DishRow Dishes() const override { return {cherryJuiceDish.begin(), cherryJuiceDish.end()}; }
+
+    void Describe(Fields& fields) override;
+};
+
+/// One mixer for the whole row: it runs until the last brew that was started is done.
+class CherryJuicer final : public BrewingDispenser {
+public:
+    Ref<CherryJuiceDishHandler> cherryJuiceDishHandler;
+    Ref<SceneObject> mix;
+
+    DishRow Dishes() const override { return cherryJuiceDishHandler->Dishes(); }
+    void GiveDish() override { cherryJuiceDishHandler->OnClicked(); }
+    void ShowMixingEffect(float time);
+
+    void Describe(Fields& fields) override;
+
+private:
+    RoutineHandle MixFX;
+};

@@ -1,0 +1,31 @@
+#include "stations/tea/Tea.h"
+
+#include "engine/animation/ParticleEffect.h"
+#include "engine/content/Fields.h"
+
+REGISTER_COMPONENTS(Tea, TeaDish, TeaDishHandler, TeaDispenser);
+
+void TeaDish::Describe(Fields& fields) {
+    BrewedDish::Describe(fields);
+    REQUIRED_FIELDS(teaDispenser, teaSmoke);
+}
+
+BrewingDispenser& TeaDish::Holder() const { return *teaDispenser; }
+
+void TeaDish::OnClicked() {
+    if (CanServe()) OnServedSuccessfully();
+}
+
+void TeaDish::StartEffects() { teaSmoke->Stop(); }
+
+void TeaDish::StopEffects() {
+    Pulse();
+    teaSmoke->Play();
+}
+
+void TeaDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(teaDishes); }
+
+void TeaDispenser::Describe(Fields& fields) {
+    BrewingDispenser::Describe(fields);
+    REQUIRED_FIELDS(teaDishes);
+}

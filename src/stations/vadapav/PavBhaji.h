@@ -1,0 +1,48 @@
+#pragma once
+
+#include "play/kitchen/CookingToolFX.h"
+#include "play/kitchen/FoodItem.h"
+#include "stations/assembled/BreadContainer.h"
+#include "stations/assembled/BreadPlate.h"
+#include "stations/vadapav/PavShopPan.h"
+
+class FoodCookAlphaAnimation;
+
+/// Buttered rolls beside a helping of curry. In the kitchen, the serving plate stands in for its own.
+class PavBhaji final : public FoodItem {
+public:
+    void OnServedOnPlate() override { HideOwnPlate(); }
+};
+
+class Bhaji final : public Filling {
+public:
+    Ref<ItemAnimation> squeezeAnimation;
+    /// The raw vegetables, which fade from over the cooked curry.
+    Ref<FoodCookAlphaAnimation> foodCookAlphaAnimation;
+
+    void Calm() override;
+
+    void Describe(Fields& fields) override;
+};
+
+class PavBhajiContainer final : public BreadContainer {};
+class PavBhajiPlate final : public BreadPlate {};
+class BhajiContainer final : public FillingContainer {};
+class BhajiCookingTool final : public PavShopPan {};
+
+/// The griddle's steam and smoke.
+class BhajiCookingToolFX final : public CookingFXFor<Bhaji> {
+public:
+    Ref<ParticleEffect> effectFryingSmoke;
+    Ref<ParticleEffect> effectBurnSomke;
+
+    void OnCookingStart(float cookTime, Eatable& foodItem) override;
+    void OnCooked(float burnTime) override;
+    void OnBurnt() override;
+    void OnThrowInDustbinFx() override { Stop(effectFryingSmoke, effectBurnSomke); }
+    void OnIngredientAdded() override;
+    void ResetScaleAndPos() { food()->Calm(); }
+    void AutoAssign();
+
+    void Describe(Fields& fields) override;
+};

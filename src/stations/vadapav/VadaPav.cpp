@@ -1,0 +1,83 @@
+#include "stations/vadapav/VadaPav.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
+#include "framework/motion/ItemAnimation.h"
+#include "framework/tint/ColorLerpWithMainParent.h"
+#include "stations/standard/AssignChild.h"
+
+REGISTER_COMPONENTS(VadaPav, VadaPavContainer, VadaPavPlate, Vada, VadaContainer, VadaCookingTool, VadaCookingToolFX);
+
+namespace {
+constexpr int TOP_PART_ORDER = 8;
+
+struct Bubbling {
+    float emissionRate;
+    float playbackSpeed;
+};
+constexpr Bubbling FRYING{50, 1.5f};
+constexpr Bubbling RESTING{10, 1};
+}  // namespace
+
+void VadaPav::Describe(Fields& fields) {
+    Bun::Describe(fields);
+    REQUIRED_FIELDS(plateClosePavSprites, pavBases, pavTopParts);
+}
+
+void VadaPav::OnIngredientAdded() {
+    if (ingredients.size() == 1) Open(pavBases.at(upgradeIndex), pavTopParts.at(upgradeIndex), TOP_PART_ORDER);
+}
+
+void Vada::Describe(Fields& fields) {
+    Filling::Describe(fields);
+    REQUIRED_FIELDS(myAnimation, squeezeAnimation);
+}
+
+void Vada::Calm() {
+    myAnimation->SetEnabled(false);
+    Filling::Calm();
+}
+
+void VadaCookingToolFX::Describe(Fields& fields) {
+    REQUIRED_FIELDS(effectFryingBubble, effectFryingSmoke, effectBurnSomke);
+}
+
+void VadaCookingToolFX::OnCookingStart(float cookTime, Eatable& foodItem) {
+    CookingToolFX::OnCookingStart(cookTime, foodItem);
+    TogglePanBubbles(true);
+    Play(effectFryingBubble, effectFryingSmoke);
+    Enable(food()->myAnimation, food()->squeezeAnimation);
+}
+
+void VadaCookingToolFX::OnCooked(float) {
+    Stop(effectFryingSmoke);
+    Enable(food()->burnEffect, food()->squeezeAnimation);
+}
+
+void VadaCookingToolFX::OnBurnt() {
+    Stop(effectFryingSmoke);
+    Play(effectBurnSomke);
+    ResetScaleAndPos();
+}
+
+void VadaCookingToolFX::OnIngredientAdded() {
+    Rest();
+    ResetScaleAndPos();
+}
+
+void VadaCookingToolFX::Rest() {
+    TogglePanBubbles(false);
+    Stop(effectFryingSmoke, effectBurnSomke);
+}
+
+void VadaCookingToolFX::TogglePanBubbles(bool isFrying) {
+    const Bubbling bubbling = isFrying ? FRYING : RESTING;
+    effectFryingBubble->emissionRate = bubbling.emissionRate;
+    effectFryingBubble->playbackSpeed = bubbling.playbackSpeed;
+}
+
+void VadaCookingToolFX::AutoAssign() {
+    AssignChild(*this, "CokkingBubbles", effectFryingBubble);
+    AssignChild(*this, "Particle System - Steam", effectFryingSmoke);
+    AssignChild(*this, "Particle System - Burn Smoke", effectBurnSomke);
+}
