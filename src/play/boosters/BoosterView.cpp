@@ -28,7 +28,6 @@ void BoosterView::Load() {
     boosterAnimator->Object().SetActive(!isLocked);
     addMoreBoosterIcon->SetActive(!isLocked && noOfBooster < 1);
     boosterCounterText->text = std::to_string(noOfBooster);
-    // A locked toggle too: a pick left over from another level's popup would be spent unseen.
     Select(false);
 }
 
@@ -52,7 +51,7 @@ void BoosterView::OnBoosterClick() {
 
 void BoosterView::Select(bool isSelected) {
     isBoosterSelected = isSelected;
-    BoostManager::instance->SetSelected(boosterType, isSelected);
+    if (!isLocked) BoostManager::instance->SetSelected(boosterType, isSelected);
     tickMarkImage->SetActive(isSelected);
     boosterCounterVisual->SetActive(!isSelected && noOfBooster > 0);
     boosterAnimator->SetBool("Play", isSelected);
