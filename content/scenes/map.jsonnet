@@ -10,6 +10,7 @@ local kit = import 'ui/kit.libsonnet';
       import 'scenes/map/key-popups.libsonnet',
       import 'scenes/map/no-job-popup.libsonnet',
       import 'scenes/map/level-popup.libsonnet',
+      import 'scenes/map/no-lives-popup.libsonnet',
       import 'ui/popups/settings.libsonnet',
       import 'ui/popups/quit.libsonnet',
       import 'ui/popups/reward.libsonnet',

@@ -1,9 +1,16 @@
 // What stays at the edges of the screen while the map scrolls.
 local s = import 'lib/scene.libsonnet';
 local places = import 'scenes/map/places.libsonnet';
+local currency = import 'ui/currency.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
 s.object('HUD', [
+  (import 'scenes/map/lives.libsonnet') + places.lives,
+  currency.panel(
+    'CurrencyAndLifeHandlerView',
+    currency.coins('CurrencyAndLifeHandlerView.OnCoin') + places.coins,
+    currency.gems('CurrencyAndLifeHandlerView.OnGems') + places.gems
+  ),
   kit.roundButton('Settings', 'cog', 'MainUI.OnSettingView', size=114) + places.settings,
   kit.roundButton('Regions', 'regions', 'LevelSelectionView.OnRegionButton', text='Regions') + places.regions,
 

@@ -5,6 +5,10 @@ local kit = import 'ui/kit.libsonnet';
 local CONTROLS = [
   ['+100 coins', 'MainUI.Get100Coins'],
   ['No +3 customers', 'MainUI.GetTestOutOfCustomer'],
+  ['Add Life', 'EnergySystemUIManager.OnAddButtonClock'],
+  ['Use Life', 'EnergySystemUIManager.OnUseButtonClick'],
+  [' Activate Infinite Life', 'EnergySystemUIManager.InfiniteLifeClick'],
+  ['End Infinite Life', 'EnergySystemUIManager.OnDeactivateInfiniteLife'],
 ];
 
 local show(on) = { call: 'SceneObject.SetActive', target: 'Developer Controls', argument: on };

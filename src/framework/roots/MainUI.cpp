@@ -1,5 +1,8 @@
 #include "framework/roots/MainUI.h"
 
+#include "economy/currency/CurrencyPanel.h"
+#include "economy/lives/EnergySystemUIManager.h"
+#include "economy/lives/NoLifeAvailablePopUp.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
@@ -29,7 +32,8 @@ REGISTER_COMPONENTS(MainUI);
 void MainUI::Describe(Fields& fields) {
     REQUIRED_FIELDS(cam, parentTrantform, settingView, applicationQuitPopup, rewardFeedbackView, rewardParticlesView);
     REQUIRED_FIELDS(levelSelectionView, levelPopUpView, lockButtonPopUp, noJobAvailablePopUp, worldButtonPopup);
-    FIELDS(mainShopView, inGameShopPopUpView, noLifeAvailablePopUp);
+    REQUIRED_FIELDS(currencyAndLifeHandlerView, energySystemUIManager, noLifeAvailablePopUp);
+    FIELDS(mainShopView, inGameShopPopUpView);
     FIELDS(Lollipop, gemsPosition, freeGemsPopup, giftBoxDestinationTransforms);
     OPERATION(OnSettingView);
     OPERATION(OnInGameShopView);

@@ -7,12 +7,15 @@
 class ApplicatioQuitPopUp;
 class BaseView;
 class Camera;
+class CurrencyAndLifeHandlerView;
+class EnergySystemUIManager;
 class GiftBoxView;
 class LevelPopUpView;
 class LevelSelectionView;
 class LockButtonPopUp;
 class MainShopView;
 class NoJobAvailablePopUp;
+class NoLifeAvailablePopUp;
 class RewardFeedbackView;
 class RewardParticlesView;
 class SettingView;
@@ -35,7 +38,9 @@ public:
     Ref<RewardFeedbackView> rewardFeedbackView;
     Ref<RewardParticlesView> rewardParticlesView;
     Ref<BaseView> inGameShopPopUpView;
-    Ref<BaseView> noLifeAvailablePopUp;
+    Ref<CurrencyAndLifeHandlerView> currencyAndLifeHandlerView;
+    Ref<EnergySystemUIManager> energySystemUIManager;
+    Ref<NoLifeAvailablePopUp> noLifeAvailablePopUp;
 
     Ref<Camera> cam;
     /// The parent of popups that are made at run time.

@@ -1,5 +1,6 @@
 #include "levels/map/buttons/LevelButtonNew.h"
 
+#include "economy/lives/NoLifeAvailablePopUp.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -37,9 +38,7 @@ bool HasLife() {
     return DataManager::GetIntPrefData(Constants::ENERGY_AMOUNT) > 0 || DataManager::HasKey(Constants::INFINITE_LIFE);
 }
 
-void ShowNoLifePopUp() {
-    if (const auto popup = UIManager::instance->mainUI->noLifeAvailablePopUp) popup->ShowView();
-}
+void ShowNoLifePopUp() { UIManager::instance->mainUI->noLifeAvailablePopUp->ShowView(); }
 
 }  // namespace
 
