@@ -1,0 +1,33 @@
+#include "stations/cotton-candy/CottonCandy.h"
+
+#include "engine/content/Fields.h"
+#include "framework/motion/ItemAnimation.h"
+#include "framework/sound/SoundManager.h"
+
+REGISTER_COMPONENTS(CottonCandy, CottonCandyDish, CottonCandyMakerFx, CottonCandyMaker);
+
+void CottonCandyDish::OnClicked() {
+    if (CanServe()) OnServedSuccessfully();
+}
+
+void CottonCandyMakerFx::Describe(Fields& fields) { REQUIRED_FIELDS(cottonCandyEffect, itemAnimation); }
+
+void CottonCandyMaker::Describe(Fields& fields) {
+    Dispenser::Describe(fields);
+    REQUIRED_FIELDS(cottonCandyDish, cottonCandyMakerFx);
+}
+
+void CottonCandyMaker::StartEffects() {
+    SetSpinning(true);
+    SoundManager::Instance->PlayCottonCandySound();
+}
+
+void CottonCandyMaker::StopEffects() {
+    SetSpinning(false);
+    SoundManager::Instance->PlayItemReady();
+}
+
+void CottonCandyMaker::SetSpinning(bool isSpinning) {
+    cottonCandyMakerFx->cottonCandyEffect->SetActive(isSpinning);
+    cottonCandyMakerFx->itemAnimation->SetEnabled(true);
+}

@@ -1,0 +1,72 @@
+#include "stations/ice-cream/IceCreamMakerFx.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "framework/motion/ItemAnimation.h"
+#include "framework/profile/PlayerManager.h"
+#include "stations/ice-cream/IceCream.h"
+
+REGISTER_COMPONENTS(IceCreamMakerFx);
+
+namespace {
+constexpr const char* RAW_CREAM_ID = "rawC";
+}
+
+void IceCreamMakerFx::Describe(Fields& fields) {
+    MixerFx::Describe(fields);
+    REQUIRED_FIELDS(stillCream, waveCream, machine, iceCreamGlassSprite, lineRenderer, lineMaterial, iceCreamColors,
+                    iceCreamLineSprites);
+}
+
+void IceCreamMakerFx::Start() { SetColroFromUpgrade(PlayerManager::instance->GetUpgradeIndex(RAW_CREAM_ID)); }
+
+void IceCreamMakerFx::SetColroFromUpgrade(int index) {
+    stillCream->GetComponent<SpriteRenderer>()->color = iceCreamColors.at(index);
+    waveCream->GetComponent<SpriteRenderer>()->color = iceCreamColors.at(index);
+    lineMaterial->sprite = iceCreamLineSprites.at(index);
+}
+
+void IceCreamMakerFx::PlaySqueezeAnimation() {
+    Enable(machine);
+    currentFoodItem.As<IceCream>()->PlaySqueezeAnimation();
+}
+
+void IceCreamMakerFx::OnCookingStart(float cookTime, Eatable& foodItem) {
+    MixerFx::OnCookingStart(cookTime, foodItem);
+    Show(waveCream);
+    Hide(stillCream, lineRenderer);
+    Disable(iceCreamGlassSprite);
+    PlaySqueezeAnimation();
+}
+
+void IceCreamMakerFx::OnCooked(float burnTime) {
+    MixerFx::OnCooked(burnTime);
+    Hide(waveCream);
+    Show(stillCream);
+    PlaySqueezeAnimation();
+}
+
+void IceCreamMakerFx::OnBurnt() {
+    MixerFx::OnBurnt();
+    PlaySqueezeAnimation();
+}
+
+void IceCreamMakerFx::OnThrowInDustbinFx() {
+    MixerFx::OnThrowInDustbinFx();
+    Enable(iceCreamGlassSprite);
+}
+
+void IceCreamMakerFx::OnItemPlateServed() {
+    Enable(iceCreamGlassSprite);
+    PlaySqueezeAnimation();
+    Log::Info("Ice Cream Done!");
+}
+
+void IceCreamMakerFx::AutoAssign() {
+    machine = Object().Find("Machine")->GetComponent<ItemAnimation>();
+    waveCream = Object().Find("Machine/Cream");
+    stillCream = Object().Find("Machine/Still - Cream");
+    lineRenderer = Object().Find("Machine/Line");
+    iceCreamGlassSprite = Object().Find("Food Position")->GetComponent<SpriteRenderer>();
+}

@@ -1,0 +1,25 @@
+#include "stations/milk-shake/MilkShake.h"
+
+#include "framework/sound/SoundManager.h"
+
+REGISTER_COMPONENTS(MilkShake, RawMilkContainer, MilkShakeMaker, MilkShakeServingPlate);
+
+void MilkShakeMaker::StartCooking(Eatable& item) {
+    SoundManager::Instance->PlayMixerLoopOne();
+    Cook(item);
+}
+
+void MilkShakeServingPlate::ServeOnPlate(FoodItem& item, std::function<void()> action) {
+    GiveOwnPlate(item);
+    MixerServingPlate::ServeOnPlate(item, std::move(action));
+}
+
+void MilkShakeServingPlate::OnClicked() {
+    if (isEmpty) return;
+    if (isThrowable && isDoubleClicked()) {
+        ThrowInToDustbin();
+        ResetTool();
+    } else {
+        ServePlateToCustomer();
+    }
+}

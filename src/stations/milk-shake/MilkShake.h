@@ -1,0 +1,23 @@
+#pragma once
+
+#include "play/kitchen/FoodItem.h"
+#include "stations/mixer/MixerServingPlate.h"
+#include "stations/standard/RawFoodContainer.h"
+#include "stations/standard/StandardCookingTool.h"
+
+/// A tall glass on a saucer.
+class MilkShake final : public FoodItem {};
+
+class RawMilkContainer final : public RawFoodContainer {};
+
+class MilkShakeMaker final : public StandardCookingTool {
+public:
+    void StartCooking(Eatable& item) override;
+};
+
+/// A shake keeps its saucer on this plate, and is never squeezed by a tap.
+class MilkShakeServingPlate final : public MixerServingPlate {
+public:
+    void ServeOnPlate(FoodItem& item, std::function<void()> action = {}) override;
+    void OnClicked() override;
+};
