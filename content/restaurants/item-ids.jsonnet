@@ -2,6 +2,7 @@
 // among all restaurants, the downloaded ones included.
 local restaurants = {
   'pani-puri': import 'restaurants/pani-puri/restaurant.jsonnet',
+  'ice-cream': import 'restaurants/ice-cream/restaurant.jsonnet',
 };
 
 // Every other stored key begins with a capital or holds a blank, and the shop's flags end in 'Upgrade'.

@@ -72,13 +72,14 @@ local variants = ['./' + variantName(level) for level in LEVELS];
     ),
 
   // Plates named '<name> 0', '<name> 1'... A layout's `plateScale` sizes the dishes on them, before the usual 0.9.
-  plates(class, item, name, at, area, layouts, picture=null, fields={})::
+  plates(class, item, name, at, area, layouts, picture=null, fields={}, extra={})::
     local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
     local plate(level) =
       s.with('SpriteRenderer', { sprite: pictures[level], sortingOrder: order.plate })
       + kitchen.tapArea(area, order.plate)
       + kitchen.fx.bounce('.', std.get(layouts[level], 'scale', 1), 1.05)
-      + s.with(class, { plateScale: std.get(layouts[level], 'plateScale', 1) } + fields);
+      + s.with(class, { plateScale: std.get(layouts[level], 'plateScale', 1) } + fields)
+      + extra;
     kitchen.slot(
       item, at, 'PlateDataLoader', { data: item.data },
       function(level)

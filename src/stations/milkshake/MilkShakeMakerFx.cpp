@@ -1,4 +1,4 @@
-#include "stations/milk-shake/MilkShakeMakerFx.h"
+#include "stations/milkshake/MilkShakeMakerFx.h"
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "stations/milk-shake/MilkShake.h"
+#include "stations/milkshake/MilkShake.h"
 
 #include "framework/sound/SoundManager.h"
 

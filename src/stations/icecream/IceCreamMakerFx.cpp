@@ -1,11 +1,12 @@
-#include "stations/ice-cream/IceCreamMakerFx.h"
+#include "stations/icecream/IceCreamMakerFx.h"
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/motion/ItemAnimation.h"
 #include "framework/profile/PlayerManager.h"
-#include "stations/ice-cream/IceCream.h"
+#include "stations/icecream/IceCream.h"
+#include "stations/standard/AssignChild.h"
 
 REGISTER_COMPONENTS(IceCreamMakerFx);
 
@@ -64,9 +65,9 @@ void IceCreamMakerFx::OnItemPlateServed() {
 }
 
 void IceCreamMakerFx::AutoAssign() {
-    machine = Object().Find("Machine")->GetComponent<ItemAnimation>();
+    AssignChild(*this, "Machine", machine);
+    AssignChild(*this, "Food Position", iceCreamGlassSprite);
     waveCream = Object().Find("Machine/Cream");
     stillCream = Object().Find("Machine/Still - Cream");
     lineRenderer = Object().Find("Machine/Line");
-    iceCreamGlassSprite = Object().Find("Food Position")->GetComponent<SpriteRenderer>();
 }

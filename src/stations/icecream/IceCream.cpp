@@ -1,4 +1,4 @@
-#include "stations/ice-cream/IceCream.h"
+#include "stations/icecream/IceCream.h"
 
 #include "framework/sound/SoundManager.h"
 

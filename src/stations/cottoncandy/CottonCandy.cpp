@@ -1,4 +1,4 @@
-#include "stations/cotton-candy/CottonCandy.h"
+#include "stations/cottoncandy/CottonCandy.h"
 
 #include "engine/content/Fields.h"
 #include "framework/motion/ItemAnimation.h"

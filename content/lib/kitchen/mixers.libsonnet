@@ -1,0 +1,35 @@
+// Mixers: tools that stand upright, tremble while they run, and show their food in a jar or a hopper. The art folder
+// holds a 'mixer-shadow'.
+local s = import 'lib/scene.libsonnet';
+
+// From the middle of a mixer down to its foot, where its pictures have their origin.
+local FOOT = -1;
+
+{
+  local kitchen = self,
+
+  // Mixers named '<name> 0'..., side by side. Each has an object 'Effects', which holds the component `effects` and the
+  // 'Machine'.
+  //
+  //   inside     the children of the machine
+  //   beside     further children of 'Effects'
+  //   smokeAt    the height at which a spoilt dish smokes
+  mixers(class, item, name, at, feeds, effects, effectFields, inside, smokeAt, beside=[], foodAt=[0, 0])::
+    local spacings = [0, 1.5, 1.26];
+    local layout(level) =
+      local count = item.table.numberOfServings[level];
+      { places: [[(index - (count - 1) / 2) * spacings[count - 1], 0] for index in std.range(0, count - 1)] };
+    local machine(level) =
+      s.sprite('Machine', item.pictures[level], kitchen.order.station + 1) + s.at(0, FOOT)
+      + s.children(inside)
+      + kitchen.fx.squeeze
+      + s.disabled('ObjectShake', { shakeOffset: [1.2, 2.2], axisMultiplier: [1, 1] });
+    local parts(level) =
+      s.object('Effects', [machine(level), kitchen.fx.blackSmoke('Smoke') + s.at(0, smokeAt) + s.scaled(0.8)] + beside)
+      + s.with(effects, { shakeAnimation: './Machine', burnSmoke: './Smoke' } + effectFields);
+    kitchen.tools(
+      class, item, name, at, [1.26, 2.14, 0.1], feeds, std.map(layout, [0, 1, 2]),
+      effects=function(level) s.children([parts(level)]),
+      foodAt=foodAt, dialAt=[0, 1.42], picture='mixer-shadow', fields={ toolFX: './Effects' }
+    ),
+}

@@ -1,0 +1,61 @@
+// What the ice-cream parlour sells, and what its upgrades cost and bring.
+local kitchen = (import 'lib/kitchen.libsonnet')('ice-cream');
+
+local items = {
+  milk: kitchen.stockItem('rawMilk', 'Milk', 'milk-#', prices=[11, 14, 17], upgrades=[800, 1700]),
+  shakeMakers: kitchen.equipmentItem(
+    'shakeMaker', 'Shake Makers', 'blender-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], burnTimes=[8, 8, 8], upgrades=[500, 1500]
+  ),
+  shakePlates: kitchen.platesItem('shakePlates', 'Shake Plates', 'shake-plates-#', servings=[2, 3, 4], upgrades=[450, 1100]),
+  cream: kitchen.stockItem('rawC', 'Cream', 'cream-#', prices=[12, 15, 18], upgrades=[850, 1800]),
+  iceCreamMakers: kitchen.equipmentItem(
+    'iceCreamMaker', 'Ice Cream Makers', 'churn-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], burnTimes=[8, 8, 8], upgrades=[550, 1600]
+  ),
+  coneStands: kitchen.platesItem('coneStands', 'Cone Stands', 'cone-stands-#', servings=[2, 3, 4], upgrades=[450, 1100]),
+  cherry: kitchen.stockItem('cherry', 'Cherry', 'cherry-jar-#', prices=[4, 5, 7], upgrades=[400, 900], opens=63),
+  syrup: kitchen.stockItem('chocolateSyrup', 'Chocolate Syrup', 'syrup-bottle-#', prices=[4, 5, 7], upgrades=[400, 900], opens=65),
+  flossMaker: kitchen.equipmentItem(
+    'cottonCandyMaker', 'Candy Maker', 'floss-maker-#', servings=[1, 2, 3], cookTimes=[6, 5, 4], upgrades=[600, 1300], opens=68
+  ),
+  cottonCandy: kitchen.specialItem('cottonCandy', 'Cotton Candy', 'cotton-candy-#', prices=[9, 11, 14], upgrades=[600, 1300], opens=68),
+  wafer: kitchen.stockItem('waffleStick', 'Waffle Stick', 'wafer-tin-#', prices=[4, 6, 8], upgrades=[450, 1000], opens=72),
+  candies: kitchen.stockItem('candies', 'Candies', 'candy-jar-#', prices=[4, 6, 8], upgrades=[450, 1000], opens=76),
+  juicer: kitchen.equipmentItem(
+    'cherryJuicer', 'Cherry Juicer', 'juicer-#', servings=[1, 2, 3], cookTimes=[7, 6, 5], upgrades=[600, 1200], opens=82
+  ),
+  cherryJuice: kitchen.specialItem('cherryJuice', 'Cherry Juice', 'cherry-juice-#', prices=[8, 10, 12], upgrades=[500, 1100], opens=82),
+};
+
+{
+  items: items,
+
+  cherry: kitchen.ingredient('Cherry', items.cherry, 'cherry-#', layer=1),
+  wafer: kitchen.ingredient('WaffleStick', items.wafer, 'wafer-#'),
+  syrup: kitchen.ingredient('ChocolateSyrup', items.syrup, 'syrup-#'),
+  candies: kitchen.ingredient('Candies', items.candies, 'candies-#', layer=1),
+
+  // Levels name these recipes by their index.
+  milkShake: kitchen.dish(
+    'MilkShake', items.milk { title: 'Milk Shake' }, 'shake-#',
+    recipes=[[], [$.cherry], [$.wafer], [$.cherry, $.wafer]],
+    plate='shake-saucer',
+    orderScale=0.58
+  ),
+
+  iceCream: kitchen.dish(
+    'IceCream', items.cream { title: 'Ice Cream' }, 'ice-cream-#',
+    states={ cooking: 'ice-cream-pouring-#', cooked: 'ice-cream-ready-#', burnt: 'ice-cream-spoilt' },
+    recipes=[[], [$.syrup], [$.candies], [$.candies, $.syrup]],
+    priority='MAIN_ITEM_1',
+    orderScale=0.58
+  ),
+
+  cottonCandy: kitchen.dish('CottonCandy', items.cottonCandy, 'cotton-candy-#', priority='SIDE_DISH', orderScale=0.6),
+
+  cherryJuice: kitchen.dish(
+    'CherryJuice', items.cherryJuice, 'cherry-juice-#',
+    states={ cooking: 'cherry-juice-pouring' },
+    priority='DRINK',
+    orderScale=0.76
+  ),
+}

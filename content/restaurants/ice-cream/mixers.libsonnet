@@ -1,0 +1,70 @@
+// The blenders and the ice-cream makers.
+local anim = import 'lib/anim.libsonnet';
+local kitchen = (import 'lib/kitchen.libsonnet')('ice-cream');
+local s = import 'lib/scene.libsonnet';
+local items = (import 'restaurants/ice-cream/menu.libsonnet').items;
+
+local part(name, picture, layer=0) = s.sprite(name, kitchen.art(picture), kitchen.order.detail + layer);
+
+// Mirrors a picture to and fro, so that it seems to go round.
+local whirling(seconds) =
+  anim.looping(seconds, anim.scaleX('', [[0, 1, 0], [seconds * 0.499, 1, 0], [seconds * 0.5, -1, 0], [seconds, -1, 0]]));
+
+local frost = s.particles('Frost', {
+  sprites: ['fx/sparkle'],
+  color: '#D6F4FF',
+  sortingOrder: kitchen.order.steam,
+  playOnEnable: true,
+  emissionRate: 7,
+  area: [0.7, 0.7],
+  lifetime: [0.4, 0.7],
+  speed: [0.1, 0.3],
+  direction: [250, 290],
+  size: [0.12, 0.22],
+  sizeOverLife: anim.pulse,
+});
+
+{
+  shakeMakers(at):: kitchen.mixers(
+    'MilkShakeMaker', items.shakeMakers, 'Shake Maker', at, items.shakePlates,
+    inside=[
+      part('Whirling Shake', 'shake-whirling') + s.at(-0.03, 0) + whirling(0.24) + s.off,
+      part('Resting Shake', 'shake-resting') + s.off,
+      part('Gloss', 'blender-gloss', layer=1),
+    ],
+    smokeAt=0.9,
+    effects='MilkShakeMakerFx',
+    effectFields={
+      juiceMixAnimationObject: './Machine/Whirling Shake',
+      stillJuiceSprite: './Machine/Resting Shake',
+      itemAnimation: './Machine',
+      normalColor: '#FFC83C',
+      burntColor: '#54443E',
+    }
+  ),
+
+  local CONE_AT = [0, -0.28],
+  iceCreamMakers(at):: kitchen.mixers(
+    'IceCreamMaker', items.iceCreamMakers, 'Ice Cream Maker', at, items.coneStands,
+    inside=[
+      part('Cream', 'cream-churning') + s.children([frost + s.at(0, 0.9)]) + whirling(0.4) + s.off,
+      part('Still - Cream', 'cream-resting'),
+      part('Line', 'cream-thread-0') + s.at(0, 1.22),
+      part('Gloss', 'churn-gloss', layer=1),
+    ],
+    beside=[part('Food Position', 'waiting-cone') + { position: CONE_AT }],
+    foodAt=CONE_AT,
+    smokeAt=0.45,
+    effects='IceCreamMakerFx',
+    effectFields={
+      machine: './Machine',
+      waveCream: './Machine/Cream',
+      stillCream: './Machine/Still - Cream',
+      lineRenderer: './Machine/Line',
+      lineMaterial: './Machine/Line',
+      iceCreamGlassSprite: './Food Position',
+      iceCreamColors: ['#FFF0C4', '#FFB8CE', '#C6EC98'],
+      iceCreamLineSprites: kitchen.tiers('cream-thread-#'),
+    }
+  ),
+}

@@ -1,0 +1,53 @@
+// The ice-cream parlour, which is downloaded. Tutorials rely on the order of its slots, and levels on that of its dishes.
+local kitchen = (import 'lib/kitchen.libsonnet')('ice-cream');
+local s = import 'lib/scene.libsonnet';
+local dispensers = import 'restaurants/ice-cream/dispensers.libsonnet';
+local menu = import 'restaurants/ice-cream/menu.libsonnet';
+local mixers = import 'restaurants/ice-cream/mixers.libsonnet';
+
+local items = menu.items;
+
+// Machines and jars stand along the back of the counter, and dishes along the front.
+local BACK = -1.84;
+local FRONT = -3.72;
+
+local plateLayouts = [
+  { plateScale: 0.95, places: [[x, 0] for x in xs] }
+  for xs in [[-0.85, 0.85], [-1.36, 0, 1.36], [-1.68, -0.56, 0.56, 1.68]]
+];
+
+local plates(class, item, name, x, picture, extra={}) = kitchen.plates(
+  class, item, name, [x, FRONT], [1.12, 1.84, -0.06], plateLayouts, picture, { plateOrder: kitchen.order.dish }, extra
+);
+local coneRing = s.children([s.sprite('Ring', kitchen.art('cone-ring'), kitchen.order.cover)]);
+
+local jar(ingredient, x, plates) = kitchen.topping(ingredient, [x, -1.76], plates, area=[1.14, 1.7, 0.08]);
+
+kitchen.restaurant(
+  'Ice-Cream-Restaurant',
+  items=[
+    items.milk, items.shakeMakers, items.shakePlates, items.cream, items.iceCreamMakers, items.coneStands,
+    items.cherry, items.syrup, items.flossMaker, items.cottonCandy, items.wafer, items.candies, items.juicer, items.cherryJuice,
+  ],
+  dishes=[menu.milkShake, menu.iceCream, menu.cottonCandy, menu.cherryJuice],
+  slots=[
+    kitchen.container('RawMilkContainer', menu.milkShake, at=[-5.62, -3.84], area=[1.7, 1.7], feeds=items.shakeMakers),
+    mixers.shakeMakers(at=[-4.4, BACK]),
+    plates('MilkShakeServingPlate', items.shakePlates, 'Shake Plate', -2.36, 'coaster-#'),
+    kitchen.container('RawCreamContainer', menu.iceCream, at=[5.42, -3.86], area=[1.44, 1.66], feeds=items.iceCreamMakers),
+    mixers.iceCreamMakers(at=[4.42, BACK]),
+    plates('IceCreamePlate', items.coneStands, 'Cone Stand', 2.36, 'cone-stand-#', coneRing),
+    jar(menu.cherry, -1.74, items.shakePlates),
+    jar(menu.syrup, 0.58, items.coneStands),
+    jar(menu.wafer, -0.58, items.shakePlates),
+    jar(menu.candies, 1.74, items.coneStands),
+    dispensers.flossMaker(at=[7.86, -1.8]),
+    dispensers.juicer(at=[-7.94, -3.06]),
+  ],
+  scenery=[
+    kitchen.dustbin(at=[-8.62, -4.56]),
+    kitchen.hanging('Left Lantern', 'star-lantern', at=[-9.24, 4.56], degrees=4),
+    kitchen.hanging('Right Lantern', 'star-lantern', at=[9.24, 4.56], degrees=4, seconds=3.9),
+    kitchen.hanging('Balloons', 'balloons', at=[-3.3, 0.68], degrees=5, seconds=4.5),
+  ],
+)
