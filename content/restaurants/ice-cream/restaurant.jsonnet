@@ -31,7 +31,7 @@ kitchen.restaurant(
   ],
   dishes=[menu.milkShake, menu.iceCream, menu.cottonCandy, menu.cherryJuice],
   slots=[
-    kitchen.container('RawMilkContainer', menu.milkShake, at=[-5.62, -3.84], area=[1.7, 1.7], feeds=items.shakeMakers),
+    kitchen.container('RawMilkContainer', menu.milkShake, at=[-5.56, -3.84], area=[1.62, 1.7], feeds=items.shakeMakers),
     mixers.shakeMakers(at=[-4.4, BACK]),
     plates('MilkShakeServingPlate', items.shakePlates, 'Shake Plate', -2.36, 'coaster-#'),
     kitchen.container('RawCreamContainer', menu.iceCream, at=[5.42, -3.86], area=[1.44, 1.66], feeds=items.iceCreamMakers),
