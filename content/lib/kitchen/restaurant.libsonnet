@@ -1,6 +1,7 @@
 // Puts a restaurant's documents together.
 local anim = import 'lib/anim.libsonnet';
 local s = import 'lib/scene.libsonnet';
+local shop = import 'lib/shop.libsonnet';
 
 {
   local kitchen = self,
@@ -22,7 +23,7 @@ local s = import 'lib/scene.libsonnet';
   hanging(name, picture, at, degrees=2.5, seconds=3.4)::
     s.sprite(name, kitchen.art(picture), order.decoration) + { position: at } + kitchen.fx.swaying(degrees, seconds),
 
-  // The template, the food list and the upgrade tables. The art folder holds a 'street' and a 'counter'.
+  // The template, the food list, the upgrade tables and the shop. The art folder holds a 'street' and a 'counter'.
   //
   //   items    every upgradable item, in the order of the shop
   //   dishes   in the order of their food index
@@ -45,5 +46,7 @@ local s = import 'lib/scene.libsonnet';
     ['UpgradesData/' + kitchen.id]:
       s.object('Upgrades', [s.holder(item.id, item.class, item.table) for item in items])
       + s.with('RestaurantUpgradesData', { upgradesData: ['./' + item.id for item in items] }),
+
+    ['Shops/' + kitchen.id]: shop(items),
   },
 }

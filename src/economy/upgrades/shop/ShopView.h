@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class Image;
+class UpgradeItem;
+
+/// One restaurant's items on the shop's counter, with a marker on the one it recommends.
+class ShopView final : public Component {
+public:
+    /// The upgrade tutorials address these by position.
+    std::vector<Ref<UpgradeItem>> upgradeItems;
+    Ref<Image> backGroundImage;
+    Ref<Image> tableImage;
+    Ref<SceneObject> recommendationTag;
+
+    void LoadAllItem();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void CheckRecommenedTag();
+    /// Empty when there is nothing left to buy.
+    Ref<UpgradeItem> Recommendation() const;
+};
