@@ -2,6 +2,7 @@
 // among all restaurants, the downloaded ones included.
 local restaurants = {
   'pani-puri': import 'restaurants/pani-puri/restaurant.jsonnet',
+  gujarati: import 'restaurants/gujarati/restaurant.jsonnet',
   'ice-cream': import 'restaurants/ice-cream/restaurant.jsonnet',
 };
 

@@ -31,6 +31,9 @@ local fadeInAndOut(color, alpha) = [[0, color + '00'], [0.2, color + alpha], [0.
   // Added to something that hangs from its pivot.
   swaying(degrees, seconds):: anim.looping(seconds, anim.turn('', anim.swing(seconds, -degrees, degrees))),
 
+  // Added to a particle effect: it plays for as long as its object is on.
+  playing:: { components: [effect { playOnEnable: true } for effect in super.components] },
+
   // The ring of flames under the shared pan, at the pan's origin.
   flames::
     local tongues = [[-0.5, -0.76, 28, 0.85], [0.5, -0.76, -28, 0.85], [-0.28, -0.85, 12, 0.75], [0.28, -0.85, -12, 0.75], [0, -0.88, 0, 0.65]];

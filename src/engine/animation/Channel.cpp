@@ -1,9 +1,20 @@
 #include "engine/animation/Channel.h"
 
+#include "engine/animation/Fillable.h"
 #include "engine/content/Value.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+
+namespace {
+
+float* FillOf(SceneObject& object, Graphic* graphic) {
+    if (auto* image = dynamic_cast<Image*>(graphic)) return &image->fillAmount;
+    const Ref<Fillable> fillable = object.GetComponent<Fillable>();
+    return fillable ? &fillable->FillAmount() : nullptr;
+}
+
+}  // namespace
 
 Channel::Channel(SceneObject& object, Property property, size_t clipCount)
     : target(&object),
@@ -12,7 +23,7 @@ Channel::Channel(SceneObject& object, Property property, size_t clipCount)
       graphic(object.GetComponent<Graphic>()),
       tracks(clipCount) {
     const bool isMissing = (property == Property::ALPHA && !group && !graphic) ||
-                           (property == Property::FILL && !graphic.As<Image>()) ||
+                           (property == Property::FILL && !FillOf(object, graphic)) ||
                            (property == Property::SPRITE && !SpriteSlot());
     if (isMissing) throw ContentError("\"" + object.name + "\" lacks the picture that a track animates");
     if (property == Property::SPRITE) restSprite = *SpriteSlot();
@@ -49,7 +60,7 @@ float Channel::Read() const {
         case Property::SCALE_X: return target->LocalScale().x;
         case Property::SCALE_Y: return target->LocalScale().y;
         case Property::ALPHA: return group ? group->alpha : graphic->color.a;
-        case Property::FILL: return static_cast<Image&>(*graphic).fillAmount;
+        case Property::FILL: return *FillOf(*target, graphic);
         case Property::ACTIVE: return target->IsActiveSelf() ? 1 : 0;
         case Property::SPRITE: break;
     }
@@ -64,7 +75,7 @@ void Channel::Write(float value) {
         case Property::SCALE_X: target->SetLocalScale({value, target->LocalScale().y}); break;
         case Property::SCALE_Y: target->SetLocalScale({target->LocalScale().x, value}); break;
         case Property::ALPHA: (group ? group->alpha : graphic->color.a) = value; break;
-        case Property::FILL: static_cast<Image&>(*graphic).fillAmount = value; break;
+        case Property::FILL: *FillOf(*target, graphic) = value; break;
         case Property::ACTIVE: target->SetActive(value != 0); break;
         case Property::SPRITE: break;
     }

@@ -1,0 +1,54 @@
+// Tools that cook behind a door.
+local s = import 'lib/scene.libsonnet';
+
+local DOOR = 'Door - Image';
+local GLOW = 'Oven - Red Ligth Effect';
+local PUFF = 'Particle System - Oven Open Smoke';
+local SMOKE = 'Particle System - Oven Open Burnt Smoke';
+
+{
+  local kitchen = self,
+  local fx = kitchen.fx,
+  local order = kitchen.order,
+
+  local puff = s.particles(PUFF, {
+    sprites: ['fx/puff'],
+    sortingOrder: order.steam,
+    loop: false,
+    duration: 0.2,
+    burst: 7,
+    area: [1, 0.4],
+    lifetime: [0.45, 0.75],
+    speed: [0.7, 1.3],
+    direction: [50, 130],
+    size: [0.35, 0.55],
+    sizeOverLife: [[0, 0.6], [1, 1.4]],
+    colorOverLife: [[0, '#FFFFFFD0'], [1, '#FFFFFF00']],
+  }),
+
+  // The `effects` of the oven of `food`, whose origin is the middle of its chamber. The doors are pictures as `tiers`
+  // takes them; the red lamp is at `lampAt` and the green one opposite; steam leaves at `ventAt`.
+  ovenEffects(food, doorOpen, doorClosed, glow, lampAt, ventAt):: function(level)
+    local steam = 'Particle System - %s Cooking Smoke' % food.class;
+    local open = kitchen.tiers(doorOpen)[level];
+    s.children([
+      s.sprite(GLOW, kitchen.art(glow), order.detail) + s.off,
+      s.sprite(DOOR, open, order.cover),
+      fx.lamp('Green Lamp', 'green') + s.at(-lampAt[0], lampAt[1]) + s.scaled(0.9),
+      fx.lamp('Red Lamp', 'red') + { position: lampAt } + s.scaled(0.9),
+      fx.steam(steam, width=0.2) + { position: ventAt },
+      fx.blackSmoke(SMOKE) + s.at(0, 0.35),
+      puff,
+    ])
+    + s.with(food.class + 'CookingToolFx', {
+      objectGreenLight: './Green Lamp',
+      objectRedLight: './Red Lamp',
+      ovenOpenSmoke: './' + PUFF,
+      ovenInnerSmoke: './' + steam,
+      ovenOpenBurntSmoke: './' + SMOKE,
+      ovenDoorSpriteRenderer: './' + DOOR,
+      redLightEffect: './' + GLOW,
+      doorOpenSprite: open,
+      doorClosedSprite: kitchen.tiers(doorClosed)[level],
+    }),
+}

@@ -1,0 +1,17 @@
+#include "stations/jalebi/Jalebi.h"
+
+#include "engine/content/Fields.h"
+#include "stations/jalebi/JalebiEffects.h"
+
+REGISTER_COMPONENTS(Jalebi, JalebiDish, JalebiDishHandler, JalebiMaker);
+
+void JalebiDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(jalebiDishes); }
+
+void JalebiMaker::Describe(Fields& fields) {
+    Dispenser::Describe(fields);
+    REQUIRED_FIELDS(jalebiDishHandler, jalebiCookingToolFx);
+}
+
+void JalebiMaker::StartEffects() { jalebiCookingToolFx->SetJalebi(true, cookTime); }
+
+void JalebiMaker::StopEffects() { jalebiCookingToolFx->SetJalebi(false, 0); }

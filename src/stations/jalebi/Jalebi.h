@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "play/kitchen/FoodItem.h"
+#include "stations/batch/BatchDish.h"
+#include "stations/batch/BatchDispenser.h"
+
+class JalebiCookingToolFx;
+
+/// Fried spirals in syrup.
+class Jalebi final : public FoodItem {};
+
+class JalebiDish final : public BatchDish {};
+
+/// The tray of ready jalebis.
+class JalebiDishHandler final : public DishHandler {
+public:
+    std::vector<Ref<JalebiDish>> jalebiDishes;
+
+    DishRow Dishes() const override { return {jalebiDishes.begin(), jalebiDishes.end()}; }
+
+    void Describe(Fields& fields) override;
+};
+
+/// The pan into which a cone pipes a batch of jalebis.
+class JalebiMaker final : public TapStartedDispenser {
+public:
+    Ref<JalebiDishHandler> jalebiDishHandler;
+    Ref<JalebiCookingToolFx> jalebiCookingToolFx;
+
+    DishRow Dishes() const override { return jalebiDishHandler->Dishes(); }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    float InstantCookTime() const override { return 0.1f; }
+    void StartEffects() override;
+    void StopEffects() override;
+    void Dress(FoodItem& food) const override { food.SetOnCookedSprite(); }
+};

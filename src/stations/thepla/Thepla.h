@@ -1,0 +1,44 @@
+#pragma once
+
+#include "play/kitchen/CookingToolFX.h"
+#include "stations/standard/PlateHidingServingPlate.h"
+#include "stations/standard/RawFoodContainer.h"
+#include "stations/standard/StandardCookingTool.h"
+#include "stations/standard/StandardDish.h"
+
+class FoodCookAlphaAnimation;
+
+/// A fenugreek flatbread.
+class Thepla final : public StandardDish {
+public:
+    /// On a picture of the raw dough, which covers the cooked one and fades in the pan.
+    Ref<FoodCookAlphaAnimation> foodCookAlphaAnimation;
+
+    void OnServedOnPlate() override { HideOwnPlate(); }
+
+    void Describe(Fields& fields) override;
+};
+
+class RawTheplaContainer final : public RawFoodContainer {};
+class TheplaPan final : public StandardCookingTool {};
+class TheplaServingPlate final : public PlateHidingServingPlate {};
+
+/// The pan's smoke, and the thepla browning on it.
+class TheplaCookingToolFx final : public CookingFXFor<Thepla> {
+public:
+    Ref<ParticleEffect> normalSmoke;
+    Ref<ParticleEffect> burnSmoke;
+
+    void OnCookingStart(float cookTime, Eatable& foodItem) override;
+    void OnCooked(float burnTime) override;
+    void OnBurnt() override;
+    void OnThrowInDustbinFx() override;
+    void OnItemPlateServed() override;
+    /// Fills the references from the children that have the usual names.
+    void AutoAssign();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void ClearPan();
+};
