@@ -48,7 +48,7 @@ local fadeInAndOut(color, alpha) = [[0, color + '00'], [0.2, color + alpha], [0.
   // 'green' or 'red'; switched off.
   lamp(name, color):: s.sprite(name, 'kitchen/lamp-' + color, order.detail) + s.off,
 
-  oilBubbles(name, area=[1.25, 0.55]):: s.particles(name, {
+  oilBubbles(name, area=[1.25, 0.55], fields={}):: s.particles(name, {
     sprites: ['kitchen/frying-bubble'],
     sortingOrder: order.steam - 1,
     emissionRate: 22,
@@ -59,7 +59,7 @@ local fadeInAndOut(color, alpha) = [[0, color + '00'], [0.2, color + alpha], [0.
     gravity: [0, -1.6],
     size: [0.08, 0.17],
     sizeOverLife: [[0, 0.3], [0.6, 1], [1, 0.6]],
-  }),
+  } + fields),
 
   steam(name, width=1):: s.particles(name, {
     sprites: ['fx/steam'],

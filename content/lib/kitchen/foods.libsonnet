@@ -28,13 +28,13 @@ local s = import 'lib/scene.libsonnet';
   },
 
   // An overlay that shares its dish's origin. `needs` and `avoids` name other ingredients by class; a higher `layer`
-  // lies on top. `states` may give it `cooking`, `cooked` and `burnt` pictures.
-  ingredient(class, item, picture, layer=0, needs=[], avoids=[], states={}, fields={})::
+  // lies on top. `states` may give it `cooking`, `cooked` and `burnt` pictures. `onPicture` is added to './Picture'.
+  ingredient(class, item, picture, layer=0, needs=[], avoids=[], states={}, onPicture={}, fields={})::
     local order = kitchen.order.topping + layer;
     template(class, item, class)
-    + s.with('SpriteRenderer', { sprite: kitchen.tiers(picture)[0], sortingOrder: order })
+    + s.children([s.sprite('Picture', kitchen.tiers(picture)[0], order) + onPicture])
     + s.with(class, eatable(item, item.title, picture, states) {
-      spriteRenderer: '.',
+      spriteRenderer: './Picture',
       orderIndex: order,
       requiredIngredients: ['/' + kind for kind in needs],
       notMixableWithIngredients: ['/' + kind for kind in avoids],

@@ -14,7 +14,7 @@ void Bun::Open(Sprite base, Sprite top, int topOrder) {
     SetFoodSprite(std::move(base));
     const Ref<SpriteRenderer> part = Pool::Spawn(topPartObject, &squeezeAnimation->Object());
     part->sprite = std::move(top);
-    part->sortingOrder = topOrder;
+    part->sortingOrder = spriteRenderer->sortingOrder + topOrder;
     topPart = &part->Object();
     topPart->SetLocalScale(1);
 }

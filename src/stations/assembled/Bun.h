@@ -14,5 +14,6 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    /// `topOrder` counts from the sorting order of the base.
     void Open(Sprite base, Sprite top, int topOrder);
 };
