@@ -11,6 +11,8 @@ local kit = import 'ui/kit.libsonnet';
       import 'scenes/map/no-job-popup.libsonnet',
       import 'scenes/map/level-popup.libsonnet',
       import 'scenes/map/no-lives-popup.libsonnet',
+      import 'scenes/map/daily/tasks.libsonnet',
+      import 'scenes/map/daily/happiness.libsonnet',
       import 'ui/popups/settings.libsonnet',
       import 'ui/popups/quit.libsonnet',
       import 'ui/popups/reward.libsonnet',

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "driver/Driver.h"
+#include "economy/calendar/DailyRewardsManager.h"
 #include "economy/upgrades/UpgradeData.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/roots/InitalUI.h"
@@ -72,8 +73,8 @@ void StoreWhatWasSeen(const PreparedPlayer& player) {
     }
     if (player.knowsEverything) DataManager::SetStringPrefData(RATEUS_CLICKED, "true");
     if (player.level > CALENDAR_LEVEL || player.knowsEverything) {
-        StoredTime::WriteNow(" LASTCONSUMEDDATE_DATA_PREFS");
-        DataManager::SetIntPrefData("CurrentDay", 1);
+        StoredTime::WriteNow(DailyRewardsManager::LASTCONSUMEDDATE_DATA_PREFS);
+        DataManager::SetIntPrefData(DailyRewardsManager::CURRENTDAY, 1);
     }
 }
 

@@ -13,6 +13,10 @@ s.object('HUD', [
   ),
   kit.roundButton('Settings', 'cog', 'MainUI.OnSettingView', size=114) + places.settings,
   kit.roundButton('Regions', 'regions', 'LevelSelectionView.OnRegionButton', text='Regions') + places.regions,
+  kit.roundButton('Daily', 'tasks', 'DailyTaskUIManger.OnDailyTaskUIButtonClick', text='Daily') + places.daily
+  + s.children([kit.tick('Tick', 50) + s.at(46, 42) + kit.pulsing(0.15)]),
+  kit.roundButton('Happiness', 'happy', 'HappinessUIButton.OnHappinesButtonClick', 'rani', 'Happiness') + places.happiness
+  + s.with('HappinessUIButton'),
 
   // Where rewards fly to.
   s.object('Coins Landing') + places.coins,

@@ -12,6 +12,7 @@ s.with('MainUI', {
   noLifeAvailablePopUp: 'No Lives Popup',
   lockButtonPopUp: 'Key Popups',
   worldButtonPopup: 'Region Keys Popup',
+  dailyHappinessPanel: 'Happiness Tasks',
   settingView: 'Settings Popup',
   applicationQuitPopup: 'Quit Popup',
   rewardFeedbackView: 'Reward Popup',

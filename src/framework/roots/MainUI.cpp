@@ -3,6 +3,7 @@
 #include "economy/currency/CurrencyPanel.h"
 #include "economy/lives/EnergySystemUIManager.h"
 #include "economy/lives/NoLifeAvailablePopUp.h"
+#include "economy/happiness/DailyHappinessPanel.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
@@ -34,6 +35,8 @@ void MainUI::Describe(Fields& fields) {
     REQUIRED_FIELDS(levelSelectionView, levelPopUpView, lockButtonPopUp, noJobAvailablePopUp, worldButtonPopup);
     REQUIRED_FIELDS(currencyAndLifeHandlerView, energySystemUIManager, noLifeAvailablePopUp);
     FIELDS(mainShopView, inGameShopPopUpView);
+    REQUIRED_FIELDS(dailyHappinessPanel);
+    FIELDS(mainShopView, inGameShopPopUpView, noLifeAvailablePopUp);
     FIELDS(Lollipop, gemsPosition, freeGemsPopup, giftBoxDestinationTransforms);
     OPERATION(OnSettingView);
     OPERATION(OnInGameShopView);

@@ -9,6 +9,8 @@ class BaseView;
 class Camera;
 class CurrencyAndLifeHandlerView;
 class EnergySystemUIManager;
+class DailyHappinessPanel;
+class DailyRewardPanel;
 class GiftBoxView;
 class LevelPopUpView;
 class LevelSelectionView;
@@ -31,6 +33,9 @@ public:
     Ref<WorldButtonPopup> worldButtonPopup;
     /// The gift box screen, while it shows.
     Ref<GiftBoxView> giftBoxView;
+    /// The calendar, while it shows.
+    Ref<DailyRewardPanel> dailyRewardPanel;
+    Ref<DailyHappinessPanel> dailyHappinessPanel;
 
     Ref<MainShopView> mainShopView;
     Ref<SettingView> settingView;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "economy/calendar/DailyRewardsManager.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/roots/MainUI.h"
 #include "framework/scenes/UIManager.h"
@@ -79,6 +80,7 @@ void AskForRating(int furthestLevel) {
 bool MapCheckers::AreEnabled() { return TutorialManager::instance->isNewTutorialEnable; }
 
 void MapCheckers::CheckMap(LevelSelectionView& map) {
+    if (DailyRewardsManager::instance->isDailyRewardsLoaded) return;
     if (DataManager::GetIntPrefData(Constants::ENERGY_AMOUNT) <= 0 || MapProgress::RegionIndex() != 0) return;
 
     if (LevelManager::instance->levelIndex == 0 && ShiftsWon(1) == 0) return StartOnce(Constants::TUTORIAL_ZERO);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/calendar/DailyRewardsManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/PlayerManager.h"
@@ -20,6 +21,7 @@ void MapGame::Prepare(const MapPlayer& player) {
     for (const int shifts : player.shiftsWon) PlayerManager::instance->playerData.levelData.push_back({.p = shifts});
     LevelManager::instance->SetRegionProgressData(player.openSegments, player.restaurant);
     LevelManager::instance->LoadData();
+    DailyRewardsManager::SaveConsumedDate();
 }
 
 void MapGame::WaitAtStartScreen() {

@@ -1,0 +1,14 @@
+// The gift for claiming all of a day's tasks.
+local s = import 'lib/scene.libsonnet';
+local gift = import 'scenes/map/gift-reveal.libsonnet';
+
+local rewards = s.object('Rewards', [gift.reward('Item', 0, 320)]);
+
+{
+  'DailyTask/Daily Task Reward Animation': gift.screen('All Tasks Done!', rewards, 'DailyTaskRewardAnimation', {
+    item: 'Item',
+    itemTrail: 'Item/Trail',
+    rewardImage: 'Item',
+    quantityText: 'Item/Amount',
+  }),
+}
