@@ -1,9 +1,9 @@
 #include "framework/roots/MainUI.h"
 
 #include "economy/currency/CurrencyPanel.h"
+#include "economy/happiness/DailyHappinessPanel.h"
 #include "economy/lives/EnergySystemUIManager.h"
 #include "economy/lives/NoLifeAvailablePopUp.h"
-#include "economy/happiness/DailyHappinessPanel.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
@@ -33,10 +33,8 @@ REGISTER_COMPONENTS(MainUI);
 void MainUI::Describe(Fields& fields) {
     REQUIRED_FIELDS(cam, parentTrantform, settingView, applicationQuitPopup, rewardFeedbackView, rewardParticlesView);
     REQUIRED_FIELDS(levelSelectionView, levelPopUpView, lockButtonPopUp, noJobAvailablePopUp, worldButtonPopup);
-    REQUIRED_FIELDS(currencyAndLifeHandlerView, energySystemUIManager, noLifeAvailablePopUp);
+    REQUIRED_FIELDS(currencyAndLifeHandlerView, energySystemUIManager, noLifeAvailablePopUp, dailyHappinessPanel);
     FIELDS(mainShopView, inGameShopPopUpView);
-    REQUIRED_FIELDS(dailyHappinessPanel);
-    FIELDS(mainShopView, inGameShopPopUpView, noLifeAvailablePopUp);
     FIELDS(Lollipop, gemsPosition, freeGemsPopup, giftBoxDestinationTransforms);
     OPERATION(OnSettingView);
     OPERATION(OnInGameShopView);

@@ -133,7 +133,7 @@ local panel = s.object('Panel', [
       animationCurve: [[0, 0, 3], [0.65, 1.05, 0], [1, 1, 0]],
       animationSpeed: 0.4,
       // Until the loading screen has lifted.
-      popUpShowDelay: 2.9,
+      popUpShowDelay: 0.9,
       gemsForRewards: GEMS_TO_DOUBLE,
       doubleRewardsButtonWithAd: 'Double For Video',
       doubleRewardsButtonWithGems: 'Double For Gems',
