@@ -1,0 +1,75 @@
+#include "driver/players/KitchenWiring.h"
+
+#include <map>
+
+#include "engine/input/TapArea.h"
+#include "levels/assembly/Loader.h"
+#include "levels/assembly/MainLoader.h"
+#include "levels/assembly/RestaurantLoader.h"
+#include "play/kitchen/CookingToolsHandler.h"
+#include "play/kitchen/ServingPlateHandler.h"
+
+namespace {
+
+SceneObject& FedBy(const RestaurantItem& station) { return *station.requiredLoader->selectedItem; }
+
+/// Collects the lines under the stations on which their dishes wait.
+class LineFinder {
+public:
+    void AddStation(SceneObject& station) {
+        if (const auto container = station.GetComponent<Container>()) AddContainer(*container);
+        if (const auto machine = station.GetComponent<Dispenser>()) AddMachine(*machine);
+        if (const auto plates = station.GetComponent<ServingPlateHandler>()) {
+            LineAt(station).plates = plates->servingPlates;
+        }
+    }
+
+    std::vector<Line> lines;
+
+private:
+    void AddContainer(Container& container) {
+        Supply supply{container.eatableTemplate, &container};
+        SceneObject* end = &FedBy(container);
+        if (const auto handler = end->GetComponent<CookingToolsHandler>()) {
+            supply.tools = handler->cookingTools;
+            end = &FedBy(*supply.tools.front());
+        }
+        if (supply.food.As<FoodItem>()) {
+            LineAt(*end).dish = supply;
+        } else {
+            LineAt(*end).ingredients.push_back(supply);
+        }
+    }
+
+    void AddMachine(Dispenser& machine) {
+        Line& line = LineAt(machine.Object());
+        line.dish.food = machine.eatableTemplate;
+        line.machine = &machine;
+        line.row = machine.Object().GetComponentsInChildren<BatchDish>();
+        const auto handlers = machine.Object().GetComponentsInChildren<DishHandler>();
+        if (!handlers.empty()) line.rowHandler = handlers.front();
+    }
+
+    Line& LineAt(const SceneObject& station) {
+        const auto [entry, isNew] = lineIndexes.emplace(&station, lines.size());
+        return isNew ? lines.emplace_back() : lines[entry->second];
+    }
+
+    std::map<const SceneObject*, size_t> lineIndexes;
+};
+
+}  // namespace
+
+KitchenWiring KitchenWiring::Read() {
+    KitchenWiring kitchen;
+    LineFinder finder;
+    for (const Ref<Loader>& slot : RestaurantLoader::instance->mainLoader->loaders) {
+        if (!slot) continue;
+        finder.AddStation(*slot->selectedItem);
+        for (const auto& area : slot->selectedItem->GetComponentsInChildren<TapArea>()) {
+            kitchen.controls.emplace_back(&area->Object());
+        }
+    }
+    kitchen.lines = std::move(finder.lines);
+    return kitchen;
+}
