@@ -38,8 +38,8 @@ local items = {
   milkShake: kitchen.dish(
     'MilkShake', items.milk { title: 'Milk Shake' }, 'shake-#',
     recipes=[[], [$.cherry], [$.wafer], [$.cherry, $.wafer]],
-    plate='shake-saucer',
-    orderScale=0.58
+    plate='shake-doily',
+    orderScale=0.55
   ),
 
   iceCream: kitchen.dish(

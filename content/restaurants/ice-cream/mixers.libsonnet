@@ -38,7 +38,7 @@ local frost = s.particles('Frost', {
       juiceMixAnimationObject: './Machine/Whirling Shake',
       stillJuiceSprite: './Machine/Resting Shake',
       itemAnimation: './Machine',
-      normalColor: '#FFC83C',
+      normalColor: '#FFCE3E',
       burntColor: '#54443E',
     }
   ),

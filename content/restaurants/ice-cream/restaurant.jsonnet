@@ -9,7 +9,7 @@ local items = menu.items;
 
 // Machines and jars stand along the back of the counter, and dishes along the front.
 local BACK = -1.84;
-local FRONT = -3.72;
+local FRONT = -3.8;
 
 local plateLayouts = [
   { plateScale: 0.95, places: [[x, 0] for x in xs] }
@@ -45,7 +45,7 @@ kitchen.restaurant(
     dispensers.juicer(at=[-7.94, -3.06]),
   ],
   scenery=[
-    kitchen.dustbin(at=[-8.62, -4.56]),
+    kitchen.dustbin(at=[-8.7, -3.96], scale=0.94),
     kitchen.hanging('Left Lantern', 'star-lantern', at=[-9.24, 4.56], degrees=4),
     kitchen.hanging('Right Lantern', 'star-lantern', at=[9.24, 4.56], degrees=4, seconds=3.9),
     kitchen.hanging('Balloons', 'balloons', at=[-3.3, 0.68], degrees=5, seconds=4.5),

@@ -5,7 +5,7 @@
 #include "stations/standard/RawFoodContainer.h"
 #include "stations/standard/StandardCookingTool.h"
 
-/// A tall glass on a saucer.
+/// A tall glass on a doily.
 class MilkShake final : public FoodItem {};
 
 class RawMilkContainer final : public RawFoodContainer {};
@@ -15,7 +15,7 @@ public:
     void StartCooking(Eatable& item) override;
 };
 
-/// A shake keeps its saucer on this plate, and is never squeezed by a tap.
+/// A shake keeps its doily on this plate, and is never squeezed by a tap.
 class MilkShakeServingPlate final : public MixerServingPlate {
 public:
     void ServeOnPlate(FoodItem& item, std::function<void()> action = {}) override;
