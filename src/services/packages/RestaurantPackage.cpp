@@ -14,4 +14,5 @@ RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, con
     resources.Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);
     resources.Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
     resources.Load<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);
+    resources.Load("Shops/" + restaurant.shopName);
 }
