@@ -33,12 +33,12 @@ local place(level) =
     kitchen.fx.splash('Splash', '#FFD43C') + s.at(0, FOOT_Y) + s.off
     + anim.animator([anim.clip('Rise', seconds, anim.moveY('', [[0, 0.1], [seconds, 0.94]]))], { initial: 'Rise' }),
   ])
-  + kitchen.tapArea([1.2, 1.6], kitchen.order.dish)
+  + kitchen.tapArea([1.2, 1.5], kitchen.order.dish)
   + s.with('JuiceDishToolFX', { frontGlass: './Glass Front', backGlass: './Glass Back', juiceDhar: './Splash' });
 
 function(at) kitchen.brewer(
   juicer, menu.juice, 'Juice', at,
-  area=[3.56, 3.3, 1.25],
+  area=[3.56, 3.4, 1.36],
   layouts=[{ scale: GLASS_SCALE, places: [[x, -FOOT_Y * GLASS_SCALE] for x in xs] } for xs in tapXs],
   dialAt=[0, 1.8],
   dialScale=0.8,
