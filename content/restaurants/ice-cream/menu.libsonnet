@@ -2,16 +2,16 @@
 local kitchen = (import 'lib/kitchen.libsonnet')('ice-cream');
 
 local items = {
-  milk: kitchen.stockItem('rawMilk', 'Milk', 'milk-#', prices=[11, 14, 17], upgrades=[800, 1700]),
+  milk: kitchen.stockItem('rawMilk', 'Milk', 'milk-#', prices=[11, 14, 17], upgrades=[800, 1700], opens=61),
   shakeMakers: kitchen.equipmentItem(
-    'shakeMaker', 'Shake Makers', 'blender-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], burnTimes=[8, 8, 8], upgrades=[500, 1500]
+    'shakeMaker', 'Shake Makers', 'blender-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], burnTimes=[8, 8, 8], upgrades=[500, 1500], opens=61
   ),
-  shakePlates: kitchen.platesItem('shakePlates', 'Shake Plates', 'shake-plates-#', servings=[2, 3, 4], upgrades=[450, 1100]),
-  cream: kitchen.stockItem('rawC', 'Cream', 'cream-#', prices=[12, 15, 18], upgrades=[850, 1800]),
+  shakePlates: kitchen.platesItem('shakePlates', 'Shake Plates', 'shake-plates-#', servings=[2, 3, 4], upgrades=[450, 1100], opens=61),
+  cream: kitchen.stockItem('rawC', 'Cream', 'cream-#', prices=[12, 15, 18], upgrades=[850, 1800], opens=61),
   iceCreamMakers: kitchen.equipmentItem(
-    'iceCreamMaker', 'Ice Cream Makers', 'churn-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], burnTimes=[8, 8, 8], upgrades=[550, 1600]
+    'iceCreamMaker', 'Ice Cream Makers', 'churn-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], burnTimes=[8, 8, 8], upgrades=[550, 1600], opens=61
   ),
-  coneStands: kitchen.platesItem('coneStands', 'Cone Stands', 'cone-stands-#', servings=[2, 3, 4], upgrades=[450, 1100]),
+  coneStands: kitchen.platesItem('coneStands', 'Cone Stands', 'cone-stands-#', servings=[2, 3, 4], upgrades=[450, 1100], opens=61),
   cherry: kitchen.stockItem('cherry', 'Cherry', 'cherry-jar-#', prices=[4, 5, 7], upgrades=[400, 900], opens=63),
   syrup: kitchen.stockItem('chocolateSyrup', 'Chocolate Syrup', 'syrup-bottle-#', prices=[4, 5, 7], upgrades=[400, 900], opens=65),
   flossMaker: kitchen.equipmentItem(
