@@ -1,5 +1,6 @@
 #include "stations/vadapav/VadaPav.h"
 
+#include "driver/players/TestPlayer.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/tint/ColorLerpWithMainParent.h"
 #include "play/boosters/BoostManager.h"
@@ -151,6 +152,18 @@ TEST_P(PavLine, WithBoostersAFillingIsReadyAtOnceAndSteamsOnWithoutAWarning) {
     if (const Ref<Bhaji> bhaji = Dish(line)->ingredients.at(0).As<Bhaji>()) {
         EXPECT_FALSE(bhaji->foodCookAlphaAnimation->Object().IsActive()) << "no raw vegetables come along";
     }
+}
+
+TEST_P(PavLine, EveryRecipeCanBeMadeAndServed) {
+    PreparedPlayer{.level = ALL_OPEN, .knowsEverything = true}.EnterShift(game, [this](LevelConfig& shift) {
+        EveryoneOrders({})(shift);
+        shift.orders.clear();
+        for (int recipe = 0; recipe < 4; ++recipe) shift.orders.push_back(Order{{{line.food, recipe}}});
+        shift.levelTarget = LevelTarget::DISHES;
+        shift.targetValue = shift.constraintValue = 4;
+    });
+    STEADY.Win(game);
+    EXPECT_EQ(GamePlayManager::instance->dishServed, 4);
 }
 
 TEST_F(VadaPavShop, APavOpensOnceAndComesBackFromThePoolClosed) {
