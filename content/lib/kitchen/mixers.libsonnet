@@ -14,13 +14,14 @@ local FOOT = -1;
   //   inside     the children of the machine
   //   beside     further children of 'Effects'
   //   smokeAt    the height at which a spoilt dish smokes
-  mixers(class, item, name, at, feeds, effects, effectFields, inside, smokeAt, beside=[], foodAt=[0, 0])::
+  mixers(class, item, name, at, feeds, effects, effectFields, inside, smokeAt, beside=[], foodAt=[0, 0], picture=null)::
+    local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
     local spacings = [0, 1.5, 1.26];
     local layout(level) =
       local count = item.table.numberOfServings[level];
       { places: [[(index - (count - 1) / 2) * spacings[count - 1], 0] for index in std.range(0, count - 1)] };
     local machine(level) =
-      s.sprite('Machine', item.pictures[level], kitchen.order.station + 1) + s.at(0, FOOT)
+      s.sprite('Machine', pictures[level], kitchen.order.station + 1) + s.at(0, FOOT)
       + s.children(inside)
       + kitchen.fx.squeeze
       + s.disabled('ObjectShake', { shakeOffset: [1.2, 2.2], axisMultiplier: [1, 1] });

@@ -9,7 +9,7 @@ local items = {
   shakePlates: kitchen.platesItem('shakePlates', 'Shake Plates', 'shake-plates-#', servings=[2, 3, 4], upgrades=[450, 1100], opens=61),
   cream: kitchen.stockItem('rawC', 'Cream', 'cream-#', prices=[12, 15, 18], upgrades=[850, 1800], opens=61),
   iceCreamMakers: kitchen.equipmentItem(
-    'iceCreamMaker', 'Ice Cream Makers', 'churn-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], burnTimes=[8, 8, 8], upgrades=[550, 1600], opens=61
+    'iceCreamMaker', 'Ice Cream Makers', 'full-churn-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], burnTimes=[8, 8, 8], upgrades=[550, 1600], opens=61
   ),
   coneStands: kitchen.platesItem('coneStands', 'Cone Stands', 'cone-stands-#', servings=[2, 3, 4], upgrades=[450, 1100], opens=61),
   cherry: kitchen.stockItem('cherry', 'Cherry', 'cherry-jar-#', prices=[4, 5, 7], upgrades=[400, 900], opens=63),

@@ -54,6 +54,7 @@ local frost = s.particles('Frost', {
     ],
     beside=[part('Food Position', 'waiting-cone') + { position: CONE_AT }],
     foodAt=CONE_AT,
+    picture='churn-#',
     smokeAt=0.45,
     effects='IceCreamMakerFx',
     effectFields={
