@@ -93,7 +93,7 @@ local fryingScene =
 local trayLayouts = [
   { base: 'sweet-tray-0', scale: 1.2, places: [[0, 0.1]] },
   { base: 'sweet-tray-1', places: [[-0.76, 0.08], [0.76, 0.08]] },
-  { base: 'sweet-tray-2', scale: 0.9, places: [[-0.8, -0.06], [0.8, -0.06], [0, 0.46]] },
+  { base: 'sweet-tray-2', scale: 0.9, places: [[0, 0.5], [-0.78, -0.12], [0.78, -0.12]] },
 ];
 
 local tray(level) =

@@ -26,10 +26,10 @@ local ovenEffects = kitchen.ovenEffects(
 );
 
 local teaUrn = kitchen.brewer(
-  items.teaUrn, menu.tea, 'Tea', at=[-7.8, -2.56], area=[3.4, 3.2, 0.64],
+  items.teaUrn, menu.tea, 'Tea', at=[-7.76, -2.56], area=[3.4, 3.2, 0.64],
   layouts=[row(0)[0], row(1.32)[1], row(1.04)[2]],
-  dialAt=[0, 1.2],
-  dialScale=0.8,
+  dialAt=[0.46, 0.78],
+  dialScale=0.72,
   dishFields={ teaSmoke: './Steam' },
   dishParts=function(level) s.children([fx.steam('Steam', width=0.3) + s.at(0, 0.55)]) + fx.squeeze
 );
