@@ -1,5 +1,6 @@
 // A popup that gives a few gems away.
 local s = import 'lib/scene.libsonnet';
+local parts = import 'shop/parts.libsonnet';
 local effects = import 'ui/effects.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
@@ -29,7 +30,7 @@ local popup(name, message, buttons) =
     kit.garlands(SIZE),
     kit.body('Message', message, [660, 90], 40) + s.at(0, -100),
     s.row('Buttons', 30, buttons) + s.at(0, -220),
-  ]) + s.children([flyingGems]) + kit.holdsMapStill
+  ]) + parts.showsCounters + s.children([flyingGems]) + kit.holdsMapStill
   + s.with('FreeGemsPopUp', { amountText: 'Amount', particleMoveAnimation: './Flying Gems', movingGems: './Flying Gems' });
 
 local claim = kit.button('Claim', 'Claim', 'FreeGemsPopUp.OnClaimButton', [300, 116]);

@@ -17,6 +17,9 @@ s.object('HUD', [
   + s.children([kit.tick('Tick', 50) + s.at(46, 42) + kit.pulsing(0.15)]),
   kit.roundButton('Happiness', 'happy', 'HappinessUIButton.OnHappinesButtonClick', 'rani', 'Happiness') + places.happiness
   + s.with('HappinessUIButton'),
+  kit.roundButton('Shop', 'shop', 'MainUI.OnInGameShopView', text='Shop') + places.shop,
+  kit.roundButton('Free Gems', 'free-gems', 'MainUI.OnFreeGemsTapped', 'indigo', 'Free gems') + places.freeGems,
+  (import 'shop/lollipop-button.libsonnet') + places.lollipops,
 
   // Where rewards fly to.
   s.object('Coins Landing') + places.coins,

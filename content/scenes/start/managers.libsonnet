@@ -1,6 +1,7 @@
 // The managers, which serve the whole run. They are created and started in this order:
 // LevelManager must start before DailyTaskManager.
 local s = import 'lib/scene.libsonnet';
+local products = import 'services/products.libsonnet';
 
 local manager(class, fields={}) = s.holder(class, class, fields);
 
@@ -25,6 +26,10 @@ local newPlayer = {
     manager('UIManager', { initialUI: '/Persistent UI' }),
     manager('SceneHandler'),
     manager('AdsControl'),
+    manager('IAPManager', {
+      products: [product.id for product in products.gemPacks + [products.specialOffer]],
+      nonConsumableProduct: [products.noAds.id],
+    }) + s.with('IAPSuccessHandler'),
     manager('SoundManager', { player: '.' })
     + s.with('AudioPlayer', { items: import 'scenes/start/sounds.libsonnet', crossFadeSeconds: 1 }),
     manager('PlayerManager', { defaultDataJSON: std.manifestJsonMinified(newPlayer) }),

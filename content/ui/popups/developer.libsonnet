@@ -9,6 +9,7 @@ local CONTROLS = [
   ['Use Life', 'EnergySystemUIManager.OnUseButtonClick'],
   [' Activate Infinite Life', 'EnergySystemUIManager.InfiniteLifeClick'],
   ['End Infinite Life', 'EnergySystemUIManager.OnDeactivateInfiniteLife'],
+  ['Erase settings', 'LolipopUIManager.OnResetClick'],
 ];
 
 local show(on) = { call: 'SceneObject.SetActive', target: 'Developer Controls', argument: on };

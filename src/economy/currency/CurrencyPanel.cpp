@@ -1,5 +1,6 @@
 #include "economy/currency/CurrencyPanel.h"
 
+#include "economy/shop/InGameShopPopUp.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
@@ -9,6 +10,12 @@
 #include "framework/scenes/UIManager.h"
 
 REGISTER_COMPONENTS(ShopCurrencyPanel, CurrencyAndLifeHandlerView);
+
+namespace {
+
+void OpenShop(InGameShopPopUp::Tab tab) { UIManager::instance->mainUI->inGameShopPopUpView->DisplayIAPShop(tab); }
+
+}  // namespace
 
 void CurrencyPanel::Describe(Fields& fields) {
     BaseView::Describe(fields);
@@ -39,6 +46,6 @@ void CurrencyAndLifeHandlerView::Describe(Fields& fields) {
     OPERATION(OnGems);
 }
 
-void CurrencyAndLifeHandlerView::OnCoin() { UIManager::instance->mainUI->OnInGameShopView(); }
+void CurrencyAndLifeHandlerView::OnCoin() { OpenShop(InGameShopPopUp::BOOSTERS); }
 
-void CurrencyAndLifeHandlerView::OnGems() { UIManager::instance->mainUI->OnInGameShopView(); }
+void CurrencyAndLifeHandlerView::OnGems() { OpenShop(InGameShopPopUp::GEMS); }

@@ -4,6 +4,8 @@
 #include "economy/happiness/DailyHappinessPanel.h"
 #include "economy/lives/EnergySystemUIManager.h"
 #include "economy/lives/NoLifeAvailablePopUp.h"
+#include "economy/lollipops/LolipopUIManager.h"
+#include "economy/shop/InGameShopPopUp.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
@@ -34,8 +36,8 @@ void MainUI::Describe(Fields& fields) {
     REQUIRED_FIELDS(cam, parentTrantform, settingView, applicationQuitPopup, rewardFeedbackView, rewardParticlesView);
     REQUIRED_FIELDS(levelSelectionView, levelPopUpView, lockButtonPopUp, noJobAvailablePopUp, worldButtonPopup);
     REQUIRED_FIELDS(currencyAndLifeHandlerView, energySystemUIManager, noLifeAvailablePopUp, dailyHappinessPanel);
-    FIELDS(mainShopView, inGameShopPopUpView);
-    FIELDS(Lollipop, gemsPosition, freeGemsPopup, giftBoxDestinationTransforms);
+    REQUIRED_FIELDS(inGameShopPopUpView, freeGemsPopup, lolipopUIManager, Lollipop);
+    FIELDS(mainShopView, gemsPosition, giftBoxDestinationTransforms);
     OPERATION(OnSettingView);
     OPERATION(OnInGameShopView);
     OPERATION(OnFreeGemsTapped);
@@ -50,7 +52,7 @@ void MainUI::OnEnable() {
     LevelManager& levels = *LevelManager::instance;
     const bool hasLollipops =
         levels.GetLastLevelNo() >= BoostManager::instance->lolipopLevel || levels.GetCurrentRegionIndex() != 0;
-    if (Lollipop) Lollipop->SetActive(hasLollipops);
+    Lollipop->SetActive(hasLollipops);
     Listen(EventManager::onFreeGemsReward, [this] { ShowFreeGemsPanel(); });
 }
 

@@ -5,16 +5,17 @@
 #include "engine/scene/Component.h"
 
 class ApplicatioQuitPopUp;
-class BaseView;
 class Camera;
 class CurrencyAndLifeHandlerView;
 class DailyHappinessPanel;
 class DailyRewardPanel;
 class EnergySystemUIManager;
 class GiftBoxView;
+class InGameShopPopUp;
 class LevelPopUpView;
 class LevelSelectionView;
 class LockButtonPopUp;
+class LolipopUIManager;
 class MainShopView;
 class NoJobAvailablePopUp;
 class NoLifeAvailablePopUp;
@@ -42,10 +43,11 @@ public:
     Ref<ApplicatioQuitPopUp> applicationQuitPopup;
     Ref<RewardFeedbackView> rewardFeedbackView;
     Ref<RewardParticlesView> rewardParticlesView;
-    Ref<BaseView> inGameShopPopUpView;
     Ref<CurrencyAndLifeHandlerView> currencyAndLifeHandlerView;
     Ref<EnergySystemUIManager> energySystemUIManager;
     Ref<NoLifeAvailablePopUp> noLifeAvailablePopUp;
+    Ref<InGameShopPopUp> inGameShopPopUpView;
+    Ref<LolipopUIManager> lolipopUIManager;
 
     Ref<Camera> cam;
     /// The parent of popups that are made at run time.

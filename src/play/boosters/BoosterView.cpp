@@ -1,5 +1,6 @@
 #include "play/boosters/BoosterView.h"
 
+#include "economy/shop/InGameShopPopUp.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Image.h"
@@ -46,7 +47,7 @@ void BoosterView::OnBoosterClick() {
     }
     const MainUI& map = *UIManager::instance->mainUI;
     map.levelPopUpView->OnClose();
-    if (map.inGameShopPopUpView) map.inGameShopPopUpView->ShowView();
+    map.inGameShopPopUpView->DisplayIAPShop(InGameShopPopUp::BOOSTERS);
 }
 
 void BoosterView::Select(bool isSelected) {

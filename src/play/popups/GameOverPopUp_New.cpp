@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "economy/lives/EnergyManager.h"
+#include "economy/store/GemPackPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "framework/events/EventManager.h"
 #include "levels/LevelManager.h"
 #include "play/boosters/BoostManager.h"
 #include "play/popups/GameFailPopup.h"
@@ -35,6 +37,7 @@ void GameOverPopUp_New::OnEnable() {
     Time::SetScale(1);
     currentLevelIndex = LevelManager::instance->GetCurrentLevelIndex();
     currentSubLevelIndex = LevelManager::instance->GetSubLevelIndex(currentLevelIndex);
+    Listen(EventManager::onIAPDone, [this](const std::string& itemId) { notEnoughGemsPush->OnIapSuccess(itemId); });
 }
 
 void GameOverPopUp_New::OnSuccessHandle(bool /*isSuccess*/) {
@@ -92,14 +95,16 @@ Routine GameOverPopUp_New::LeaveForMap() {
 }
 
 void GameOverPopUp_New::OpenEnoughGemsPopup() {
-    notEnoughGemsPush->SetActive(true);
+    notEnoughGemsPush->Object().SetActive(true);
     selectedPopup->SetLocalScale(0);
 }
 
 void GameOverPopUp_New::CloseEnoughGemsPopup() {
-    notEnoughGemsPush->SetActive(false);
+    OnClose();
     if (selectedPopup) selectedPopup->SetLocalScale(1);
 }
+
+void GameOverPopUp_New::OnClose() { notEnoughGemsPush->Object().SetActive(false); }
 
 void GameOverPopUp_New::EnableAnimator() { popUpAnimator->SetEnabled(true); }
 

@@ -6,6 +6,7 @@
 class Animator;
 class GameFailPopup;
 class GameSuccessPopup;
+class NotEnoughGemsPush;
 class OfferPopup;
 
 /// Routes the end of a shift to the success panel, an offer or the fail panel, and is the one way back to the map.
@@ -19,7 +20,7 @@ public:
     Ref<OfferPopup> extraCustomerPopup;
     Ref<OfferPopup> extraTimePopup;
     Ref<OfferPopup> secondChancePopup;
-    Ref<SceneObject> notEnoughGemsPush;
+    Ref<NotEnoughGemsPush> notEnoughGemsPush;
     /// The level and the shifts won on it, as of the start of this shift.
     int currentLevelIndex = 0;
     int currentSubLevelIndex = 0;
@@ -37,7 +38,7 @@ public:
 
     void OpenEnoughGemsPopup();
     void CloseEnoughGemsPopup();
-    void OnClose() { notEnoughGemsPush->SetActive(false); }
+    void OnClose();
     void EnableAnimator();
     void DisableAnimator();
 

@@ -163,10 +163,8 @@ TEST_F(MapPopupsTest, TheLollipopButtonShowsFromItsLevelOn) {
         game.WaitFor("Play");
         game.Tap("Play");
         game.Frames(2);
-        Map().Lollipop = SceneObject::Create("Stand-in");
-        Map().SetEnabled(false);
-        Map().SetEnabled(true);
-        EXPECT_EQ(Map().Lollipop->IsActive(), c.shows);
+        game.WaitUntil([] { return !UIManager::instance->initialUI->IsLoading(); });
+        EXPECT_EQ(game.IsVisible("Lollipops"), c.shows);
         game.Quit();
     }
 }

@@ -1,0 +1,11 @@
+#include "economy/shop/BoosterShopPurchase.h"
+
+#include "engine/content/Fields.h"
+
+REGISTER_COMPONENTS(BoosterShopPurchase);
+
+void BoosterShopPurchase::Describe(Fields& fields) {
+    BoosterOffer::Describe(fields);
+    BoosterOfferSprites::Describe(fields);
+    REQUIRED_FIELDS(boosterShopItemType);
+}

@@ -1,0 +1,85 @@
+#include "economy/store/SpecialOfferHandler.h"
+
+#include "economy/store/IAPManager.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/effects/LerpMultipleImages.h"
+#include "framework/events/EventManager.h"
+#include "framework/profile/PlayerManager.h"
+
+REGISTER_COMPONENTS(SpecialOfferHandler);
+
+namespace {
+
+constexpr float CELEBRATION_SECONDS = 2;
+
+}  // namespace
+
+void SpecialOfferHandler::Describe(Fields& fields) {
+    BaseView::Describe(fields);
+    REQUIRED_FIELDS(offerID, offerPrice, buyButtonPrice, closeButton, buyButton);
+    REQUIRED_FIELDS(coinAnimation, gemsAnimation, lerpMultipleImages);
+    FIELDS(noOfGems, noOfCoins, noInstantCookBooster, noPriceDoublerBooster, noBurnProofBooster);
+    FIELDS(noAddMoreCustomerBooster, noAddMoreTimerBooster, noOfSofty);
+    OPERATION(OnSpecialOfferBuy);
+    OPERATION(OnClose);
+}
+
+void SpecialOfferHandler::OnEnable() {
+    SetButtonsLive(true);
+    LoadPriceOfItem();
+    Listen(EventManager::onIAPDone, [this](const std::string& productId) { OnIapSuccess(productId); });
+    IAPManager::instance->DeliverPendingTo(*this, {offerID});
+}
+
+void SpecialOfferHandler::LoadPriceOfItem() {
+    buyButtonPrice->text = IAPManager::instance->PriceOr(offerID, offerPrice);
+}
+
+void SpecialOfferHandler::OnSpecialOfferBuy() {
+    if (!closing.IsMade()) IAPManager::instance->BuyConsumable(offerID);
+}
+
+void SpecialOfferHandler::OnIapSuccess(const std::string& productId) {
+    if (productId != offerID || !IAPManager::instance->Claim(productId)) return;
+    Log::Info("Special Offer Purchase :) :) :) :) :) :)");
+    OnSuccesOfferPurchase();
+    SetButtonsLive(false);
+    coinAnimation->Play();
+    gemsAnimation->Play();
+    lerpMultipleImages->PlayAnimation();
+    After(CELEBRATION_SECONDS, [this] { OnClose(); });
+}
+
+void SpecialOfferHandler::OnSuccesOfferPurchase() {
+    PlayerManager& player = *PlayerManager::instance;
+    player.SetPrimaryCurrency(player.PrimaryCurrency() + noOfGems);
+    player.SetSecondaryCurrency(player.SecondaryCurrency() + noOfCoins);
+    player.SetInstantCook(player.InstantCook() + noInstantCookBooster);
+    player.SetPriceDoubler(player.PriceDoubler() + noPriceDoublerBooster);
+    player.SetBurnProof(player.BurnProof() + noBurnProofBooster);
+    player.SetExtra3Cust(player.Extra3Cust() + noAddMoreCustomerBooster);
+    player.SetExtra30Seconds(player.Extra30Seconds() + noAddMoreTimerBooster);
+    player.SetDazzlers(player.Dazzlers() + noOfSofty);
+}
+
+void SpecialOfferHandler::OnClose() {
+    if (!closing.Make(*this)) return;
+    SetButtonsLive(true);
+    coinAnimation->Stop();
+    gemsAnimation->Stop();
+    ClosePopup();
+}
+
+void SpecialOfferHandler::SetButtonsLive(bool areLive) {
+    closeButton->interactable = areLive;
+    buyButton->interactable = areLive;
+}
+
+void SpecialOfferHandler::DoDoSpecialItemAnimationLerp() {
+    StopAllRoutines();
+    After(0, [] { Log::Info("Did Animation"); });
+}
