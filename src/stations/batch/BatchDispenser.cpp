@@ -1,6 +1,5 @@
 #include "stations/batch/BatchDispenser.h"
 
-#include "engine/scene/Templates.h"
 #include "play/boosters/BoostManager.h"
 #include "play/kitchen/CookTimer.h"
 #include "play/kitchen/FoodItem.h"
@@ -51,9 +50,7 @@ void BatchDispenser::FillDishes() {
 }
 
 Ref<FoodItem> BatchDispenser::MakeFood() const {
-    const Ref<FoodItem> food = Pool::Spawn(eatableTemplate.As<FoodItem>());
-    food->Reset();
-    food->dishCost = itemCost;
+    const Ref<FoodItem> food = FreshFood(eatableTemplate, itemCost);
     Dress(*food);
     return food;
 }

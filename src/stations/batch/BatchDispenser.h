@@ -22,7 +22,7 @@ public:
     /// The end of a batch.
     void OnCookingDone();
     /// Gives every dish that needs one a new food.
-    void FillDishes();
+    virtual void FillDishes();
 
 protected:
     void Start() override;

@@ -11,7 +11,11 @@ class JalebiCookingToolFx;
 /// Fried spirals in syrup.
 class Jalebi final : public FoodItem {};
 
-class JalebiDish final : public BatchDish {};
+class JalebiDish final : public BatchDish {
+public:
+    void LoadDish(FoodItem& food) override { ServeOnJalebiDish(food); }
+    void ServeOnJalebiDish(FoodItem& food) { BatchDish::LoadDish(food); }
+};
 
 /// The tray of ready jalebis.
 class JalebiDishHandler final : public DishHandler {
@@ -30,6 +34,7 @@ public:
     Ref<JalebiCookingToolFx> jalebiCookingToolFx;
 
     DishRow Dishes() const override { return jalebiDishHandler->Dishes(); }
+    void FillDishes() override { jalebiDishHandler->LoadDishes(eatableTemplate, itemCost); }
 
     void Describe(Fields& fields) override;
 
@@ -37,5 +42,4 @@ protected:
     float InstantCookTime() const override { return 0.1f; }
     void StartEffects() override;
     void StopEffects() override;
-    void Dress(FoodItem& food) const override { food.SetOnCookedSprite(); }
 };
