@@ -15,12 +15,6 @@ namespace {
 
 constexpr size_t MOST_DISHES = 3;
 
-/// Toppings that open with a level, but are taught by its second shift.
-bool IsTaughtLater(const Eatable& item, ShiftNumber number) {
-    return (number == ShiftNumber{0, 6, 1} && item.ClassName() == "Curd") ||
-           (number == ShiftNumber{0, 7, 1} && item.ClassName() == "Pomogranate");
-}
-
 bool IsOnMenu(const OrderItem& item, const FoodData& menu) {
     if (item.foodID < 0 || item.foodID >= std::ssize(menu.foodItems)) return false;
     return item.reciepeIndex >= 0 && item.reciepeIndex < std::ssize(menu.foodItems[item.foodID]->recipes);
@@ -30,7 +24,7 @@ void CheckOpen(const CheckedShift& shift, const std::string& entry, const Eatabl
     const int opensAt = item.upgradeData ? item.upgradeData->opensAtLevel : 1;
     shift.Require(opensAt <= shift.number.level,
                   fmt::format("{}: {} opens at level {}", entry, item.ClassName(), opensAt));
-    shift.Require(!IsTaughtLater(item, shift.number),
+    shift.Require(!IsTaughtLater(item.ClassName(), shift.number),
                   fmt::format("{}: the next shift teaches {}", entry, item.ClassName()));
 }
 

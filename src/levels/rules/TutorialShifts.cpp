@@ -38,6 +38,11 @@ const TutorialShift* FindTutorialShift(ShiftNumber number) {
     return found != SHIFTS.end() ? &*found : nullptr;
 }
 
+bool IsTaughtLater(std::string_view topping, ShiftNumber number) {
+    return (number == ShiftNumber{0, 6, 1} && topping == "Curd") ||
+           (number == ShiftNumber{0, 7, 1} && topping == "Pomogranate");
+}
+
 std::string SpellOrder(const Order& order, const FoodData& menu) {
     std::string text;
     for (const OrderItem& item : order.orderItems) {

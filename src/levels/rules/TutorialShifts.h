@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Names one shift. The region counts from 0, the level in it and the shift from 1.
@@ -21,6 +22,8 @@ struct TutorialShift {
 
 /// None for a shift without a tutorial.
 const TutorialShift* FindTutorialShift(ShiftNumber number);
+/// Whether this class of topping opens with the shift's level, but is taught by the next shift.
+bool IsTaughtLater(std::string_view topping, ShiftNumber number);
 
 class FoodData;
 struct Order;

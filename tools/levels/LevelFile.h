@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+
+#include "driver/shifts/ShiftSheet.h"
+#include "levels/rules/TutorialShifts.h"
+
+/// Writes `<region>-<level>-<shift>.json`, with a line for each order.
+void WriteLevelFile(const std::filesystem::path& folder, ShiftNumber number, const ShiftSheet& sheet);
