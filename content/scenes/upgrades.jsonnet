@@ -12,8 +12,8 @@ local lantern(x, seconds) =
   'Scenes/3': s.scene('Upgrades', [
     s.canvas('Interface', kit.order.hud, [
       s.holder('Shop Loader', 'ShopLoader'),
-      lantern(-1010, 3.4),
-      lantern(1010, 3.9),
+      lantern(-1030, 3.4),
+      lantern(1030, 3.9),
       s.object('Sign', [
         s.image('Band', 'kit/ribbon', [640, 140]),
         kit.sign('Title', 'Upgrades', [340, 90], 60, { outline: 5, outlineColor: '#6E1238' }) + s.at(0, 9),
@@ -50,6 +50,6 @@ local lantern(x, seconds) =
         s.image('Rosette', 'upgrade-shop/rosette'),
         kit.icon('Thumb', 'like', 56) + s.at(0, 5),
         kit.pill('Caption', 'Best buy', [118, 34], 'saffron') + s.at(0, -42),
-      ]) + s.at(12, 0) + s.turned(8) + kit.pulsing(0.08),
+      ]) + s.at(4, 96) + s.turned(8) + kit.pulsing(0.08),
     ]) + s.at(-100, -52) + s.off,
 }

@@ -18,9 +18,9 @@ local star(level) =
   kit.icon('Star ' + level, 'star-empty', 46) + s.at(46 * (level - 1), if level == 1 then 138 else 126)
   + s.children([kit.icon('Lit', 'star', 46) + s.off]);
 
-// The picture grows from its foot.
+// The picture stands on the mat whatever its height, and grows from there.
 local picture(item, width) =
-  s.image('Picture', item.pictures[0], [width - 62, 196], { preserveAspect: true }) + { pivot: [0.5, 0.1] } + s.at(0, -98)
+  s.image('Picture', item.pictures[0], [width - 62, 196], { preserveAspect: true }) + { pivot: [0.5, 0.1] } + s.at(0, -96)
   + s.disabled('AnimateScaleWithCurve', {
     scaleAnimationProfiles: [
       { speed: 2, animationCurve: anim.overshoot, startSize: 0, endSize: 1 },

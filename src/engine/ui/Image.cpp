@@ -73,10 +73,11 @@ void Image::Describe(Fields& fields) {
 std::optional<Rect> Image::Extent() const {
     const Rect rect = Object().LocalRect();
     if (!sprite) return rect;
-    if (rect.Size() == Vec2(0)) return Rect{-Object().pivot * sprite->size, (1.f - Object().pivot) * sprite->size};
+    const auto aroundPivot = [pivot = Object().pivot](Vec2 size) { return Rect{-pivot * size, (1.f - pivot) * size}; };
+    if (rect.Size() == Vec2(0)) return aroundPivot(sprite->size);
     if (!preserveAspect) return rect;
     const Vec2 room = rect.Size() / sprite->size;
-    return Rect::Around(rect.Centre(), sprite->size * std::min(room.x, room.y));
+    return aroundPivot(sprite->size * std::min(room.x, room.y));
 }
 
 void Image::Draw(Painter& painter) {

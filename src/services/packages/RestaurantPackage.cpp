@@ -1,6 +1,7 @@
 #include "services/packages/RestaurantPackage.h"
 
 #include "economy/upgrades/UpgradeData.h"
+#include "economy/upgrades/shop/ShopView.h"
 #include "engine/content/ContentCheck.h"
 #include "levels/assembly/MainLoader.h"
 #include "levels/restaurants/RestaurantConfig.h"
@@ -14,5 +15,6 @@ RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, con
     resources.Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);
     resources.Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
     resources.Load<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);
+    resources.Load<ShopView>(ShopView::FOLDER + restaurant.shopName);
     resources.Load("Shops/" + restaurant.shopName);
 }

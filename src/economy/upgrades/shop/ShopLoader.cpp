@@ -19,5 +19,6 @@ void ShopLoader::OnEnable() {
 
 void ShopLoader::Start() {
     const RestaurantManager& restaurants = *RestaurantManager::instance;
-    Instantiate(ResourcesOf(restaurants.Config()).Load<ShopView>("Shops/" + restaurants.GetShopName()), &Object());
+    const std::string path = ShopView::FOLDER + restaurants.GetShopName();
+    Instantiate(ResourcesOf(restaurants.Config()).Load<ShopView>(path), &Object());
 }

@@ -10,6 +10,8 @@ class UpgradeItem;
 /// One restaurant's items on the shop's counter, with a marker on the one it recommends.
 class ShopView final : public Component {
 public:
+    static constexpr const char* FOLDER = "Shops/";
+
     /// The upgrade tutorials address these by position.
     std::vector<Ref<UpgradeItem>> upgradeItems;
     Ref<Image> backGroundImage;
