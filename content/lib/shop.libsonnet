@@ -23,6 +23,7 @@ local wares(count, y, width, left, right) =
 
 function(items)
   assert std.length(items) <= MOST_ITEMS : 'a shop has room for %d items' % MOST_ITEMS;
+  assert std.length(std.set([item.title for item in items])) == std.length(items) : 'two items of a shop share a title';
   local onShelf = std.ceil(std.length(items) / 2);
   local width = std.min(WIDEST_PLACE, std.floor(ROOM / onShelf));
   local places = row(items[:onShelf], SHELF_Y, width) + row(items[onShelf:], COUNTER_Y, width);

@@ -27,9 +27,9 @@ ShopView& Shop() { return *UpgradeUI::Current().shopView; }
 UpgradeItem& Item(int position) { return *Shop().upgradeItems.at(position); }
 
 /// The real game, brought to the upgrade shop through the popup of the player's newest level.
-class ShopGame : public MapGame {
+class UpgradeShopGame : public MapGame {
 public:
-    explicit ShopGame(PreparedPlayer player) {
+    explicit UpgradeShopGame(PreparedPlayer player) {
         player.knowsEverything = true;
         player.Launch(*this);
         RestartToShop();
@@ -72,7 +72,7 @@ public:
 }  // namespace
 
 TEST(UpgradeShop, ListsTheFirstRestaurantAsTheTutorialsExpect) {
-    ShopGame game({.level = 3});
+    UpgradeShopGame game({.level = 3});
     EXPECT_TRUE(Item(PURI).GetComponent<ContainerUpgradeItem>());
     EXPECT_TRUE(Item(PLATES).GetComponent<PlateUpgradeItem>());
     EXPECT_TRUE(Item(FRYERS).GetComponent<EquipmentUpgradeItem>());
@@ -92,7 +92,7 @@ TEST(UpgradeShop, TakesCoinsAndMakesUpTheRestWithGems) {
     };
     for (const Case row : {Case{0, 0, 0}, Case{1, 1, 1}, Case{20, 9, 2}, Case{70, 9, 4}, Case{70, 3, 4}}) {
         SCOPED_TRACE(testing::Message() << row.coinsShort << " short, with " << row.gems << " gems");
-        ShopGame game({.level = 8});
+        UpgradeShopGame game({.level = 8});
         const int price = Item(PURI).NextCost();
         const int coins = price - row.coinsShort;
         const bool canPay = row.gems >= row.gemsAsked;
@@ -120,7 +120,7 @@ TEST(UpgradeShop, TakesCoinsAndMakesUpTheRestWithGems) {
 }
 
 TEST(UpgradeShop, WhatWasBoughtStandsInTheKitchen) {
-    ShopGame game({.level = 8});
+    UpgradeShopGame game({.level = 8});
     game.SetPurse(Item(PLATES).NextCost() + 10, 50);
     game.Choose("Plates");
     game.Choose("Offer/Upgrade");
@@ -139,7 +139,7 @@ TEST(UpgradeShop, WhatWasBoughtStandsInTheKitchen) {
 }
 
 TEST(UpgradeShop, OnlyTheCoinsSpentCountForTheDailyTask) {
-    ShopGame game({.level = 24});
+    UpgradeShopGame game({.level = 24});
     game.Stored().Set("StoreAndSeletedIndex",
                       R"([{"dailyTaskEnum":8,"index":2},{"dailyTaskEnum":7,"index":0},{"dailyTaskEnum":2,"index":0}])");
     game.Stored().Delete("PlayerDailyTaskData");
@@ -156,7 +156,7 @@ TEST(UpgradeShop, OnlyTheCoinsSpentCountForTheDailyTask) {
 }
 
 TEST(UpgradeShop, TapsOnAClosingPanelBuyNothingMore) {
-    ShopGame game({.level = 8, .coins = 5000});
+    UpgradeShopGame game({.level = 8, .coins = 5000});
     const int price = Item(PURI).NextCost();
     game.Choose("Puri");
     game.Hammer("Offer/Upgrade");
@@ -179,7 +179,7 @@ TEST(UpgradeShop, TapsOnAClosingPanelBuyNothingMore) {
 }
 
 TEST(UpgradeShop, TheLastUpgradeBouncesAndLeavesNothingToBuy) {
-    ShopGame game({.level = 8, .upgrades = {{"pfryer", 1}}, .coins = 5000});
+    UpgradeShopGame game({.level = 8, .upgrades = {{"pfryer", 1}}, .coins = 5000});
     game.Choose("Fryers");
     game.Tap("Offer/Upgrade");
     game.Wait(0.45f);
@@ -196,7 +196,7 @@ TEST(UpgradeShop, TheLastUpgradeBouncesAndLeavesNothingToBuy) {
 }
 
 TEST(UpgradeShop, AnItemIsCoveredUntilItsLevelAndRevealedOnce) {
-    ShopGame game({.level = 6});
+    UpgradeShopGame game({.level = 6});
     EXPECT_TRUE(game.IsVisible("Curd/Lid"));
     EXPECT_FALSE(game.IsVisible("Onion/Lid")) << "its level has passed";
     game.Wait(4);
@@ -211,6 +211,20 @@ TEST(UpgradeShop, AnItemIsCoveredUntilItsLevelAndRevealedOnce) {
     game.RestartToShop();
     EXPECT_FALSE(game.IsVisible("Curd/Lid"));
     EXPECT_TRUE(game.IsVisible("Pomegranate/Lid"));
+}
+
+TEST(UpgradeShop, ANewRestaurantRevealsItsItemsToOneSoundAndSellsThemMeanwhile) {
+    UpgradeShopGame game({.level = 11, .coins = 5000});
+    EXPECT_EQ(game.TimesPlayed("item-unlocked"), 1);
+    const UpgradeItem& first = Item(0);
+    game.Tap(first.Object());
+    game.Wait(0.4f);
+    ASSERT_TRUE(first.lockItemImage->Object().IsActive());
+    game.Choose("Offer/Upgrade");
+    EXPECT_FALSE(first.lockItemImage->Object().IsActive());
+    game.Wait(2);
+    EXPECT_EQ(first.upgradeIndex, 1);
+    for (const int position : {0, 1}) EXPECT_EQ(Item(position).itemImage->Object().LocalScale(), Vec2(1));
 }
 
 TEST(UpgradeShop, RecommendsAnUntouchedItemThenTheCheapestThenOneWithinReach) {
@@ -230,14 +244,15 @@ TEST(UpgradeShop, RecommendsAnUntouchedItemThenTheCheapestThenOneWithinReach) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(&row - cases);
-        ShopGame game({.level = 2, .upgradeLevel = row.upgradeLevel, .upgrades = row.upgrades, .coins = row.coins});
+        UpgradeShopGame game(
+            {.level = 2, .upgradeLevel = row.upgradeLevel, .upgrades = row.upgrades, .coins = row.coins});
         for (int position = 0; position < std::ssize(costs); ++position) Item(position).costs = costs[position];
         EXPECT_EQ(game.Recommended(), row.recommended);
     }
 }
 
 TEST(UpgradeShop, TheMarkerMovesOnAfterAPurchaseAndEscapeLeaves) {
-    ShopGame game({.level = 8, .coins = 5000});
+    UpgradeShopGame game({.level = 8, .coins = 5000});
     game.Choose("Puri");
     game.Choose("Offer/Upgrade");
     EXPECT_EQ(game.Recommended(), "purip");
@@ -247,7 +262,7 @@ TEST(UpgradeShop, TheMarkerMovesOnAfterAPurchaseAndEscapeLeaves) {
 }
 
 TEST(UpgradeShop, ADownloadedRestaurantSellsEveryItemFromItsPackage) {
-    ShopGame game({.level = 82, .coins = 1'000'000});
+    UpgradeShopGame game({.level = 82, .coins = 1'000'000});
     ASSERT_GE(Shop().upgradeItems.size(), 12u);
     for (const Ref<UpgradeItem>& item : Shop().upgradeItems) {
         game.Tap(item->Object());

@@ -5,7 +5,7 @@ local kit = import 'ui/kit.libsonnet';
 
 local SIZE = [780, 600];
 
-kit.popup('Lock Popup', 'Coming Soon', SIZE, children=[
+kit.popup('Lock Popup', 'Locked', SIZE, children=[
   kit.garlands(SIZE),
   effects.halo('Halo', 420) + s.at(0, 90),
   s.image('Dish', 'upgrade-shop/platter') + s.at(0, 16),

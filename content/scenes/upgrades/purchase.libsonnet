@@ -49,6 +49,9 @@ local fullyUpgraded = kit.popup('Fully Upgraded Popup', '', [920, 740], close='F
 
 s.object('Purchase', [import 'scenes/upgrades/offer.libsonnet', topUp, noGems, fullyUpgraded]) + s.stretched()
 + s.with('ShopUpgradePopUp', {
+  mainPopup: './Offer',
+  notEnoughCurrencyPopUp: './Top-up',
+  noGemsPopup: './No Gems',
   mainViewAnimation: './Offer',
   noCurrencyViewAnimation: './Top-up',
   noGemsViewAnimation: './No Gems',

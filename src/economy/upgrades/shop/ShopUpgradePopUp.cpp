@@ -21,9 +21,9 @@ REGISTER_COMPONENTS(ShopUpgradePopUp);
 
 namespace {
 
-void Open(PopUpInOutAnimation& panel) {
-    panel.Object().SetActive(true);
-    panel.AnimateIn();
+void Open(SceneObject& panel, PopUpInOutAnimation& animation) {
+    panel.SetActive(true);
+    animation.AnimateIn();
 }
 
 void Close(PopUpInOutAnimation& panel) { panel.AnimateOut(true); }
@@ -32,6 +32,7 @@ void Close(PopUpInOutAnimation& panel) { panel.AnimateOut(true); }
 
 void ShopUpgradePopUp::Describe(Fields& fields) {
     BaseView::Describe(fields);
+    REQUIRED_FIELDS(mainPopup, notEnoughCurrencyPopUp, noGemsPopup);
     REQUIRED_FIELDS(mainViewAnimation, noCurrencyViewAnimation, noGemsViewAnimation);
     REQUIRED_FIELDS(fullyUpgradeItemAnimation, fullyUpgradeItemPopup);
     REQUIRED_FIELDS(itemNameText, steps, timeUpgrade, servingsUpgrade, coinsUpgrade, upgradeButton);
@@ -79,11 +80,11 @@ void ShopUpgradePopUp::SetUpgradeCost(int upgradeItemCost) {
     itemGemCostText->text = std::to_string(itemCostInGems);
 }
 
-void ShopUpgradePopUp::ShowMainUpgradePopup() { Open(*mainViewAnimation); }
+void ShopUpgradePopUp::ShowMainUpgradePopup() { Open(*mainPopup, *mainViewAnimation); }
 
 void ShopUpgradePopUp::ShowFullyUpgradeItemPoup(const std::string& name) {
     fullyUpgradeItemPopup->itemName->text = name;
-    Open(*fullyUpgradeItemAnimation);
+    Open(fullyUpgradeItemPopup->Object(), *fullyUpgradeItemAnimation);
 }
 
 void ShopUpgradePopUp::OnUpgrade() {
@@ -102,7 +103,7 @@ void ShopUpgradePopUp::OfferTopUp() {
     gemText->text = fmt::format("+ {}", itemCostInGems);
     text1->text = fmt::format("{}/{}", itemCostInCoins, itemCost);
     Close(*mainViewAnimation);
-    Open(*noCurrencyViewAnimation);
+    Open(*notEnoughCurrencyPopUp, *noCurrencyViewAnimation);
 }
 
 void ShopUpgradePopUp::OnNotEnoughCurrencyPopOkButton() {
@@ -113,7 +114,7 @@ void ShopUpgradePopUp::OnNotEnoughCurrencyPopOkButton() {
 
     item = nullptr;
     Close(*noCurrencyViewAnimation);
-    Open(*noGemsViewAnimation);
+    Open(*noGemsPopup, *noGemsViewAnimation);
 }
 
 void ShopUpgradePopUp::Buy() {

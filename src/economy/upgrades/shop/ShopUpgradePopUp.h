@@ -17,7 +17,9 @@ class UpgradeStep;
 /// the panel that makes them up with gems, and from there, when those are short too, to the one that says so.
 class ShopUpgradePopUp final : public BaseView {
 public:
-    // Each of these lies on the object of its panel.
+    Ref<SceneObject> mainPopup;
+    Ref<SceneObject> notEnoughCurrencyPopUp;
+    Ref<SceneObject> noGemsPopup;
     Ref<PopUpInOutAnimation> mainViewAnimation;
     Ref<PopUpInOutAnimation> noCurrencyViewAnimation;
     Ref<PopUpInOutAnimation> noGemsViewAnimation;

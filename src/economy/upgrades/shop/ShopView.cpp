@@ -24,9 +24,11 @@ void ShopView::Awake() {
     const Resources& shipped = Resources::Shipped();
     backGroundImage->sprite = shipped.FindSprite("Sprites/Background");
     tableImage->sprite = shipped.FindSprite("Sprites/Table");
+    upgradeLockBox = shipped.FindSprite("Sprites/UpgradeLockBox");
+    fullyUpgradeTag = shipped.FindSprite("Sprites/FullyUpgradeTag");
     for (const Ref<UpgradeItem>& item : upgradeItems) {
-        item->lockItemImage->sprite = shipped.FindSprite("Sprites/UpgradeLockBox");
-        item->fulleUpgradeImage->sprite = shipped.FindSprite("Sprites/FullyUpgradeTag");
+        item->lockItemImage->sprite = upgradeLockBox;
+        item->fulleUpgradeImage->sprite = fullyUpgradeTag;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 
 class Image;
@@ -17,6 +18,8 @@ public:
     Ref<Image> backGroundImage;
     Ref<Image> tableImage;
     Ref<SceneObject> recommendationTag;
+    Sprite upgradeLockBox;
+    Sprite fullyUpgradeTag;
 
     void LoadAllItem();
 

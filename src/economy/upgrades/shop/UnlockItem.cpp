@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "framework/motion/AnimateScaleWithCurve.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tint/ColorLerpWithCurve.h"
@@ -14,6 +15,13 @@ namespace {
 
 constexpr int REVEAL_PROFILE = 0;
 constexpr int UPGRADE_PROFILE = 1;
+
+PerRun<long> lastRevealFrame;
+
+/// A new restaurant reveals many items at once, and as many copies of one sound would blare.
+void PlayRevealSound() {
+    if (std::exchange(*lastRevealFrame, Time::Frame()) != Time::Frame()) SoundManager::Instance->PlayShopUnlockSFX();
+}
 
 Ref<ParticleEffect> EffectNamed(const SceneObject& root, std::string_view name) {
     const Ref<SceneObject> found = root.Search(name);
@@ -56,7 +64,7 @@ void UnlockItem::Uncover() {
 
 void UnlockItem::AnimateUnlock() {
     isOpen = true;
-    SoundManager::Instance->PlayShopUnlockSFX();
+    PlayRevealSound();
     ShowCover(true);
     cloche->SetEnabled(true);
     cloche->Play("Cloche Unlock Animation");
