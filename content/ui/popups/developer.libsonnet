@@ -14,11 +14,13 @@ local CONTROLS = [
 
 local show(on) = { call: 'SceneObject.SetActive', target: 'Developer Controls', argument: on };
 
-local controls = kit.card('Controls', [1040, 420], colour='indigo', children=[
-  s.holder('Buttons', 'LayoutGroup', { direction: 'GRID', columns: 3, spacing: [16, 10] }) + s.sized(1000, 260) + s.at(0, 40)
+local height = 120 * std.ceil(std.length(CONTROLS) / 3) + 160;
+
+local controls = kit.card('Controls', [1040, height], colour='indigo', children=[
+  s.holder('Buttons', 'LayoutGroup', { direction: 'GRID', columns: 3, spacing: [16, 10] }) + s.sized(1000, height - 160) + s.at(0, 20)
   + s.children([kit.button(control[0], control[0], control[1], [310, 110], 'peacock') for control in CONTROLS]),
-  kit.label('Keys', 'Reward popup:  T coins,  Y gems,  U name,  I close', [960, 50], 30) + s.at(0, -150),
-  kit.closeButton('Close', show(false)) + s.at(510, 200),
+  kit.label('Keys', 'Reward popup:  T coins,  Y gems,  U name,  I close', [960, 50], 30) + s.at(0, 56 - height / 2),
+  kit.closeButton('Close', show(false)) + s.at(510, height / 2 - 10),
 ]) + { name: 'Developer Controls' } + s.tappable() + s.off;
 
 s.object('Developer Panel', [
