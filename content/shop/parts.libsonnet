@@ -4,12 +4,15 @@ local places = import 'scenes/map/places.libsonnet';
 local currency = import 'ui/currency.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
+// Large enough to cover the map's counter of that width, plus button and all.
+local counter(name, icon, width) = s.object(name, [kit.counter('Face', icon, '0', [width + 70, 84]) + s.at(27, 0)]);
+
 {
   // The room under the shop's tabs.
   PAGE:: [1560, 570],
 
   // Added to a popup: the map's counters once more, above its veil.
-  showsCounters:: s.children([currency.panel('ShopCurrencyPanel', currency.coins() + places.coins, currency.gems() + places.gems)]),
+  showsCounters:: s.children([currency.panel('ShopCurrencyPanel', counter('Coins', 'coin', 268) + places.coins, counter('Gems', 'gem', 216) + places.gems)]),
 
   // A price in money, for when the store names none.
   fallbackPrice(product):: '$ ' + product.price,

@@ -1,5 +1,6 @@
 #include "services/ads/AdsControl.h"
 
+#include "economy/store/NoAdPurchase.h"
 #include "engine/outside/AdService.h"
 #include "engine/outside/Device.h"
 #include "engine/outside/Outside.h"
@@ -11,14 +12,11 @@ namespace {
 
 constexpr char INTERSTITIALS_SHOWN[] = "countShowInterstitial";
 constexpr char REMOVE_ADS[] = "removeads";
-constexpr char NO_ADS_PURCHASED[] = "no Ad Purchased";
 
 constexpr float FIRST_LOAD_DELAY = 4;
 constexpr float REWARD_DELAY = 0.2f;
 
 AdService& Service() { return *Outside::Get().ads; }
-
-bool HasBoughtNoAds() { return DataManager::GetIntPrefData(NO_ADS_PURCHASED) == 1; }
 
 }  // namespace
 
@@ -40,11 +38,11 @@ void AdsControl::Start() {
 }
 
 void AdsControl::LoadInterstitialads() {
-    if (DataManager::GetIntPrefData(REMOVE_ADS) == 0 && !HasBoughtNoAds()) Service().LoadInterstitial();
+    if (DataManager::GetIntPrefData(REMOVE_ADS) == 0 && !NoAdPurchase::IsPurchased()) Service().LoadInterstitial();
 }
 
 void AdsControl::ShowAdsInter() {
-    if (DataManager::GetIntPrefData(REMOVE_ADS) == 1 || HasBoughtNoAds()) return;
+    if (DataManager::GetIntPrefData(REMOVE_ADS) == 1 || NoAdPurchase::IsPurchased()) return;
     if (!Service().IsInterstitialReady()) return LoadInterstitialads();
 
     Service().ShowInterstitial();
