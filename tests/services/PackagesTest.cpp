@@ -1,0 +1,282 @@
+#include <fmt/core.h>
+
+#include "driver/PreparedPlayer.h"
+#include "engine/content/Json.h"
+#include "engine/scene/Scenes.h"
+#include "framework/profile/PlayerManager.h"
+#include "framework/scenes/SceneHandler.h"
+#include "levels/LevelManager.h"
+#include "platform/files/Installation.h"
+#include "platform/files/ZipSource.h"
+#include "services/packages/AssetsManager.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+#include "support/Zips.h"
+
+namespace {
+
+const std::string PARLOUR = "ice-cream";
+const std::string VERSION_KEY = "ASSETBUNDLEice-cream";
+const std::string ACCESS_KEY = "ACCESSKEYACCESSKEY00";
+const std::string SECRET_KEY = "secret/secret/secret/secret/secret/00000";
+
+std::filesystem::path BuiltPackage() { return InstallationFolder() / "packages" / PARLOUR; }
+
+/// The parlour's package with one file added or replaced.
+std::string PackageWith(const std::string& name, const std::string& bytes) {
+    const ZipSource built(BuiltPackage());
+    std::map<std::string, std::string> files{{name, bytes}};
+    for (const std::string& file : built.List()) files.emplace(file, *built.Read(file));
+    return Zip(files);
+}
+
+std::string Listing(const std::string& version, size_t size) {
+    static constexpr char ENTRY[] =
+        "<Version><Key>{}</Key><VersionId>{}</VersionId><IsLatest>{}</IsLatest><Size>{}</Size></Version>";
+    return LoopbackServer::Reply("<ListVersionsResult>" + fmt::format(ENTRY, PARLOUR, "older", false, 1) +
+                                 fmt::format(ENTRY, "../../escape", "x", true, 1) +
+                                 fmt::format(ENTRY, PARLOUR, version, true, size) + "</ListVersionsResult>");
+}
+
+bool IsLoaded() { return AssetsManager::instance->IsAssetLoaded(PARLOUR); }
+
+TEST_F(GameTest, WithNothingConfiguredTheParlourIsDownloadedFromTheBuildAndPlays) {
+    game.Start();
+    EXPECT_FALSE(Resources::Shipped().Find("Restaurants/Ice-Cream-Restaurant"));
+    game.WaitFor("Play");
+    EXPECT_TRUE(IsLoaded());
+    EXPECT_TRUE(game.StoredText(VERSION_KEY));
+    EXPECT_EQ(ReadWholeFile(game.DataFolderPath() / "AssetData/ice-cream.zip"), ReadWholeFile(BuiltPackage()));
+
+    PreparedPlayer{.level = 61, .knowsEverything = true}.EnterShift(game);
+    EXPECT_EQ(Scenes::Current(), SceneHandler::RESTAURANT_SCENE);
+}
+
+/// A game whose bucket and probe page are on this machine. They answer with these replies.
+class Packages : public GameTest {
+protected:
+    Packages() {
+        game.options.configuration = {{"bucketLink", server.Address() + "/quillmarsh/"},
+                                      {"probeLink", server.Address() + "/probe"},
+                                      {"bucketAccessKey", ACCESS_KEY},
+                                      {"bucketSecretKey", SECRET_KEY}};
+        server.answer = [this](const LoopbackServer::Request& request) {
+            return request.target == "/probe" ? probe : request.target.ends_with("?versions=") ? listing : download;
+        };
+        Publish("v1", first);
+    }
+
+    void Publish(const std::string& version, const std::string& package) {
+        listing = Listing(version, package.size());
+        download = LoopbackServer::Reply(package);
+    }
+
+    void GoOffline() { probe = listing = download = LoopbackServer::Reply("", 503); }
+
+    /// Long enough for a stalled request to be given up.
+    void Serve(int seconds = 25) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            server.Serve();
+            game.Frames();
+        }
+    }
+
+    void Relaunch() {
+        server.requests.clear();
+        game.Restart();
+        Serve();
+    }
+
+    long Downloads() const {
+        return std::ranges::count(server.requests, "/quillmarsh/ice-cream", &LoopbackServer::Request::target);
+    }
+    std::filesystem::path Folder() const { return game.DataFolderPath() / "AssetData"; }
+
+    void ExpectInPlace(const std::string& version, const std::string& package) {
+        EXPECT_TRUE(IsLoaded());
+        EXPECT_EQ(game.StoredText(VERSION_KEY), version);
+        EXPECT_TRUE(ReadWholeFile(Folder() / "ice-cream.zip") == package);
+    }
+
+    LoopbackServer server;
+    const std::string first = ReadWholeFile(BuiltPackage());
+    std::string probe = LoopbackServer::Reply("up");
+    std::string listing;
+    std::string download;
+};
+
+TEST_F(Packages, ArriveOnceAreUpdatedAndServeWithoutAConnection) {
+    Relaunch();
+    ExpectInPlace("v1", first);
+    EXPECT_EQ(Downloads(), 1);
+    Relaunch();
+    ExpectInPlace("v1", first);
+    EXPECT_EQ(Downloads(), 0);
+
+    const std::string second = PackageWith("News.json", R"({"name": "News"})");
+    Publish("v2", second);
+    Relaunch();
+    ExpectInPlace("v2", second);
+    EXPECT_TRUE(AssetsManager::instance->_assetBundles.at(PARLOUR)->Contents().Find("News"));
+
+    GoOffline();
+    Relaunch();
+    ExpectInPlace("v2", second);
+    EXPECT_FALSE(game.IsVisible("Offline Popup"));
+}
+
+TEST_F(Packages, TheKeysOnlySignTheListing) {
+    Relaunch();
+    for (const LoopbackServer::Request& request : server.requests) {
+        EXPECT_EQ(request.head.find("Credential=" + ACCESS_KEY) != std::string::npos,
+                  request.target.ends_with("?versions="))
+            << request.target;
+        EXPECT_THAT(request.head, testing::Not(testing::HasSubstr(SECRET_KEY)));
+    }
+    EXPECT_EQ(server.requests.size(), 3u);
+    for (const std::string& key : {ACCESS_KEY, SECRET_KEY}) {
+        EXPECT_FALSE(game.log.Contains(key));
+        EXPECT_THAT(game.StoredText("awsData").value(), testing::Not(testing::HasSubstr(key)));
+    }
+}
+
+TEST_F(Packages, ABadListingLeavesTheStoredOneAndThePackage) {
+    Relaunch();
+    const auto stored = game.StoredText("awsData");
+    for (const std::string& reply :
+         {LoopbackServer::Reply("not XML"), LoopbackServer::Reply(""), LoopbackServer::Reply("<Error/>"),
+          LoopbackServer::Reply("<Error/>", 403), std::string()}) {
+        const size_t linesBefore = game.log.Lines().size();
+        listing = reply;
+        Relaunch();
+        ExpectInPlace("v1", first);
+        EXPECT_EQ(game.StoredText("awsData"), stored);
+        EXPECT_THAT(std::vector(game.log.Lines().begin() + linesBefore, game.log.Lines().end()),
+                    testing::Contains(testing::HasSubstr("could not be listed")));
+    }
+
+    listing = LoopbackServer::Reply("<ListVersionsResult/>");
+    Relaunch();
+    Relaunch();
+    ExpectInPlace("v1", first);
+    EXPECT_TRUE(game.log.Contains("ice-cream: it is not listed"));
+}
+
+TEST_F(Packages, AFailedDownloadLeavesTheOldPackageWhole) {
+    Relaunch();
+    const std::pair<std::string, std::string> cases[] = {
+        {LoopbackServer::Reply(first).substr(0, first.size() / 2), "partial file"},
+        {LoopbackServer::Reply(first.substr(1)), "shorter than listed"},
+        {LoopbackServer::Reply(first + "x"), "too long"},
+        {LoopbackServer::Reply("", 404), "404"},
+        {"", "stalled"},
+    };
+    listing = Listing("v2", first.size());
+    for (const auto& [reply, logged] : cases) {
+        SCOPED_TRACE(logged);
+        download = reply;
+        Relaunch();
+        ExpectInPlace("v1", first);
+        EXPECT_TRUE(game.log.Contains(logged));
+    }
+}
+
+TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
+    Relaunch();
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text", "not a zip"},
+        {PackageWith("../../settings.db", ""), "outside itself"},
+        {ZipClaiming(4'000'000'000), "unpacks to more"},
+        {Zip({{"Other.json", R"({"name": "Other"})"}}), "no MainLoader"},
+        {PackageWith("Broken.json", R"({"class": "Nonesuch"})"), "no class"},
+        {PackageWith("Deep.json", std::string(100'000, '[')), "nested too deeply"},
+    };
+    for (const auto& [package, logged] : cases) {
+        SCOPED_TRACE(logged);
+        Publish(logged, package);
+        game.Stored().Delete("awsData");
+        Relaunch();
+        ExpectInPlace("v1", first);
+        EXPECT_EQ(Downloads(), 3);
+        EXPECT_TRUE(game.log.Contains(logged));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+    }
+}
+
+TEST_F(Packages, AFailedWriteStoresNoVersionAndADamagedFileIsFetchedAgain) {
+    Relaunch();
+    Publish("v2", PackageWith("note", ""));
+    std::filesystem::create_directories(Folder() / "ice-cream.part.zip" / "in the way");
+    Relaunch();
+    ExpectInPlace("v1", first);
+    EXPECT_TRUE(game.log.Contains("Failed To Save Data to: "));
+
+    std::filesystem::remove_all(Folder() / "ice-cream.part.zip");
+    WriteWholeFile(Folder() / "ice-cream.zip", "rot");
+    Publish("v1", first);
+    Relaunch();
+    ExpectInPlace("v1", first);
+}
+
+TEST_F(Packages, AFirstStartWithoutAConnectionAsksUntilThereIsOne) {
+    const std::string up = std::exchange(probe, "");
+    Relaunch();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_TRUE(game.IsVisible("Offline Popup"));
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Downloads(), 0);
+        probe = attempt == 0 ? LoopbackServer::Reply("", 500) : up;
+        game.Tap("Retry");
+        Serve();
+    }
+    ExpectInPlace("v1", first);
+    EXPECT_TRUE(game.CanTap("Play"));
+}
+
+TEST_F(Packages, WithoutItsPackageTheParlourOffersARetryAndCostsNothing) {
+    GoOffline();
+    PreparedPlayer{.level = 61, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Cancel");
+    Serve(3);
+    const auto profile = PlayerManager::instance->playerData.consumableData;
+    const auto lives = game.StoredInt("EnergyAmount");
+
+    const std::function<void()> ways[] = {[&] { game.Tap("Level 61"); }, [] { LevelManager::instance->LoadLevel(60); },
+                                          [] { LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(3, 0); }};
+    for (const auto& enter : ways) {
+        enter();
+        Serve(1);
+        EXPECT_TRUE(game.IsVisible("Offline Popup"));
+        EXPECT_FALSE(game.IsVisible("Level Popup"));
+        game.Tap("Retry");
+        Serve(3);
+        EXPECT_EQ(Scenes::Current(), SceneHandler::MAP_SCENE);
+    }
+    EXPECT_EQ(ToJson(PlayerManager::instance->playerData.consumableData), ToJson(profile));
+    EXPECT_EQ(game.StoredInt("EnergyAmount"), lives);
+
+    Publish("v1", first);
+    game.Tap("Level 61");
+    Serve(1);
+    game.Tap("Retry");
+    Serve(3);
+    game.Tap("Level 61");
+    Serve(1);
+    EXPECT_TRUE(game.IsVisible("Level Popup"));
+}
+
+TEST_F(Packages, AShippedRestaurantPlaysWithoutAConnection) {
+    GoOffline();
+    PreparedPlayer{.level = 2, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Cancel");
+    game.WaitFor("Level Popup/Play");
+    game.Wait(1);
+    game.Tap("Level Popup/Play");
+    Serve(3);
+    EXPECT_EQ(Scenes::Current(), SceneHandler::RESTAURANT_SCENE);
+    EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 0);
+}
+
+}  // namespace
