@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/scenes/SceneHandler.h"
+#include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
 #include "platform/files/Installation.h"
 #include "platform/files/ZipSource.h"
@@ -120,6 +121,7 @@ TEST_F(Packages, ArriveOnceAreUpdatedAndServeWithoutAConnection) {
     EXPECT_TRUE(AssetsManager::instance->_assetBundles.at(PARLOUR)->Contents().Find("News"));
 
     GoOffline();
+    DataManager::instance->SetFirstTimePlay();
     Relaunch();
     ExpectInPlace("v2", second);
     EXPECT_FALSE(game.IsVisible("Offline Popup"));

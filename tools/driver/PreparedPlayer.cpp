@@ -7,6 +7,7 @@
 #include "driver/Driver.h"
 #include "economy/calendar/DailyRewardsManager.h"
 #include "economy/upgrades/UpgradeData.h"
+#include "engine/content/Resources.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/roots/InitalUI.h"
 #include "framework/scenes/UIManager.h"
@@ -16,6 +17,7 @@
 #include "levels/LevelManager.h"
 #include "levels/assembly/RestaurantResources.h"
 #include "levels/data/LevelConfig.h"
+#include "levels/map/RegionLayerData.h"
 #include "levels/restaurants/RestaurantManager.h"
 
 namespace {
@@ -64,6 +66,9 @@ void StoreProgress(const PreparedPlayer& player) {
     if (player.shiftsWon > 0) PlayerManager::instance->OnLevelOver(levelNo - 1, player.shiftsWon, 0);
     const RestaurantConfigHolder& restaurants = RestaurantManager::instance->HolderOf(levels.GetCurrentRegionIndex());
     levels.CurrentRegionProgress().cr = restaurants.RestaurantOfLevel(levelNo);
+    if (levelNo <= RegionProgress::LEVELS_PER_SEGMENT) return;
+    const auto map = Resources::Shipped().Load<RegionLayerData>("Regions/" + restaurants.regionName);
+    levels.SetTargetPoint(map->pathHolder->PointOfLevel(levelNo - 1).LocalPosition().x);
 }
 
 void StoreWhatWasSeen(const PreparedPlayer& player) {
