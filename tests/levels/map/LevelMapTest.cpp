@@ -166,7 +166,7 @@ TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
         }
         game.ScrollTo(game.Level(91));
         EXPECT_TRUE(game.CanTap("Gift Box"));
-        EXPECT_TRUE(game.CanTap("Next Region"));
+        EXPECT_FALSE(game.IsVisible("Next Region")) << "there is no second region yet";
     }
 }
 

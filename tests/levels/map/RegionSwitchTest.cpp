@@ -19,6 +19,7 @@ protected:
         RegionDataObject& table = *LevelManager::instance->regionDataObject;
         table.defaultDataAsset.regions = std::vector(2, table.defaultDataAsset.regions[0]);
         table.levelsPerRegion = std::vector(2, table.levelsPerRegion[0]);
+        table.numberOfRegions = 2;
         auto& restaurants = RestaurantManager::instance->data->restaurantConfigsPerRegion;
         restaurants = std::vector(2, restaurants[0]);
         game.EnterMap();

@@ -24,6 +24,7 @@ void NewWorld::OnEnable() {
 }
 
 void NewWorld::SetDataOnWordButton() {
+    Object().SetActive(nextRegionIndex < LevelManager::instance->regionDataObject->numberOfRegions);
     const Region& region = LevelManager::instance->Regions().at(nextRegionIndex - 1);
     requiredKeysForPresentRegion = static_cast<int>(region.levelsData.size());
     totalCollectedKeysOfPresentRegion = region.GetNoOfTicketsCollected();

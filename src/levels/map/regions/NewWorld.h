@@ -11,6 +11,7 @@ public:
     /// Plays once every key is won.
     Ref<Animator> myAnimation;
 
+    /// The button stands only if its region is in the tables.
     void SetDataOnWordButton();
     void OnWorldButtonClcik();
     void JumpToNewWorld();
