@@ -68,7 +68,7 @@ local card(day) =
     positionCurve: anim.easeInOut,
   });
 
-local SHADE = '#150C30C8';
+local SHADE = '#1B1040EC';
 local shade = s.image('Shade', 'kit/white', [4000, 3000], { color: SHADE }) + s.off + s.with('CanvasGroup')
               + anim.animator([anim.clip('In', 0.4, anim.fade('', [[0, 0], [0.4, 1]]))], { initial: 'In' });
 

@@ -14,19 +14,19 @@ local done = s.object('Done', [kit.tick('Tick', 80) + s.at(-72, 0), kit.heading(
 local activity(row) =
   kit.card(rowName(row), [400, 660], [
     kit.card('Portrait', [360, 260], [kit.rays('Rays', 270, '#FFFFFF70')], COLOURS[row]) + s.at(0, 180),
-    kit.picture('Emoji', 'daily/face-grin', 240) + s.at(0, 184) + swaying(2.2 + 0.3 * row),
-    kit.body('Text', '', [350, 124], 34) + s.at(0, -22),
-    kit.price('Duration', 'clock', '', [160, 56]) + s.at(-86, -130),
-    kit.price('Reward', 'coin', '', [160, 56]) + s.at(100, -130),
-    kit.button('Start', 'Start', 'UITask.OnReadyButtonClicked') + s.at(0, -242),
-    done + s.at(0, -242),
+    kit.picture('Emoji', 'daily/face-grin', 226) + s.at(0, 188) + swaying(2.2 + 0.3 * row),
+    kit.pill('Duration', '', [140, 46], 'indigo') + s.at(0, 46),
+    kit.body('Text', '', [350, 110], 34) + s.at(0, -38),
+    kit.price('Reward', 'coin', '', [200, 62]) + s.at(8, -136),
+    kit.button('Start', 'Start', 'UITask.OnReadyButtonClicked') + s.at(0, -244),
+    done + s.at(0, -244),
     effects.fountain('Coins', 'fx/coin', { playOnEnable: false, sortingOrder: kit.order.reward }) + s.at(0, -130),
   ])
   + s.at(420 * (row - 1), -12)
   + s.with('UITask', {
     taskText: './Text',
     emojiImage: './Emoji',
-    durationText: 'Duration/Amount',
+    durationText: 'Duration/Label',
     quantityText: 'Reward/Amount',
     rewardImage: 'Reward/Icon',
     readyButton: './Start',

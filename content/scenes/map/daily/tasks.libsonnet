@@ -24,15 +24,15 @@ local exchangeForGems = kit.blankButton('Swap For Gems', 'DailyTaskUIElements.On
 local task(row) =
   kit.card(rowName(row), [1220, 170], [
     kit.tile('Tile', 'dish', size=128) + s.at(-522, 2),
-    kit.heading('Title', '', [560, 48], 38, LEFT) + s.at(-156, 48),
-    kit.text('Text', '', [560, 42], 33, LEFT) + s.at(-156, 6),
-    kit.bar('Bar', [560, 38], text='') + s.at(-156, -42),
-    kit.price('Reward', 'coin', '', [150, 62]) + s.at(234, 2),
+    kit.heading('Title', '', [530, 48], 38, LEFT) + s.at(-171, 48),
+    kit.text('Text', '', [530, 42], 33, LEFT) + s.at(-171, 6),
+    kit.bar('Bar', [530, 38], text='') + s.at(-171, -42),
+    kit.price('Reward', 'coin', '', [150, 62]) + s.at(228, 2),
     kit.button('Collect', 'Collect', 'DailyTaskUIElements.OnCollectClick', BUTTON) + onRight + kit.pulsing(),
     kit.button('Swap For Video', 'Swap', 'DailyTaskUIElements.OnRefreshWithAdClick', BUTTON, 'peacock', 'video-ad') + onRight,
     exchangeForGems + onRight,
     done + onRight,
-    effects.fountain('Coins', 'fx/coin', { playOnEnable: false, sortingOrder: kit.order.popup + 1 }) + s.at(234, 0),
+    effects.fountain('Coins', 'fx/coin', { playOnEnable: false, sortingOrder: kit.order.popup + 1 }) + s.at(228, 0),
   ])
   + s.at(0, 246 - 178 * row)
   + s.with('DailyTaskUIElements', {

@@ -1,0 +1,77 @@
+#include "economy/daily/DailyGame.h"
+
+#include "engine/outside/AdService.h"
+#include "engine/outside/Outside.h"
+
+namespace {
+
+struct NoAds final : AdService {
+    void Initialize(const std::string&, const std::vector<AdUnit>&) override {}
+    void LoadInterstitial() override {}
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial() override {}
+    bool IsRewardedVideoAvailable() const override { return false; }
+    void ShowRewardedVideo() override {}
+    void DestroyBanner() override {}
+    void OnApplicationPause(bool) override {}
+};
+
+}  // namespace
+
+void DailyGame::LaunchAt(int level, int gems) {
+    PreparedPlayer{.level = level, .knowsEverything = true, .coins = 100, .gems = gems}.Launch(*this);
+    WaitFor("Play");
+}
+
+void DailyGame::ReturnAfter(double hours) {
+    Kill();
+    MoveClock(hours);
+    RestartToMap();
+}
+
+void DailyGame::RunOutOfVideos() {
+    static NoAds none;
+    Outside::Get().ads = &none;
+}
+
+void DailyGame::WatchVideo(std::string_view button, bool toTheEnd) {
+    Tap(button);
+    WaitFor("House Advertisement/Close");
+    Wait(1);
+    const char* ending = toTheEnd ? "House Advertisement/Collect" : "House Advertisement/Close";
+    WaitFor(ending);
+    Tap(ending);
+    Wait(1);
+}
+
+bool DailyGame::OffersPrize() {
+    Wait(1);
+    return CanTap("Calendar/Claim");
+}
+
+void DailyGame::AwaitPrizeCard() {
+    WaitUntil([this] { return IsVisible("Prize Card"); });
+    Wait(0.5f);
+}
+
+void DailyGame::TapPrizeCard() {
+    AwaitPrizeCard();
+    Choose("Prize Card");
+}
+
+void DailyGame::ClaimPrize() {
+    Wait(1);
+    Choose("Calendar/Claim");
+    TapPrizeCard();
+}
+
+void DailyGame::OpenTaskGift() {
+    DoubleTap("Gift Bar/Gift");
+    ClaimGift();
+}
+
+bool DailyGame::MapScrolls() {
+    const float before = Level(1).Position().x;
+    Scroll(300);
+    return Level(1).Position().x != before;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "driver/PreparedPlayer.h"
+#include "framework/profile/PlayerManager.h"
+#include "levels/map/MapGame.h"
+
+/// The real game on the map, with the taps that a daily visit takes.
+class DailyGame : public MapGame {
+public:
+    /// Stops at the start screen. The player has seen every tutorial, and claimed the calendar's first day today.
+    void LaunchAt(int level, int gems = 50);
+    /// Ends the game without warning, and comes back to the map so much later.
+    void ReturnAfter(double hours);
+    /// For the rest of this launch.
+    void RunOutOfVideos();
+
+    /// Taps a button that leads to a rewarded video, and watches that to its end or closes it early.
+    void WatchVideo(std::string_view button, bool toTheEnd);
+    /// Whether the calendar has come up.
+    bool OffersPrize();
+    void AwaitPrizeCard();
+    void TapPrizeCard();
+    /// Claims today's prize plainly, and closes the calendar.
+    void ClaimPrize();
+    /// Taps through the daily tasks' gift, more often than it takes.
+    void OpenTaskGift();
+    /// Whether a drag moves the map.
+    bool MapScrolls();
+
+    static PlayerManager& Player() { return *PlayerManager::instance; }
+    static int Coins() { return Player().SecondaryCurrency(); }
+    static int Gems() { return Player().PrimaryCurrency(); }
+};
