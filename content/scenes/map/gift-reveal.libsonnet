@@ -55,8 +55,8 @@ local reveal(items) = anim.clip(
   reward:: reward,
 
   // `rewards` is an object named Rewards that holds them; `class` is a GiftReveal, and `fields` are its own.
-  screen(title, rewards, class, fields):: s.object('Gift Screen', [
-    kit.dim(),
+  screen(title, rewards, class, fields, veil=kit.dim()):: s.object('Gift Screen', [
+    veil,
     effects.halo('Halo', 1100) + s.at(0, BOX_Y / 2),
     effects.twinkle('Gift Aura', [640, 640], onCue) + s.at(0, BOX_Y),
     kit.ribbon('Ribbon', title, 760) + s.at(0, 380),
@@ -72,7 +72,7 @@ local reveal(items) = anim.clip(
   ])
   + s.stretched() + s.layered(kit.order.reward) + s.tappable() + s.with('CanvasGroup') + kit.holdsMapStill
   + anim.animator([dropIn(class), wait, reveal(rewards.children)], { initial: dropIn(class).name })
-  + s.with(class, fields {
+  + s.with(class, {
     mainAnimator: '.',
     mainAlphaGroup: '.',
     blackBG: 'Dim',
@@ -89,5 +89,5 @@ local reveal(items) = anim.clip(
     itemMoveCurve: anim.easeIn,
     itemScaleCurve: [[0, 0, -1], [0.25, -0.15, 0], [1, 1, 3]],
     itemMoveSpeed: 0.8,
-  }),
+  } + fields),
 }

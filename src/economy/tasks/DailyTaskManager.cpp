@@ -37,7 +37,10 @@ void DailyTaskManager::OnEnable() {
 }
 
 void DailyTaskManager::Start() {
-    if (!IsOpen()) return;
+    if (IsOpen()) CheckDay();
+}
+
+void DailyTaskManager::CheckDay() {
     if (StoredTime::DaysSince(DAILY_TASK_LAST_COMPLETED_DAY) > 0) {
         ResetTask();
     } else {

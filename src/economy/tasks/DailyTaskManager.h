@@ -27,6 +27,8 @@ public:
     /// Whether the player has come far enough to be given tasks.
     static bool IsOpen();
 
+    /// Restores the stored day's tasks, or starts a fresh day when that one is past or missing.
+    void CheckDay();
     /// Starts a fresh day.
     void ResetTask();
     /// Restores today's tasks from the stored settings, making anew whatever is missing or damaged.

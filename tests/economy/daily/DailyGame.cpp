@@ -1,7 +1,9 @@
 #include "economy/daily/DailyGame.h"
 
+#include "economy/tasks/DailyTaskManager.h"
 #include "engine/outside/AdService.h"
 #include "engine/outside/Outside.h"
+#include "framework/scenes/SceneHandler.h"
 
 namespace {
 
@@ -23,10 +25,22 @@ void DailyGame::LaunchAt(int level, int gems) {
     WaitFor("Play");
 }
 
+void DailyGame::DealKnownTasks() {
+    Stored().Set("StoreAndSeletedIndex",
+                 R"([{"dailyTaskEnum":2,"index":1},{"dailyTaskEnum":7,"index":0},{"dailyTaskEnum":11,"index":2}])");
+    Stored().Delete("PlayerDailyTaskData");
+    DailyTaskManager::Instance->SetData();
+}
+
 void DailyGame::ReturnAfter(double hours) {
     Kill();
     MoveClock(hours);
     RestartToMap();
+}
+
+void DailyGame::ReopenMap() {
+    SceneHandler::instance->LoadScene(SceneHandler::MAP_SCENE);
+    AwaitLoading();
 }
 
 void DailyGame::RunOutOfVideos() {
@@ -63,11 +77,6 @@ void DailyGame::ClaimPrize() {
     Wait(1);
     Choose("Calendar/Claim");
     TapPrizeCard();
-}
-
-void DailyGame::OpenTaskGift() {
-    DoubleTap("Gift Bar/Gift");
-    ClaimGift();
 }
 
 bool DailyGame::MapScrolls() {

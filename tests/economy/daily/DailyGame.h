@@ -9,8 +9,12 @@ class DailyGame : public MapGame {
 public:
     /// Stops at the start screen. The player has seen every tutorial, and claimed the calendar's first day today.
     void LaunchAt(int level, int gems = 50);
+    /// Makes today's tasks 70 dishes (130 coins), 6 combos (80) and 70 customers (200). Call it before the map opens.
+    void DealKnownTasks();
     /// Ends the game without warning, and comes back to the map so much later.
     void ReturnAfter(double hours);
+    /// Loads the map anew in the same launch, as the end of a shift does.
+    void ReopenMap();
     /// For the rest of this launch.
     void RunOutOfVideos();
 
@@ -22,8 +26,6 @@ public:
     void TapPrizeCard();
     /// Claims today's prize plainly, and closes the calendar.
     void ClaimPrize();
-    /// Taps through the daily tasks' gift, more often than it takes.
-    void OpenTaskGift();
     /// Whether a drag moves the map.
     bool MapScrolls();
 

@@ -1,5 +1,6 @@
 #include "economy/daily/DailyGame.h"
 #include "economy/tasks/DailyTaskManager.h"
+#include "levels/LevelManager.h"
 
 using enum DailyTaskEnum;
 
@@ -34,21 +35,23 @@ protected:
 
 }  // namespace
 
-TEST(TaskScreens, BothButtonsComeAtLevel22WithTheirTasks) {
-    DailyGame game;
-    game.LaunchAt(21);
-    game.EnterMap();
-    EXPECT_FALSE(game.IsVisible("HUD/Daily") || game.IsVisible("HUD/Happiness"));
-    EXPECT_FALSE(game.StoredText("StoreAndSeletedIndex") || game.StoredText("SelectedList"));
+TEST(TaskScreens, BothButtonsComeWhenLevel21IsWon) {
+    for (const bool hasStoredDay : {false, true}) {
+        DailyGame game;
+        game.LaunchAt(21);
+        if (!hasStoredDay) game.Stored().Delete("DailyTaskLastCompletedDay");
+        game.EnterMap();
+        EXPECT_FALSE(game.IsVisible("HUD/Daily") || game.IsVisible("HUD/Happiness"));
+        EXPECT_EQ(game.StoredText("DailyTaskLastCompletedDay").has_value(), hasStoredDay);
+        EXPECT_FALSE(game.StoredText("SelectedList"));
 
-    // Reached in the same run, after the manager's own look at the day.
-    game.KillAndRestart();
-    game.WaitFor("Play");
-    game.Player().SetLevelNo("22");
-    game.EnterMap();
-    EXPECT_TRUE(game.CanTap("HUD/Happiness"));
-    game.Choose("HUD/Daily");
-    EXPECT_THAT(game.TextOf("Task 2/Bar"), testing::StartsWith("0 / "));
+        game.Player().OnLevelOver(20, 3, 0);
+        LevelManager::instance->LoadData();
+        game.ReopenMap();
+        EXPECT_TRUE(game.CanTap("HUD/Happiness"));
+        game.Choose("HUD/Daily");
+        EXPECT_THAT(game.TextOf("Task 2/Bar"), testing::StartsWith("0 / "));
+    }
 }
 
 TEST_F(TaskScreensTest, ClaimsPayOnceAndLightTheSlotsFromTheLeft) {

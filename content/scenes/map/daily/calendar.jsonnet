@@ -11,7 +11,7 @@ local PRIZES = [
   prize('GEMS', 5, 'kit/gems-1'),
   prize('COINS', 300, 'kit/coins-4'),
   prize('LOLIPOP', 3),
-  prize('DOUBLE_COINS', 2),
+  prize('NO_FOOD_BURN_BUSTER', 2),
   prize('GEMS', 20, 'kit/gems-4'),
 ];
 local GEMS_TO_DOUBLE = 10;
@@ -29,7 +29,7 @@ local inWorld(place) = [place[0] / 100, (place[1] + PANEL_Y) / 100];
 
 local face(day) = s.image('Face', 'daily/day-card') + s.children([
   kit.sign('Number', cardName(day), [170, 50], 38) + s.at(0, 106),
-  kit.picture('Picture', 'kit/big-gift', 144) + s.at(0, -14),
+  kit.picture('Picture', 'kit/big-gift', 140) + s.at(0, -8),
   kit.label('Quantity', '', [150, 50], 42) + s.at(0, -90) + s.off + s.children([kit.tick('Tick', 58) + s.at(94, -24)]),
 ]);
 

@@ -1,6 +1,7 @@
 // The daily tasks' panel, and the toast that tells of progress on them.
 local anim = import 'lib/anim.libsonnet';
 local s = import 'lib/scene.libsonnet';
+local shop = import 'shop/parts.libsonnet';
 local effects = import 'ui/effects.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
@@ -64,10 +65,7 @@ local giftBar = s.object('Gift Bar', [
   kit.pressable('Gift', [160, 160], kit.picture('Face', 'kit/big-gift', 160), 'DailyTaskPanel.OnGiftCollectClick') + s.at(540, 22),
 ]) + s.at(-80, -310);
 
-local tooFewGems = kit.popup('Too Few Gems', 'Oh No!', [760, 480], order=kit.order.overPopup, children=[
-  kit.body('Message', 'You need more gems for that.', [600, 200]),
-  kit.button('OK', 'OK', 'BaseView.HideView') + s.at(0, -230),
-]) + s.with('BaseView');
+local tooFewGems = shop.gemsMessageBox('Too Few Gems', "You don't have enough gems to swap this task");
 
 local panel =
   kit.popup('Daily Tasks', 'Daily Tasks', [1340, 800], [task(row) for row in ROWS] + [giftBar], 'DailyTaskPanel.OnCloseClick', y=-36)

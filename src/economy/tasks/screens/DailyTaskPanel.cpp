@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/shop/IapMessageBox.h"
 #include "economy/tasks/DailyTaskManager.h"
 #include "economy/tasks/screens/DailyTaskRewardAnimation.h"
 #include "economy/tasks/screens/DailyTaskUIElements.h"

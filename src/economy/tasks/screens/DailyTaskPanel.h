@@ -8,6 +8,7 @@
 class Button;
 class DailyTaskRewardAnimation;
 class DailyTaskUIElements;
+class IapMessageBox;
 class Image;
 
 /// Today's tasks, one a row, over a bar that leads to the gift for claiming them all.
@@ -15,7 +16,7 @@ class DailyTaskPanel final : public BaseView {
 public:
     std::vector<Ref<DailyTaskUIElements>> dailyTaskUIElements;
     /// Says that there are too few gems.
-    Ref<BaseView> iapMessageBox;
+    Ref<IapMessageBox> iapMessageBox;
     /// The gift's reveal, while it shows.
     Ref<DailyTaskRewardAnimation> dailyTaskRewardAnimation;
 

@@ -1,5 +1,6 @@
 #include "economy/tasks/screens/DailyTaskUIElements.h"
 
+#include "economy/shop/IapMessageBox.h"
 #include "economy/tasks/DailyTaskManager.h"
 #include "economy/tasks/screens/DailyTaskPanel.h"
 #include "economy/tasks/screens/DailyTaskUIManger.h"

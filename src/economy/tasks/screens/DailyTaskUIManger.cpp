@@ -35,7 +35,10 @@ void DailyTaskUIManger::Start() {
     const bool isOpen = DailyTaskManager::IsOpen();
     dailyTaskUIButton->SetActive(isOpen);
     if (!isOpen) return;
-    if (!DataManager::HasKey(Constants::DAILY_TASK_LAST_COMPLETED_DAY)) DailyTaskManager::Instance->ResetTask();
+    // The manager has no tasks yet when they opened during this run.
+    DailyTaskManager& tasks = *DailyTaskManager::Instance;
+    const bool hasDay = DataManager::HasKey(Constants::DAILY_TASK_LAST_COMPLETED_DAY);
+    if (!hasDay || tasks.choosenDailyTaskData.choosenDailyTask.Count() == 0) tasks.CheckDay();
     InitializeVariable();
     InitializeData();
 }
