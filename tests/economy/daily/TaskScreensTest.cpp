@@ -8,17 +8,12 @@ namespace {
 
 DailyTaskManager& Tasks() { return *DailyTaskManager::Instance; }
 
-/// A player with 100 coins at the start screen, whose tasks are 70 dishes (130 coins), 6 combos (80) and 70 customers
-/// (200).
+/// A player with 100 coins at the start screen, with the known tasks.
 class TaskScreensTest : public testing::Test {
 protected:
     void SetUp() override {
         game.LaunchAt(22, 9);
-        game.Stored().Set(
-            "StoreAndSeletedIndex",
-            R"([{"dailyTaskEnum":2,"index":1},{"dailyTaskEnum":7,"index":0},{"dailyTaskEnum":11,"index":2}])");
-        game.Stored().Delete("PlayerDailyTaskData");
-        Tasks().SetData();
+        game.DealKnownTasks();
     }
 
     void OpenPanel() {

@@ -1,6 +1,7 @@
 // The happiness panel: three tasks side by side, and the timer that runs over them.
 local anim = import 'lib/anim.libsonnet';
 local s = import 'lib/scene.libsonnet';
+local done = import 'scenes/map/daily/done.libsonnet';
 local effects = import 'ui/effects.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
@@ -8,8 +9,6 @@ local ROWS = std.range(0, 2);
 local COLOURS = ['rani', 'peacock', 'purple'];
 local rowName(row) = 'Activity ' + row;
 local swaying(seconds) = anim.looping(seconds, anim.turn('', anim.swing(seconds, -5, 5)), realTime=true);
-
-local done = s.object('Done', [kit.tick('Tick', 80) + s.at(-72, 0), kit.heading('Label', 'Done!', [160, 70], 52, { color: kit.palette.leaf }) + s.at(50, 0)]);
 
 local activity(row) =
   kit.card(rowName(row), [400, 660], [

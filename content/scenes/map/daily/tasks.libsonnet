@@ -1,6 +1,7 @@
 // The daily tasks' panel, and the toast that tells of progress on them.
 local anim = import 'lib/anim.libsonnet';
 local s = import 'lib/scene.libsonnet';
+local done = import 'scenes/map/daily/done.libsonnet';
 local shop = import 'shop/parts.libsonnet';
 local effects = import 'ui/effects.libsonnet';
 local kit = import 'ui/kit.libsonnet';
@@ -13,8 +14,6 @@ local slotName(row) = 'Slot ' + row;
 local LEFT = { align: 'LEFT' };
 local BUTTON = [250, 100];
 local onRight = s.at(452, 0);
-
-local done = s.object('Done', [kit.tick('Tick', 76) + s.at(-66, 0), kit.heading('Label', 'Done!', [150, 70], 48, { color: kit.palette.leaf }) + s.at(50, 0)]);
 
 local exchangeForGems = kit.blankButton('Swap For Gems', 'DailyTaskUIElements.OnRefreshWithGemsClick', BUTTON, 'peacock', [
   kit.label('Label', 'Swap', [110, 70], 38) + s.at(-46, 6),
