@@ -5,9 +5,15 @@ local kit = import 'ui/kit.libsonnet';
 local interface = s.canvas('Interface', kit.order.hud, [
   import 'scenes/restaurant/hud.libsonnet',
   import 'scenes/restaurant/broken-rule.libsonnet',
+  import 'scenes/restaurant/in-game-tutorial.libsonnet',
   import 'scenes/restaurant/end-of-shift.libsonnet',
   import 'scenes/restaurant/pause.libsonnet',
-]) + s.with('RestaurantUI', { gameView: './HUD', gameOverPopUp: './End of Shift', pauseView: './Pause View' });
+]) + s.with('RestaurantUI', {
+  gameView: './HUD',
+  gameOverPopUp: './End of Shift',
+  pauseView: './Pause View',
+  inGameTutorial: './In-Game Tutorial',
+});
 
 {
   'Scenes/2': s.scene(

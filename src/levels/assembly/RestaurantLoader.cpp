@@ -11,6 +11,7 @@
 #include "levels/restaurants/RestaurantManager.h"
 #include "play/shift/GamePlayManager.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/shift/GameplayHelper.h"
 
 REGISTER_COMPONENTS(RestaurantLoader);
 
@@ -40,5 +41,6 @@ void RestaurantLoader::CheckNewTutorial() {
 
 void RestaurantLoader::CheckForHelper() {
     if (LevelManager::instance->GetCurrentLevelIndex() > LAST_HELPED_LEVEL_INDEX) return;
-    Instantiate(Resources::Shipped().Load("Tutorial/GameplayHelper"), &Object());
+    Instantiate(Resources::Shipped().Load<GameplayHelper>("Tutorial/GameplayHelper"), &Object())
+        ->HandleReferences(*mainLoader);
 }

@@ -8,10 +8,11 @@
 #include "play/popups/GameOverPopUp_New.h"
 #include "play/popups/PauseView.h"
 #include "play/shift/GamePlayManager.h"
+#include "tutorials/shift/InGameTutorial.h"
 
 REGISTER_COMPONENTS(RestaurantUI);
 
-void RestaurantUI::Describe(Fields& fields) { REQUIRED_FIELDS(gameView, gameOverPopUp, pauseView); }
+void RestaurantUI::Describe(Fields& fields) { REQUIRED_FIELDS(gameView, gameOverPopUp, pauseView, inGameTutorial); }
 
 RestaurantUI& RestaurantUI::Current() { return *UIManager::instance->restaurantUI; }
 

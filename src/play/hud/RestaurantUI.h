@@ -4,6 +4,7 @@
 
 class GameOverPopUp_New;
 class GameView;
+class InGameTutorial;
 class PauseView;
 
 /// The root of the restaurant scene's interface.
@@ -12,6 +13,7 @@ public:
     Ref<GameView> gameView;
     Ref<GameOverPopUp_New> gameOverPopUp;
     Ref<PauseView> pauseView;
+    Ref<InGameTutorial> inGameTutorial;
 
     /// The root that is registered with the `UIManager`.
     static RestaurantUI& Current();

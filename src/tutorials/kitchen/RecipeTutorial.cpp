@@ -1,14 +1,12 @@
 #include "tutorials/kitchen/RecipeTutorial.h"
 
-#include "play/customers/CustomersManager.h"
 #include "play/kitchen/CookingToolsHandler.h"
 #include "play/kitchen/ServingPlateHandler.h"
 #include "stations/batch/BatchDish.h"
 #include "stations/batch/BatchDispenser.h"
-#include "tutorials/TutorialManager.h"
 
 void RecipeTutorial::ReportEnd() {
-    TutorialManager::instance->OnLevelTutorialOver(customersArrived, customersServed);
+    OpeningTutorial::ReportEnd();
     for (const auto& tool : safeTools) tool->canBurn = true;
 }
 
@@ -23,20 +21,20 @@ Ref<ServingPlate> RecipeTutorial::PlateIn(int slot, int index) {
     return InSlot<ServingPlateHandler>(slot)->servingPlates.at(index);
 }
 
-Ref<CustomerHolder> RecipeTutorial::Seat(int index) {
-    return CustomersManager::instance->emptyCustomerHolders.at(index);
-}
-
 Step RecipeTutorial::Take(std::string name, Ref<Container> container) {
     return Tap(std::move(name), container, [container] { container->OnClickAction(); });
 }
 
-Step RecipeTutorial::WaitWhileItCooks(std::string name, Target station, float seconds) {
+Step RecipeTutorial::Waiting(std::string name, Target station, float seconds) {
     return Pause(std::move(name), seconds).Highlighting(std::move(station)).Saying("Wait while it cooks...");
 }
 
-Step RecipeTutorial::WaitWhileItCooks(std::string name, const Ref<CookingTool>& tool) {
-    return WaitWhileItCooks(std::move(name), Target(tool).With(tool->timerPosition), tool->cookTime);
+Step RecipeTutorial::WaitWhileItCooks(std::string name, const Ref<CookingTool>& tool, std::optional<float> seconds) {
+    return Waiting(std::move(name), Target(tool).With(tool->timerPosition), seconds.value_or(tool->cookTime));
+}
+
+Step RecipeTutorial::WaitWhileItCooks(std::string name, const Ref<BatchDispenser>& dispenser) {
+    return Waiting(std::move(name), Target(dispenser).With(dispenser->timerPosition), dispenser->cookTime);
 }
 
 Step RecipeTutorial::Lift(std::string name, Ref<CookingTool> tool) {
@@ -49,10 +47,14 @@ Step RecipeTutorial::Serve(std::string name, Ref<ServingPlate> plate, const Ref<
     });
 }
 
+Step RecipeTutorial::Serve(std::string name, Ref<BatchDish> dish, const Ref<CustomerHolder>& seat) {
+    return Tap(std::move(name), dish, [dish] { dish->OnClicked(); }).For(seat).WhenOrderShows(seat).When([dish] {
+        return dish->IsReady();
+    });
+}
+
 Step RecipeTutorial::Serve(std::string name, Ref<BatchDispenser> dispenser, const Ref<CustomerHolder>& seat) {
-    const Ref<BatchDish> dish = dispenser->Dishes().at(0);
-    return Tap(std::move(name), dish, [dispenser] { dispenser->GiveDish(); })
-        .For(seat)
-        .WhenOrderShows(seat)
-        .When([dish] { return !dish->isEmpty; });
+    Step step = Serve(std::move(name), dispenser->Dishes().at(0), seat);
+    step.action = [dispenser] { dispenser->GiveDish(); };
+    return step;
 }

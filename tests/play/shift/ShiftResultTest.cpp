@@ -157,7 +157,7 @@ TEST(ShiftResult, TheVideoTutorialStartsUnlessTheExitHasBegun) {
         if (leaves) game.Tap("Great");
         game.Wait(0.8f);
 
-        EXPECT_EQ(TutorialManager::instance->hasTutorial, !leaves && TutorialManager::Exists(Constants::AD_TUTORIAL));
+        EXPECT_EQ(TutorialManager::instance->hasTutorial, !leaves);
         EXPECT_FALSE(game.StoredInt(Constants::AD_TUTORIAL));
     }
 }

@@ -1,0 +1,3 @@
+local s = import 'lib/scene.libsonnet';
+
+{ 'Tutorial/GameplayHelper': s.holder('Gameplay Helper', 'GameplayHelper') }

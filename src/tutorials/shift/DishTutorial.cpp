@@ -1,0 +1,20 @@
+#include "engine/ui/Image.h"
+#include "play/hud/GameView.h"
+#include "play/hud/RestaurantUI.h"
+#include "tutorials/shift/OpeningTutorial.h"
+
+/// The first shift whose target is a number of dishes.
+class DishTutorial final : public OpeningTutorial {
+public:
+    DishTutorial() : OpeningTutorial(0, 0) {}
+
+    void LoadSteps() override {
+        const auto dishAndSpoonPos = RestaurantUI::Current().gameView->targetImage;
+
+        steps = {
+            Say("DishStepOne", "Serve Dishes to complete  level").Highlighting(dishAndSpoonPos),
+        };
+    }
+};
+
+REGISTER_COMPONENTS(DishTutorial);

@@ -1,0 +1,34 @@
+#include "framework/profile/PlayerManager.h"
+#include "play/boosters/BoosterUI.h"
+#include "play/hud/GameView.h"
+#include "play/hud/RestaurantUI.h"
+#include "tutorials/shift/OpeningTutorial.h"
+
+/// A lollipop refills an angry customer's patience. The customer stays, for the player to serve.
+class LolipopTutorial final : public OpeningTutorial {
+public:
+    LolipopTutorial() : OpeningTutorial(1, 0) {}
+
+    void SetRequiredReferences() override {
+        if (PlayerManager::instance->Lolipop() == 0) PlayerManager::instance->SetLolipop(1);
+    }
+
+    void LoadSteps() override {
+        const auto gameView = RestaurantUI::Current().gameView;
+        const auto lolipopButton = gameView->GetComponent<BoosterUI>()->lolipopBooster;
+        const auto customerPosition = Seat(3);
+
+        steps = {
+            Say("LolipopStepOne", "Customer will get angry when timer is low! ")
+                .First(CallAngryCustomerTo(customerPosition))
+                .For(customerPosition),
+            Tap("LolipopStepTwo", lolipopButton, [=] { gameView->OnLolipopButtonClicked(); })
+                .WhenOrderShows(customerPosition)
+                .WithArrow(Direction::DOWN)
+                .Saying("Give 'em a lollipop to increase their TIMER."),
+            Pause("LolipopStepThree", 1).For(customerPosition),
+        };
+    }
+};
+
+REGISTER_COMPONENTS(LolipopTutorial);

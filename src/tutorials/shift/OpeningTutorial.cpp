@@ -1,0 +1,22 @@
+#include "tutorials/shift/OpeningTutorial.h"
+
+#include "play/customers/Customer.h"
+#include "play/customers/CustomersManager.h"
+#include "tutorials/TutorialManager.h"
+
+namespace {
+constexpr float ANGRY_PATIENCE = 0.2f;
+}
+
+void OpeningTutorial::ReportEnd() { TutorialManager::instance->OnLevelTutorialOver(customersArrived, customersServed); }
+
+Ref<CustomerHolder> OpeningTutorial::Seat(int index) {
+    return CustomersManager::instance->emptyCustomerHolders.at(index);
+}
+
+Step::Action OpeningTutorial::CallAngryCustomerTo(const Ref<CustomerHolder>& seat) {
+    return [seat] {
+        CallCustomerTo(seat);
+        seat->customer->ShowPatience(ANGRY_PATIENCE);
+    };
+}
