@@ -31,7 +31,7 @@ Step& Step::Highlighting(Target subject) {
 }
 
 Step& Step::For(const Ref<CustomerHolder>& seat) {
-    customerHighlight = seat;
+    customerHighlight = Target(seat).While([seat] { return bool(seat->customer); });
     return *this;
 }
 

@@ -33,7 +33,7 @@ public:
     Step& First(Action preparation);
     Step& Saying(std::string text);
     Step& Highlighting(Target subject);
-    /// Highlights the customer at this seat.
+    /// Highlights the customer at this seat, for as long as one sits there.
     Step& For(const Ref<CustomerHolder>& seat);
     /// Seats the next customer here, and highlights them.
     Step& Calling(const Ref<CustomerHolder>& seat);

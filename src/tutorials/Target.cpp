@@ -58,3 +58,9 @@ Target Target::With(Target other) const {
     both.measure = [first = *this, other] { return Join(first.Bounds(), other.Bounds()); };
     return both;
 }
+
+Target Target::While(std::function<bool()> holds) const {
+    Target guarded;
+    guarded.measure = [whole = *this, holds] { return holds() ? whole.Bounds() : std::nullopt; };
+    return guarded;
+}

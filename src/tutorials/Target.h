@@ -24,6 +24,8 @@ public:
     static Target Later(std::function<Target()> find);
     /// This and another, and all that lies between them.
     Target With(Target other) const;
+    /// This, which counts as not showing unless the condition holds.
+    Target While(std::function<bool()> holds) const;
 
     explicit operator bool() const { return measure != nullptr; }
     /// In the world; none while it is not showing.

@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "play/customers/ComboManager.h"
 #include "play/customers/Order.h"
 #include "play/kitchen/FoodItem.h"
@@ -32,10 +33,13 @@ public:
             }),
             Serve("ComboStepThree", secondtPuriServingPlate, secondCustomerPos),
             Serve("ComboStepFour", colaDispenser, secondCustomerPos),
-            Say("ComboStepFive", "Create combos by serving multiple dishes at once to earn more COINS! ").First([] {
-                GamePlayManager::instance->OnDishServed(BONUS_COINS, 0);
-                ComboManager::instance->canTimeDown = true;
-            }),
+            Say("ComboStepFive", "Create combos by serving multiple dishes at once to earn more COINS! ")
+                .For(secondCustomerPos)
+                .Highlighting(ComboManager::instance->comboProgressImage)
+                .First([] {
+                    GamePlayManager::instance->OnDishServed(BONUS_COINS, 0);
+                    ComboManager::instance->canTimeDown = true;
+                }),
         };
     }
 

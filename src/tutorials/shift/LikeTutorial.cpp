@@ -18,6 +18,7 @@ public:
                 .First([this] { CallHappyCustomer(); })
                 .Highlighting(likePos),
             Say("LikeStepTwo", "If a customer is served too slowly, NO 'Likes' for you!")
+                .For(firstCustomerPos)
                 .Highlighting(Target::Later([this] { return Target(firstCustomerPos->customer->likeImage); })),
         };
     }
