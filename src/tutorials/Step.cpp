@@ -85,6 +85,6 @@ void Step::Show(TutorialView& view) const {
 void Step::ArrangeEnd() const {
     TutorialManager& manager = *TutorialManager::instance;
     if (end == End::TAP_ANYWHERE) manager.WaitForTapAction();
-    if (end == End::TIMER) manager.PerformWait(seconds);
+    if (end == End::TIMER) manager.PerformWait(seconds, clock);
     if (end == End::END_OF_LOAD) manager.WaitForLoading();
 }

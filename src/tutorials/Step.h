@@ -24,8 +24,9 @@ public:
     Target target;
     /// Runs when the step has ended, before the next one shows.
     Action action;
-    /// Game seconds, for a timer.
+    /// For a timer.
     float seconds = 0;
+    Clock clock = Clock::GAME;
 
     Step(std::string name, End end) : name(std::move(name)), end(end) {}
 

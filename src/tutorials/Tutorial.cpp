@@ -43,9 +43,10 @@ Step Tutorial::Hint(std::string name, Target subject) {
     return Pointing(std::move(name), Step::End::TAP_ANYWHERE, std::move(subject), {}).Undimmed();
 }
 
-Step Tutorial::Pause(std::string name, float seconds) {
+Step Tutorial::Pause(std::string name, float seconds, Clock clock) {
     Step step(std::move(name), Step::End::TIMER);
     step.seconds = seconds;
+    step.clock = clock;
     return step;
 }
 

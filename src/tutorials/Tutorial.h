@@ -36,8 +36,8 @@ protected:
     static Step DoubleTap(std::string name, Target control, Step::Action replay);
     /// The hand points at something on an undimmed screen, until any tap.
     static Step Hint(std::string name, Target subject);
-    /// Lasts so many game seconds, and at least a frame.
-    static Step Pause(std::string name, float seconds = 0);
+    /// Lasts so many seconds, and at least a frame.
+    static Step Pause(std::string name, float seconds = 0, Clock clock = Clock::GAME);
     /// Lasts until the loading screen has gone.
     static Step WaitForScene(std::string name);
 };

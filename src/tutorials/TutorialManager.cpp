@@ -97,8 +97,9 @@ Routine TutorialManager::WaitForClickAction() {
     EndStep();
 }
 
-void TutorialManager::PerformWait(float time) {
-    stepEnd = After(time, [this] { EndStep(); });
+void TutorialManager::PerformWait(float time, Clock clock) {
+    stepEnd = After(
+        time, [this] { EndStep(); }, clock);
 }
 
 Routine TutorialManager::WaitForLoadingEnd() {

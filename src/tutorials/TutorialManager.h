@@ -46,7 +46,7 @@ public:
     void OnClickActionPerformed();
     void OnDoubleClickPerformed();
     void WaitForTapAction() { stepEnd = StartRoutine(WaitForClickAction()); }
-    void PerformWait(float time);
+    void PerformWait(float time, Clock clock = Clock::GAME);
     void WaitForLoading() { stepEnd = StartRoutine(WaitForLoadingEnd()); }
     /// Whether this tap closely follows the one before.
     bool isDoubleClicked();

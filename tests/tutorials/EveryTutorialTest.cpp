@@ -1,10 +1,14 @@
 #include "driver/PreparedPlayer.h"
 #include "driver/TutorialFollower.h"
+#include "driver/players/TestPlayer.h"
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/TapArea.h"
+#include "framework/profile/PlayerManager.h"
+#include "play/customers/ComboManager.h"
 #include "play/kitchen/CookingTool.h"
 #include "play/shift/GamePlayManager.h"
+#include "support/Counter.h"
 #include "support/GameTest.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
@@ -21,9 +25,11 @@ struct Lesson {
     Play reach;
     /// Checks what its replayed taps have done.
     Play check;
+    /// Tells the showings of one tutorial apart.
+    std::string occasion = {};
 };
 
-void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
+void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name << lesson.occasion; }
 
 Play OnMap(PreparedPlayer player) {
     return [player](Driver& game) {
@@ -53,6 +59,53 @@ Play Serves(int dishes) {
     };
 }
 
+void FillsTwoFryers(Driver& game) {
+    for (const char* fryer : {"Fryer 0", "Fryer 1"})
+        EXPECT_FALSE(game.Find(fryer).GetComponent<CookingTool>()->IsEmpty());
+    EXPECT_EQ(Counter::Seated().size(), 1u);
+}
+
+void MakesACombo(Driver& game) {
+    // Three dishes, and the lesson's own bonus.
+    Serves(4)(game);
+    EXPECT_GT(GamePlayManager::instance->totalCombo, 0);
+    EXPECT_TRUE(ComboManager::instance->canTimeDown);
+}
+
+void LeavesACustomerWhoLikes(Driver& game) {
+    game.Wait(1);
+    const Ref<Customer> customer = Counter::Seated().at(0);
+    EXPECT_LT(customer->Patience(), 1);
+    for (const OrderItem dish : CustomersManager::instance->orders.front().orderItems) Counter::Offer(dish);
+    game.WaitUntil([] { return GamePlayManager::instance->likesRecieved == 1; }, 3);
+}
+
+/// Everybody who was angry is patient again, and then waits like any other customer.
+Play Treats(size_t customers, int (PlayerManager::*stock)() const, int left) {
+    return [=](Driver& game) {
+        EXPECT_EQ((*PlayerManager::instance.*stock)(), left);
+        const std::vector<Ref<Customer>> treated = Counter::Seated();
+        EXPECT_EQ(treated.size(), customers);
+        game.Wait(1.1f);
+        for (const Ref<Customer>& customer : treated) EXPECT_GT(customer->Patience(), 0.9f);
+        game.WaitUntil([&] { return treated.back()->Patience() < 1; });
+    };
+}
+
+Play GivesALollipop(int left) { return Treats(1, &PlayerManager::Lolipop, left); }
+Play GivesAModak(int left) { return Treats(3, &PlayerManager::Dazzlers, left); }
+
+void WinBeforeTheVideo(Driver& game) {
+    PreparedPlayer{.level = 6, .shiftsWon = 1}.EnterShift(game);
+    STEADY.Win(game);
+}
+
+void DoublesTheCoins(Driver& game) {
+    const int before = PlayerManager::instance->SecondaryCurrency();
+    game.Wait(1);
+    EXPECT_EQ(PlayerManager::instance->SecondaryCurrency(), before + GamePlayManager::instance->coinsEarned);
+}
+
 void EmptiesTheFryer(Driver&) {
     EXPECT_TRUE(TutorialManager::instance->currentCookingTool->IsEmpty());
     EXPECT_EQ(Time::Scale(), 1);
@@ -61,6 +114,26 @@ void EmptiesTheFryer(Driver&) {
 const Lesson LESSONS[] = {
     {"FirstTime", OnMap({.level = 1}), StartsAShift},
     {"PlainPuriTutorial", InShift({.level = 1}), Serves(2)},
+    {"FryTwoPuriTutorial", InShift({.level = 2}), FillsTwoFryers},
+    {"SpicyWaterPuriTutorial", InShift({.level = 3}), Serves(1)},
+    {"DishTutorial", InShift({.level = 4}), Serves(0)},
+    {"OnionRecipeTutorial", InShift({.level = 5}), Serves(1)},
+    {"ComboTutorial", InShift({.level = 6}), MakesACombo},
+    {"DahipuriTutorial", InShift({.level = 6, .shiftsWon = 1}), Serves(1)},
+    {"AdPushTutorial", WinBeforeTheVideo, DoublesTheCoins},
+    {"DadamRecipeTutorial", InShift({.level = 7, .shiftsWon = 1, .upgradeLevel = 2}), Serves(1)},
+    {"LikeTutorial", InShift({.level = 9}), LeavesACustomerWhoLikes},
+    {"VadaPavTutorial", InShift({.level = 11}), Serves(1)},
+    {"LolipopTutorial", InShift({.level = 12, .lollipops = 0}), GivesALollipop(0)},
+    {"PavBhajiTutorial", InShift({.level = 13, .upgradeLevel = 1}), Serves(1)},
+    {"ModakTutorial", InShift({.level = 20, .upgradeLevel = 1, .modaks = 0}), GivesAModak(0)},
+    {"LolipopTutorial", InShift({.level = 22, .upgradeLevel = 2, .lollipops = 3}), GivesALollipop(2), "AtLevel22"},
+    {"LolipopTutorial", InShift({.level = 28, .upgradeLevel = 2, .lollipops = 1}), GivesALollipop(0), "AtLevel28"},
+    {"TheplaKhamanTutorial", InShift({.level = 31}), Serves(3)},
+    {"LolipopTutorial", InShift({.level = 32, .upgradeLevel = 1, .lollipops = 0}), GivesALollipop(0), "AtLevel32"},
+    {"ModakTutorial", InShift({.level = 59, .upgradeLevel = 2, .modaks = 3}), GivesAModak(2), "AtLevel59"},
+    {"MilkShakeTutorial", InShift({.level = 61}), Serves(2)},
+    {"CandyTutorial", InShift({.level = 68, .upgradeLevel = 1}), Serves(1)},
     {"TutorialEight", BurnAPuri, EmptiesTheFryer},
 };
 
@@ -95,6 +168,12 @@ void CheckLayout(Driver& game, const Step& step) {
     }
 }
 
+void WinTheShift(Driver& game) {
+    STEADY.Win(game);
+    EXPECT_EQ(CustomersManager::instance->totalCustomersNotServed, 0);
+    EXPECT_TRUE(Counter::Seated().empty()) << "the shift ended before its last customer";
+}
+
 class EveryTutorialTest : public testing::TestWithParam<Lesson> {
 protected:
     static void PlayThrough(Pace pace, Vec2 window) {
@@ -108,6 +187,7 @@ protected:
         FollowTutorial(game, pace, [&](const Step& step) { CheckLayout(game, step); });
         EXPECT_EQ(game.StoredInt(lesson.name), 1);
         lesson.check(game);
+        if (GamePlayManager::instance && !GamePlayManager::instance->IsOver()) WinTheShift(game);
     }
 };
 

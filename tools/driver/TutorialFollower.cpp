@@ -46,10 +46,16 @@ void PlayStep(Driver& game, const Ref<Tutorial>& tutorial, Pace pace, const std:
     }
 }
 
+/// The game stands still, and the tutorial with it, for as long as a video shows.
+void WatchVideo(Driver& game) {
+    game.WaitFor("House Advertisement/Collect");
+    game.Tap("House Advertisement/Collect");
+}
+
 }  // namespace
 
 void FollowTutorial(Driver& game, Pace pace, const std::function<void(const Step&)>& look) {
     game.WaitUntil(TutorialManager::IsRunning);
     const Ref<Tutorial> tutorial = TutorialManager::instance->currentTutorial;
-    while (tutorial) PlayStep(game, tutorial, pace, look);
+    while (tutorial) game.IsVisible("House Advertisement") ? WatchVideo(game) : PlayStep(game, tutorial, pace, look);
 }

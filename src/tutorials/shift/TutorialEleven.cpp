@@ -1,13 +1,10 @@
-#include "engine/core/Log.h"
 #include "play/hud/GameView.h"
 #include "play/hud/RestaurantUI.h"
 #include "play/hud/SpecialConstraintAnimation.h"
-#include "play/popups/GameOverPopUp_New.h"
-#include "play/shift/GamePlayManager.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 
-/// Shows the food that broke the shift's special rule, and then fails the shift. Nothing requests it at present.
+/// Shows the food that broke the shift's special rule. Nothing requests it at present.
 class TutorialEleven final : public Tutorial {
 public:
     void LoadSteps() override {
@@ -18,16 +15,9 @@ public:
         };
 
         steps = {
-            Pause("T11StepOne", 3.5f).Highlighting(foodItem).First(showRule),
+            // The animation goes on to the failure by itself, and that stops the game's clock.
+            Pause("T11StepOne", 3.5f, Clock::REAL).Highlighting(foodItem).First(showRule),
         };
-    }
-
-private:
-    void OnTutorialOver() override {
-        Log::Info("On tutorial Over");
-        RestaurantUI::Current().gameOverPopUp->OnSpeciaConstraintFailFailHandle(
-            GamePlayManager::instance->specialConstraint);
-        Tutorial::OnTutorialOver();
     }
 };
 

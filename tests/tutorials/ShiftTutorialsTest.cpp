@@ -1,0 +1,108 @@
+#include "driver/TutorialFollower.h"
+#include "framework/settings/Constants.h"
+#include "levels/assembly/RestaurantLoader.h"
+#include "play/hud/RestaurantUI.h"
+#include "play/kitchen/CookingTool.h"
+#include "stations/toppings/Toppings.h"
+#include "support/TestShift.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/shift/GameplayHelper.h"
+#include "tutorials/shift/InGameTutorial.h"
+
+namespace {
+
+TEST(FryTwoPuriTutorial, EachPuriBurnsOnceWheneverTheSecondTapComes) {
+    // While the first puri fries, in the moment after it is done, and long after.
+    for (const float afterDone : {-2.f, 0.1f, 20.f}) {
+        SCOPED_TRACE(afterDone);
+        TestGame game;
+        PreparedPlayer{.level = 2}.EnterShift(game);
+        game.Stored().Set(Constants::TUTORIAL_EIGHT, std::int64_t{1});
+        game.WaitFor("Hot Spot");
+        const Ref<CookingTool> fryer = game.Find("Fryer 0").GetComponent<CookingTool>();
+        game.Tap("Hot Spot");
+        game.Wait(fryer->cookTime + afterDone);
+        EXPECT_FALSE(fryer->isBurned);
+
+        game.Tap("Hot Spot");
+        game.Wait(fryer->cookTime + 2 * fryer->burnTime);
+        EXPECT_TRUE(fryer->isBurned);
+        EXPECT_EQ(GamePlayManager::instance->numberOfFoodBurn, 2);
+    }
+}
+
+TEST(ShiftTutorials, OneThatIsCutShortComesAgainUnlessItsStartWasStored) {
+    struct Case {
+        int level;
+        bool comesAgain;
+    };
+    for (const auto [level, comesAgain] :
+         {Case{4, true}, Case{6, true}, Case{12, false}, Case{20, true}, Case{22, false}, Case{59, false}}) {
+        SCOPED_TRACE(level);
+        TestGame game;
+        PreparedPlayer{.level = level}.EnterShift(game);
+        game.WaitUntil(TutorialManager::IsRunning);
+        game.KillAndRestart();
+        PreparedPlayer::StartShift(game, level);
+        EXPECT_EQ(TutorialManager::instance->hasTutorial, comesAgain);
+    }
+}
+
+TEST(ShiftTutorials, TheOneOnBurntFoodIsDoneFromItsStart) {
+    TestGame game;
+    PreparedPlayer{.level = 1, .shiftsWon = 1}.EnterShift(game);
+    game.Tap("Puri Slot");
+    game.WaitUntil(TutorialManager::IsRunning);
+    game.KillAndRestart();
+
+    PreparedPlayer::StartShift(game, 1);
+    game.Tap("Puri Slot");
+    game.WaitUntil([] { return GamePlayManager::instance->numberOfFoodBurn > 0; });
+    EXPECT_FALSE(TutorialManager::instance->hasTutorial);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+// What the game holds ready but does not ask for.
+
+TEST(UnrequestedTutorials, TheVideoHintEndsOnAnyTap) {
+    TestShift game({.length = 1});
+    game.ServeUntilOver();
+    game.Await("Watch");
+    TutorialManager::instance->LoadTutorial(Constants::AD_WATCH_TUTORIAL);
+    FollowTutorial(game, Pace::FAST);
+    EXPECT_EQ(game.StoredInt(Constants::AD_WATCH_TUTORIAL), 1);
+    EXPECT_TRUE(game.CanTap("Great"));
+}
+
+TEST(UnrequestedTutorials, TheSpecialRuleLeadsToTheSecondChance) {
+    TestShift game({.length = 9, .rule = SpecialConstraint::NO_BURN});
+    TutorialManager::instance->SetFoodItem(&game.Find("Fryer 0"));
+    TutorialManager::instance->SetMessageString("Burnt!");
+    TutorialManager::instance->LoadTutorial(Constants::TUTORIAL_ELEVEN);
+    game.WaitUntil([&] { return game.Shows("Burnt!"); });
+    FollowTutorial(game, Pace::FAST);
+    game.WaitUntil([&] { return game.IsVisible("Second Chance"); }, 5);
+}
+
+TEST(UnrequestedTutorials, TheRuleViewHidesOnATapBeforeItsActionRuns) {
+    TestShift game({.length = 9, .rule = SpecialConstraint::NO_BURN});
+    InGameTutorial& view = *RestaurantUI::Current().inGameTutorial;
+    std::optional<bool> wasShowing;
+    view.OnSpecialConatraintFail(
+        "Burnt!", [&] { wasShowing = view.Object().IsActive(); }, Vec2(0), false);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Burnt!"));
+    game.Tap(10, 10);
+    EXPECT_EQ(wasShowing, false);
+}
+
+TEST(UnrequestedTutorials, TheHelperTakesOnlyTheStationsThatAreOpen) {
+    TestShift game({}, {.level = 3, .knowsEverything = true});
+    RestaurantLoader::instance->CheckForHelper();
+    const GameplayHelper& helper =
+        *RestaurantLoader::instance->Object().GetComponentsInChildren<GameplayHelper>().at(0);
+    EXPECT_TRUE(helper.spicyWater);
+    EXPECT_FALSE(helper.curdContainer);
+}
+
+}  // namespace
