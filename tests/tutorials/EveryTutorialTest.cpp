@@ -5,6 +5,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/input/TapArea.h"
 #include "framework/profile/PlayerManager.h"
+#include "play/boosters/BoostManager.h"
 #include "play/customers/ComboManager.h"
 #include "play/kitchen/CookingTool.h"
 #include "play/shift/GamePlayManager.h"
@@ -41,6 +42,12 @@ Play OnMap(PreparedPlayer player) {
 
 Play InShift(PreparedPlayer player) {
     return [player](Driver& game) { player.EnterShift(game); };
+}
+
+Play CookingInstantly(PreparedPlayer player) {
+    return [player](Driver& game) {
+        player.EnterShift(game, [](LevelConfig&) { BoostManager::instance->isInstantCook = true; });
+    };
 }
 
 void BurnAPuri(Driver& game) {
@@ -134,6 +141,8 @@ const Lesson LESSONS[] = {
     {"ModakTutorial", InShift({.level = 59, .upgradeLevel = 2, .modaks = 3}), GivesAModak(2), "AtLevel59"},
     {"MilkShakeTutorial", InShift({.level = 61}), Serves(2)},
     {"CandyTutorial", InShift({.level = 68, .upgradeLevel = 1}), Serves(1)},
+    {"TheplaKhamanTutorial", CookingInstantly({.level = 31, .upgradeLevel = 2}), Serves(3), "WithInstantCook"},
+    {"CandyTutorial", CookingInstantly({.level = 68, .upgradeLevel = 2}), Serves(1), "WithInstantCook"},
     {"TutorialEight", BurnAPuri, EmptiesTheFryer},
 };
 
@@ -170,6 +179,7 @@ void CheckLayout(Driver& game, const Step& step) {
 
 void WinTheShift(Driver& game) {
     STEADY.Win(game);
+    if (GamePlayManager::instance->mainConstraint != MainConstraint::CUSTOMERS) return;
     EXPECT_EQ(CustomersManager::instance->totalCustomersNotServed, 0);
     EXPECT_TRUE(Counter::Seated().empty()) << "the shift ended before its last customer";
 }

@@ -22,7 +22,7 @@ public:
             Lift("MilkShakeStepFour", milkShakeMaker),
             Serve("MilkShakeStepFive", milkShakeServingPlate, firstCustomer),
             Take("MilkShakeStepSix", rawCreamContainer).Calling(secondCustomer),
-            WaitWhileItCooks("MilkShakeStepSeven", iceCreamMaker),
+            WaitWhileItCooks("MilkShakeStepSeven", iceCreamMaker).For(secondCustomer),
             Lift("MilkShakeStepEight", iceCreamMaker).For(secondCustomer),
             Serve("MilkShakeStepNine", iceCreamePlate, secondCustomer),
             Pause("MilkShakeStepTen"),

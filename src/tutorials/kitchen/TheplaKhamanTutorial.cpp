@@ -30,7 +30,7 @@ public:
             Take("TheplaKhamanStepFive", khamanBatterContainer)
                 .Calling(secondCustomer)
                 .Saying("Customer wants a Khaman. Let's get cooking!"),
-            WaitWhileItCooks("TheplaKhamanStepSix", khamanOven),
+            WaitWhileItCooks("TheplaKhamanStepSix", khamanOven).For(secondCustomer),
             Lift("TheplaKhamanStepSeven", khamanOven).For(secondCustomer),
             Serve("TheplaKhamanStepEight", khamanServingPlate, secondCustomer),
             Serve("TheplaKhamanStepNine", teaDish, thirdCustomer).Calling(thirdCustomer),

@@ -19,7 +19,7 @@ public:
                 .Calling(firstCustomerPos)
                 .Saying("Customer wants a Vada-Pav. Let's get cooking!"),
             Take("VadaPavStepThree", vadaContainer).For(firstCustomerPos),
-            WaitWhileItCooks("VadaPavStepFour", vadaCookingTool, 5),
+            WaitWhileItCooks("VadaPavStepFour", vadaCookingTool, 5).For(firstCustomerPos),
             Lift("VadaPavStepFive", vadaCookingTool).For(firstCustomerPos),
             Serve("VadaPavStepSix", vadaPavPlate, firstCustomerPos),
             Pause("VadaPavStepSeven", 0.1f),
