@@ -1,3 +1,4 @@
+#include "framework/motion/AnimateScaleWithCurve.h"
 #include "play/hud/RestaurantUI.h"
 #include "play/popups/GameOverPopUp_New.h"
 #include "play/popups/GameSuccessPopup.h"
@@ -10,7 +11,8 @@ public:
         const auto gameSuccessPopup = RestaurantUI::Current().gameOverPopUp->gameSuccessPopup;
 
         steps = {
-            Tap("AdStepOne", gameSuccessPopup->objectWatchAdButton, [=] { gameSuccessPopup->OnDoubleCoinsButton(); }),
+            Tap("AdStepOne", gameSuccessPopup->objectWatchAdButton, [=] { gameSuccessPopup->OnDoubleCoinsButton(); })
+                .Highlighting(gameSuccessPopup->doubleCoinsButtonParent),
             Pause("AdStepTwo"),
         };
     }

@@ -23,6 +23,7 @@ public:
                 .First(CallAngryCustomerTo(customerPosition))
                 .For(customerPosition),
             Tap("LolipopStepTwo", lolipopButton, [=] { gameView->OnLolipopButtonClicked(); })
+                .For(customerPosition)
                 .WhenOrderShows(customerPosition)
                 .WithArrow(Direction::DOWN)
                 .Saying("Give 'em a lollipop to increase their TIMER."),

@@ -19,14 +19,16 @@ public:
         const auto left = Seat(0);
         const auto middle = Seat(1);
         const auto right = Seat(2);
+        const Target allThree = Target(left).With(right);
 
         steps = {
             Say("ModakStepOne", "Oh no customers are getting angry! We can't let go of any customer! ")
                 .First(CallAngryCustomerTo(right))
                 .First(CallAngryCustomerTo(middle))
                 .First(CallAngryCustomerTo(left))
-                .Highlighting(Target(left).With(right)),
+                .Highlighting(allThree),
             Tap("ModakStepTwo", modakButton, [=] { gameView->OnDazzlerButtonClicked(); })
+                .Highlighting(allThree)
                 .WhenOrderShows(left)
                 .WhenOrderShows(middle)
                 .WhenOrderShows(right)
