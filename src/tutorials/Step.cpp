@@ -58,6 +58,11 @@ Step& Step::Undimmed() {
     return *this;
 }
 
+Step& Step::OnlyIf(Condition condition) {
+    requirement = std::move(condition);
+    return *this;
+}
+
 void Step::ExecuteStep() const {
     for (const Action& prepare : preparations) prepare();
     Show(*TutorialManager::instance->tutorialView);

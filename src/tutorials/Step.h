@@ -45,8 +45,11 @@ public:
     /// An arrow on that side points at the hot spot, in place of the hand.
     Step& WithArrow(Direction side);
     Step& Undimmed();
+    /// The step, and its replay, are passed over unless this holds when its turn comes.
+    Step& OnlyIf(Condition condition);
 
     bool HasSpot() const { return end == End::CLICK || end == End::DOUBLE_CLICK; }
+    bool IsPassedOver() const { return requirement && !requirement(); }
     void ExecuteStep() const;
 
 private:
@@ -55,6 +58,7 @@ private:
 
     std::vector<Action> preparations;
     std::vector<Condition> conditions;
+    Condition requirement;
     std::string message;
     Target highlight;
     Target customerHighlight;

@@ -16,6 +16,7 @@ Step Pointing(std::string name, Step::End end, Target target, Step::Action repla
 
 void Tutorial::PerformNextStep() {
     if (stepIndex > 0 && CurrentStep().action) CurrentStep().action();
+    while (stepIndex < std::ssize(steps) && steps[stepIndex].IsPassedOver()) ++stepIndex;
     if (stepIndex == std::ssize(steps)) return OnTutorialOver();
     steps[stepIndex++].ExecuteStep();
 }

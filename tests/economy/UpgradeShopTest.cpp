@@ -79,11 +79,6 @@ TEST(UpgradeShop, ListsTheFirstRestaurantAsTheTutorialsExpect) {
     EXPECT_TRUE(Item(COLA).GetComponent<SpecialUpgradeItem>());
     EXPECT_THAT((std::array{Item(PURI).itemID, Item(PLATES).itemID, Item(FRYERS).itemID, Item(COLA).itemID}),
                 ElementsAre("puri", "purip", "pfryer", "cola"));
-
-    game.Tap("Puri");
-    const Vec2 promised = UpgradeUI::Current().shopUpgradePopup->upgradeButton->Position();
-    game.Wait(1);
-    EXPECT_NEAR(promised.y, game.Find("Offer/Upgrade").Position().y, 0.05f);
 }
 
 TEST(UpgradeShop, TakesCoinsAndMakesUpTheRestWithGems) {

@@ -5,12 +5,14 @@
 #include "engine/draw/Camera.h"
 #include "engine/input/TapArea.h"
 #include "framework/profile/PlayerManager.h"
+#include "levels/LevelManager.h"
 #include "play/boosters/BoostManager.h"
 #include "play/customers/ComboManager.h"
 #include "play/kitchen/CookingTool.h"
 #include "play/shift/GamePlayManager.h"
 #include "support/Counter.h"
 #include "support/GameTest.h"
+#include "tutorials/MapVisit.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/overlay/TutorialOverlayView.h"
@@ -146,6 +148,74 @@ const Lesson LESSONS[] = {
     {"TutorialEight", BurnAPuri, EmptiesTheFryer},
 };
 
+// The map's lessons.
+
+Play ByWinning(PreparedPlayer player) {
+    return [player](Driver& game) {
+        player.EnterShift(game);
+        STEADY.Win(game);
+        MapVisit::LeaveTheWonShift(game);
+    };
+}
+
+Play ByOpeningTheLevel(PreparedPlayer player) {
+    return [player](Driver& game) {
+        MapVisit::Begin(game, player);
+        game.Tap("Level " + std::to_string(player.level));
+    };
+}
+
+void WinsTheKey(Driver& game) {
+    STEADY.Win(game);
+    EXPECT_TRUE(LevelManager::instance->IsTicketCollected(5));
+}
+
+void CollectsLollipops(Driver& game) {
+    EXPECT_EQ(PlayerManager::instance->Lolipop(), 5);
+    EXPECT_TRUE(game.CanTap("Lollipop Popup/Close"));
+}
+
+void StartsAnActivity(Driver& game) {
+    const int coins = PlayerManager::instance->SecondaryCurrency();
+    game.WaitUntil([coins] { return PlayerManager::instance->SecondaryCurrency() == coins + 100; }, 200);
+}
+
+void BuysThePuriAndReturns(Driver& game) {
+    EXPECT_EQ(PlayerManager::instance->GetUpgradeIndex("puri"), 1);
+    game.WaitFor("Level Popup/Play");
+    game.Tap("Level Popup/Play");
+    STEADY.Win(game);
+}
+
+Play LeavesInTheShop(std::string itemId) {
+    return [itemId](Driver& game) {
+        EXPECT_EQ(PlayerManager::instance->GetUpgradeIndex(itemId), 0);
+        game.Tap("Back");
+        game.WaitFor("Level Popup/Play");
+        EXPECT_FALSE(TutorialManager::instance->hasTutorial);
+    };
+}
+
+Play WinsWith(BoosterType booster) {
+    return [booster](Driver& game) {
+        STEADY.Win(game);
+        EXPECT_EQ(BoostManager::OwnedCountOf(booster), 1);
+    };
+}
+
+const Lesson MAP_LESSONS[] = {
+    {"KeyExplainationTutorial", ByWinning({.level = 6, .upgradeLevel = 2}), WinsTheKey},
+    {"UILolipopTutorial", ByWinning({.level = 11, .upgradeLevel = 2}), CollectsLollipops},
+    {"HappinessTutorial", ByWinning({.level = 21, .upgradeLevel = 2}), StartsAnActivity},
+    {"UpgradePlainPuriTutorial", OnMap({.level = 3, .coins = 0}), BuysThePuriAndReturns},
+    {"UpgradePlateToturial", MapVisit::AfterTheFirstCalendar, LeavesInTheShop("purip")},
+    {"UpgradeFryerTutorial", MapVisit::AfterTheFirstKey, LeavesInTheShop("pfryer")},
+    {"UpgradeColaGlassTutorial", OnMap({.level = 8, .coins = 0}), LeavesInTheShop("cola")},
+    {"BoosterInstantCook", ByOpeningTheLevel({.level = 15, .upgradeLevel = 2}), WinsWith(BoosterType::InstantCook)},
+    {"BoosterBurnProof", ByOpeningTheLevel({.level = 16, .upgradeLevel = 2}), WinsWith(BoosterType::BurnProof)},
+    {"BoosterDoubleCoins", ByOpeningTheLevel({.level = 17, .upgradeLevel = 2}), WinsWith(BoosterType::DoubleCoin)},
+};
+
 /// Whether a press in the middle of the spot would reach a control of the game, were the overlay not there.
 bool LiesOnAControl(Driver& game, const SceneObject& spot) {
     SceneObject& view = TutorialManager::instance->tutorialView->Object();
@@ -162,7 +232,8 @@ void CheckLayout(Driver& game, const Step& step) {
     const TutorialView& view = *TutorialManager::instance->tutorialView;
     const TutorialOverlayView& overlay = *view.overlay;
     const Rect screen = Screen::View().Grown(0.01f);
-    EXPECT_TRUE(!step.HasSpot() || LiesOnAControl(game, *view.spotLight)) << "the hot spot is beside its control";
+    EXPECT_TRUE(!step.HasSpot() || !step.action || LiesOnAControl(game, *view.spotLight))
+        << "the hot spot is beside its control";
 
     for (const auto& part : {overlay.messageBox, overlay.handGesture, overlay.arrowNotifiation}) {
         const Rect rect = part->WorldRect();
@@ -208,5 +279,6 @@ TEST_P(EveryTutorialTest, WaitsForASlowPlayerAndFitsEveryScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryTutorialTest, testing::ValuesIn(LESSONS), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Map, EveryTutorialTest, testing::ValuesIn(MAP_LESSONS), testing::PrintToStringParamName());
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The popup before a shift. Tutorials point at Play, the middle star, the goal, the boosters and the kitchen button
-// by their distance from the popup's middle, so those keep their places.
+// The popup before a shift. Tutorials find Play, Kitchen and the goal's Target by their names.
 local anim = import 'lib/anim.libsonnet';
 local s = import 'lib/scene.libsonnet';
 local effects = import 'ui/effects.libsonnet';

@@ -50,4 +50,4 @@ kit.popup('Offer', '', SIZE, close='ShopUpgradePopUp.OnClose', y=PANEL_Y, ribbon
   s.object('Steps', [step(level) for level in [0, 1, 2]] + [arrow(-STEP_SPACING / 2), arrow(STEP_SPACING / 2)]) + s.at(0, 146),
   benefits.changes + s.at(0, -104),
   button + s.at(0, BUTTON_Y),
-]) + s.children([s.object('Upgrade Button Place') + s.at(0, PANEL_Y + BUTTON_Y)])
+])

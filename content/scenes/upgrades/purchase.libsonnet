@@ -69,7 +69,7 @@ s.object('Purchase', [import 'scenes/upgrades/offer.libsonnet', topUp, noGems, f
   totalCoinCostTextInGems: 'In Coins And Gems/Price',
   remainingCoinCostTextInGems: 'Payment/Coins',
   itemGemCostText: 'Payment/Gems',
-  upgradeButton: 'Upgrade Button Place',
+  upgradeButton: './Offer/Panel/Upgrade',
 
   itemName: './Top-up/Panel/Item',
   text1: 'Saved/Amount',

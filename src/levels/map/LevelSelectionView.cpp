@@ -122,8 +122,12 @@ void LevelSelectionView::OnJobFindClick(int tappedLevelIndex) {
     }
 }
 
-void LevelSelectionView::OpenFoundLevel(int index) {
+void LevelSelectionView::BringIntoView(int index) {
     parallaxScrolling->BringIntoView(pathHolder->PointOfLevel(index).LocalPosition().x);
+}
+
+void LevelSelectionView::OpenFoundLevel(int index) {
+    BringIntoView(index);
     levelButtons.at(index)->OnLevelButtonClicked(index);
 }
 

@@ -44,6 +44,7 @@ public:
     void OnFindClick();
     /// Opens the nearest extra shift at or before the end of that level's segment.
     void OnJobFindClick(int tappedLevelIndex);
+    void BringIntoView(int index);
     void OnRegionButton();
     /// May open the next level's popup, start a map tutorial or ask for a rating.
     void CheckNewTutorial();

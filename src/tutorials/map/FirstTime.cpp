@@ -1,25 +1,12 @@
-#include "framework/roots/MainUI.h"
-#include "framework/scenes/UIManager.h"
-#include "levels/map/LevelSelectionView.h"
-#include "levels/map/buttons/LevelButtonNew.h"
-#include "levels/map/popups/LevelPopUpView.h"
-#include "tutorials/Tutorial.h"
+#include "tutorials/map/MapTutorial.h"
 
 /// A new player's first two taps: the first level on the map, and Play.
-class FirstTime final : public Tutorial {
+class FirstTime final : public MapTutorial {
 public:
     void LoadSteps() override {
-        const Ref<LevelButtonNew> levelButton = LevelSelectionView::Current().levelButtons.at(0);
-        const Ref<LevelPopUpView> levelPopUpView = UIManager::instance->mainUI->levelPopUpView;
-        const auto openLevel = [levelButton] {
-            MainUI::SetMapScrolling(true);
-            levelButton->OnLevelButtonClicked();
-        };
-
         steps = {
-            Tap("T0StepOne", levelButton, openLevel).First([] { MainUI::SetMapScrolling(false); }),
-            Tap("T0StepTwo", Target::PartOf(*levelPopUpView, "Play"),
-                [levelPopUpView] { levelPopUpView->OnPlayButtonClicked(); }),
+            OpenLevel("T0StepOne", 0).First([] { HoldMapAt(0); }),
+            PressPlay("T0StepTwo"),
             Pause("T0StepThree"),
         };
     }

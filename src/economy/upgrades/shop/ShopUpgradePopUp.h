@@ -38,7 +38,6 @@ public:
     Ref<Text> totalCoinCostTextInGems;
     Ref<Text> remainingCoinCostTextInGems;
     Ref<Text> itemGemCostText;
-    /// Where the button comes to rest, also while the panel is still springing in.
     Ref<SceneObject> upgradeButton;
 
     // The not-enough-coins panel.

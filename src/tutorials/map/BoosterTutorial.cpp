@@ -1,0 +1,70 @@
+#include "levels/map/popups/LevelPopUpView.h"
+#include "play/boosters/BoostManager.h"
+#include "play/boosters/BoosterView.h"
+#include "tutorials/map/MapTutorial.h"
+
+/// Says on a level's popup what makes the level hard, picks the booster that helps, and presses Play.
+class BoosterTutorial : public MapTutorial {
+protected:
+    struct Lesson {
+        std::string prefix;
+        BoosterType boosterType;
+        Target difficulty;
+        std::string warning;
+        std::string advice;
+    };
+
+    static Target Goal() { return Target::PartOf(LevelPopup(), "Terms/Target"); }
+
+    static std::vector<Step> Script(const Lesson& lesson) {
+        const Ref<BoosterView> booster =
+            LevelPopup().boosterHandler->boosterViews.at(static_cast<int>(lesson.boosterType));
+        // With none to pick, the tap leads to the shop, and the lesson ends there.
+        const auto isOwned = [type = lesson.boosterType] { return BoostManager::OwnedCountOf(type) > 0; };
+
+        return {
+            Tap(lesson.prefix + "StepOne", lesson.difficulty).Saying(lesson.warning),
+            Tap(lesson.prefix + "StepTwo", booster, [booster] { booster->OnBoosterClick(); }).Saying(lesson.advice),
+            PressPlay(lesson.prefix + "StepThree").OnlyIf(isOwned),
+            Pause(lesson.prefix + "StepFour"),
+        };
+    }
+};
+
+class BoosterInstantCook final : public BoosterTutorial {
+    void LoadSteps() override {
+        steps = Script({
+            .prefix = "BIC",
+            .boosterType = BoosterType::InstantCook,
+            .difficulty = Goal().With(LevelPopup().constraintGO),
+            .warning = "Oops, a Hard Level. Gonna be Tough to Serve All Customers!",
+            .advice = "Let's use InstaCook Booster! It'll cook food instantly!",
+        });
+    }
+};
+
+class BoosterBurnProof final : public BoosterTutorial {
+    void LoadSteps() override {
+        steps = Script({
+            .prefix = "BPB",
+            .boosterType = BoosterType::BurnProof,
+            .difficulty = LevelPopup().specialConstraintGO,
+            .warning = "To Complete the level, You Can't Burn a Single Dish!",
+            .advice = "Let's use Burn Proof Booster! Impossible Burn a Dish with It!",
+        });
+    }
+};
+
+class BoosterDoubleCoins final : public BoosterTutorial {
+    void LoadSteps() override {
+        steps = Script({
+            .prefix = "BDC",
+            .boosterType = BoosterType::DoubleCoin,
+            .difficulty = Goal(),
+            .warning = "Oops, a Hard Level. Gonna Be Tough to Get All Coins!",
+            .advice = "Let's use Paisa Double Booster, to DOUBLE every coin you earn!",
+        });
+    }
+};
+
+REGISTER_COMPONENTS(BoosterInstantCook, BoosterBurnProof, BoosterDoubleCoins);

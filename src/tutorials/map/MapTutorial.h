@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tutorials/Tutorial.h"
+
+class LevelPopUpView;
+class MainUI;
+class UpgradeItem;
+
+/// A lesson that starts on the map, with the steps that several of them share.
+class MapTutorial : public Tutorial {
+protected:
+    static MainUI& Map();
+    static LevelPopUpView& LevelPopup();
+    /// Only while the upgrade shop is loaded.
+    static Ref<UpgradeItem> ShopItem(int position);
+
+    /// Brings a level into view and holds the map still, until that level's popup is opened.
+    static void HoldMapAt(int levelIndex);
+    static Step OpenLevel(std::string name, int levelIndex);
+    /// Of the level popup.
+    static Step PressPlay(std::string name);
+    /// Presses the level popup's kitchen button. The upgrade shop then loads.
+    static Step GoToUpgradeShop(std::string name);
+};
