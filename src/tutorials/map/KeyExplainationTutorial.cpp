@@ -5,16 +5,10 @@
 class KeyExplainationTutorial final : public MapTutorial {
 public:
     void LoadSteps() override {
-        // A last life that is taken as the map opens brings up the no-life popup instead.
-        const auto isPopupOpen = [] { return LevelPopup().Object().IsActive(); };
-
         steps = {
             Say("KeyStepOne", "KEYS are required to unlock new levels").First([] { HoldMapAt(LEVEL_INDEX); }),
             OpenLevel("KeyStepTwo", LEVEL_INDEX).Saying("Replay the level to collect the key! "),
-            PressPlay("KeyStepThree")
-                .Saying("Win the 2nd tier to get the ‘Key’!")
-                .Highlighting(LevelPopup().key)
-                .OnlyIf(isPopupOpen),
+            PressPlay("KeyStepThree").Saying("Win the 2nd tier to get the ‘Key’!").Highlighting(LevelPopup().key),
             Pause("KeyStepFour"),
         };
     }
