@@ -94,6 +94,7 @@ void Driver::Frames(int count) {
         calendar.Tick();
         if (!IsRunning()) continue;
         GetEngine().Frame(FRAME_SECONDS);
+        if (afterFrame) afterFrame();
         if (GetEngine().IsQuitRequested()) Quit();
     }
 }

@@ -72,6 +72,8 @@ public:
     void WaitFor(std::string_view name, float timeoutSeconds = 30);
     /// Moves the calendar, forwards or back, and not the game's clocks.
     void MoveClock(double hours);
+    /// Runs after every frame of the game, once its settings are committed.
+    std::function<void()> afterFrame;
 
     // Input. Points are pixels from the top left. A press takes a frame, and its release another.
 

@@ -120,11 +120,20 @@ std::vector<std::string> Sight::Texts() {
     return texts;
 }
 
+std::vector<Ref<SceneObject>> Sight::Controls() {
+    std::vector<Ref<SceneObject>> controls;
+    ForEachActiveBelow(Engine::Current().Root(), [&](SceneObject& object) {
+        const Ref<TapArea> area = object.GetComponent<TapArea>();
+        if (area && area->IsEnabled() && InView(area->WorldRect())) controls.push_back(&object);
+    });
+    return controls;
+}
+
 std::vector<std::string> Sight::TapTargets() {
     std::vector<std::string> paths;
-    ForEachActiveBelow(Engine::Current().Root(), [&](SceneObject& object) {
-        if (object.GetComponent<TapArea>() && ReachOf(object)) paths.push_back(object.Path());
-    });
+    for (const Ref<SceneObject>& control : Controls()) {
+        if (ReachOf(*control)) paths.push_back(control->Path());
+    }
     return paths;
 }
 

@@ -17,6 +17,8 @@ std::vector<Ref<SceneObject>> Named(std::string_view path);
 std::vector<Ref<SceneObject>> Reading(std::string_view text);
 /// Every visible text, from back to front.
 std::vector<std::string> Texts();
+/// Every object that takes taps on the screen, covered or not.
+std::vector<Ref<SceneObject>> Controls();
 /// The path of every object on the screen that a press can reach.
 std::vector<std::string> TapTargets();
 

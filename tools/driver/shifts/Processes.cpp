@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -20,7 +19,7 @@ namespace {
 /// Each child leaves its result, or why it has none, in a file named after its task.
 class Children {
 public:
-    explicit Children(size_t count) : results(count) {}
+    explicit Children(size_t count) : ends(count) {}
 
     void Start(size_t task, const std::function<std::string(size_t)>& work) {
         std::fflush(nullptr);
@@ -38,15 +37,16 @@ public:
         running.erase(child);
 
         std::ifstream file(FileOf(task));
-        results[task].assign(std::istreambuf_iterator<char>(file), {});
-        if (status == 0 || failure) return;
-        failure =
-            WIFSIGNALED(status) ? fmt::format("task {} died of signal {}", task, WTERMSIG(status)) : results[task];
+        ProcessEnd& end = ends[task];
+        end.succeeded = status == 0;
+        end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        end.text.assign(std::istreambuf_iterator<char>(file), {});
+        if (end.signal != 0) end.text = fmt::format("task {} died of signal {}", task, end.signal);
+        if (!end.succeeded && end.text.empty()) end.text = fmt::format("task {} was aborted", task);
     }
 
     std::map<pid_t, size_t> running;
-    std::vector<std::string> results;
-    std::optional<std::string> failure;
+    std::vector<ProcessEnd> ends;
 
 private:
     int WorkOn(size_t task, const std::function<std::string(size_t)>& work) const {
@@ -68,13 +68,21 @@ private:
 
 int CoreCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-std::vector<std::string> RunInProcesses(size_t count, int jobs, const std::function<std::string(size_t)>& work) {
+std::vector<ProcessEnd> TryInProcesses(size_t count, int jobs, const std::function<std::string(size_t)>& work) {
     Children children(count);
-    for (size_t task = 0; task < count && !children.failure; ++task) {
+    for (size_t task = 0; task < count; ++task) {
         children.Start(task, work);
         if (std::ssize(children.running) >= jobs) children.AwaitOne();
     }
     while (!children.running.empty()) children.AwaitOne();
-    if (children.failure) throw std::runtime_error(*children.failure);
-    return std::move(children.results);
+    return std::move(children.ends);
+}
+
+std::vector<std::string> RunInProcesses(size_t count, int jobs, const std::function<std::string(size_t)>& work) {
+    std::vector<std::string> results;
+    for (ProcessEnd& end : TryInProcesses(count, jobs, work)) {
+        if (!end.succeeded) throw std::runtime_error(end.text);
+        results.push_back(std::move(end.text));
+    }
+    return results;
 }

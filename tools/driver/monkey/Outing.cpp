@@ -1,0 +1,130 @@
+#include "driver/monkey/Outing.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "driver/Driver.h"
+#include "driver/PreparedPlayer.h"
+#include "driver/monkey/Mischief.h"
+#include "driver/monkey/ProgressWatch.h"
+#include "driver/monkey/WayBack.h"
+#include "driver/players/TestPlayer.h"
+#include "economy/lives/EnergyManager.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scheduler.h"
+#include "play/shift/GamePlayManager.h"
+#include "tutorials/Tutorial.h"
+#include "tutorials/TutorialManager.h"
+
+namespace {
+
+constexpr int LEVELS = 90;
+constexpr int SEGMENT = RegionProgress::LEVELS_PER_SEGMENT;
+/// Nearly all that is taught comes up by this level.
+constexpr int LEVELS_WITH_LESSONS = 22;
+constexpr std::array SHIFTS_WON{0, 0, 1, 2};
+constexpr std::array COINS{0, 40, 300, 50'000};
+constexpr std::array GEMS{0, 3, 49, 60, 5000};
+constexpr std::array COUNTS{0, 1, 9};
+constexpr std::array LIVES{0, 1, 2, 5, 5, 5};
+
+int ShiftsWon(const PlayerData& profile) {
+    return std::accumulate(profile.levelData.begin(), profile.levelData.end(), 0,
+                           [](int sum, const LevelDataItem& level) { return sum + level.p; });
+}
+
+int OpenSegments(const PlayerData& profile) { return profile.regionInfo->regionProgresses.at(0).os; }
+
+class Outing {
+public:
+    // The game's own stream has the plain seed.
+    explicit Outing(const DriverOptions& options) : game(options), random(~options.seed), mischief(game, random) {}
+
+    OutingReport Go(long frames) {
+        PreparePlayer();
+        ProgressWatch watch(game);
+        const PlayerData first = watch.Profile();
+        game.afterFrame = [&] { Observe(watch); };
+        game.Restart();
+        while (report.frames < frames) PlayRound();
+        report.shiftsWon = ShiftsWon(watch.Profile()) - ShiftsWon(first);
+        report.gatesOpened = OpenSegments(watch.Profile()) - OpenSegments(first);
+        return report;
+    }
+
+private:
+    void PreparePlayer() {
+        const int kind = random.Range(0, 10);
+        if (kind == 0) return game.Start();
+        if (kind <= 2) return PrepareBeforeGate(SEGMENT * random.Range(1, LEVELS / SEGMENT + 1));
+        PrepareAt(random.Range(1, (kind <= 6 ? LEVELS_WITH_LESSONS : LEVELS) + 1), random.Pick(SHIFTS_WON));
+    }
+
+    void PrepareBeforeGate(int level) { PrepareAt(level, random.Range(2, 4)); }
+
+    void PrepareAt(int level, int shiftsWon) {
+        Log::Info("monkey: starts at level {} with {} shifts won", level, shiftsWon);
+        PreparedPlayer{.level = level,
+                       .shiftsWon = shiftsWon,
+                       .upgradeLevel = level <= SEGMENT ? 0 : random.Range(0, 3),
+                       .coins = random.Pick(COINS),
+                       .gems = random.Pick(GEMS),
+                       .lollipops = random.Pick(COUNTS),
+                       .modaks = random.Pick(COUNTS),
+                       .levelBoosters = random.Pick(COUNTS),
+                       .offers = random.Pick(COUNTS)}
+            .Launch(game);
+        EnergyManager::Instance->UseEnergy(EnergyManager::EnergyAmount() - random.Pick(LIVES));
+    }
+
+    void PlayRound() {
+        MakeMischief();
+        if (!game.IsRunning()) game.Start();
+        Log::Info("monkey: looks for the way back");
+        FindWayBackAndStartLevel(game, random);
+        ++report.waysBack;
+
+        const int plan = random.Range(0, 4);
+        if (plan == 0) return;
+        if (plan == 1) MakeMischief();
+        PlayWell();
+    }
+
+    void MakeMischief() {
+        for (int deeds = random.Range(5, 150); deeds > 0; --deeds) mischief.Make();
+    }
+
+    /// Also takes over a kitchen that the monkey has been at, if its shift is still on.
+    void PlayWell() {
+        const Ref<GamePlayManager> shift = GamePlayManager::instance;
+        game.Wait(1);
+        if (!shift || shift->currentGameState != GameState::RUNNING || Scheduler::Current().Modal()) return;
+        Log::Info("monkey: plays well");
+        STEADY.Play(game);
+    }
+
+    void Observe(ProgressWatch& watch) {
+        ++report.frames;
+        if (Time::Frame() == 1) ++report.launches;
+        if (const std::vector<std::string> errors = game.log.Failures(); !errors.empty()) throw DriverError(errors[0]);
+        watch.Look();
+        if (!TutorialManager::IsRunning()) return;
+        const std::string& tutorial = TutorialManager::instance->currentTutorial->Object().name;
+        if (std::ranges::count(report.tutorials, tutorial) == 0) report.tutorials.push_back(tutorial);
+    }
+
+    Driver game;
+    Random random;
+    Mischief mischief;
+    OutingReport report;
+};
+
+}  // namespace
+
+void OutingReport::Describe(Fields& fields) { FIELDS(frames, launches, waysBack, shiftsWon, gatesOpened, tutorials); }
+
+OutingReport GoOnOuting(const DriverOptions& options, long frames) { return Outing(options).Go(frames); }
