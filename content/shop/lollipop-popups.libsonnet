@@ -11,14 +11,11 @@ local TABLES = {
   totalNumberOfLolipopToCollect: 5,
 };
 
-// The tutorial finds the collect button at (130, -140) from the popup's origin, and the close button at (300, 250).
-// The origin is therefore set off from the panel's middle, by this much.
 local SIZE = [1060, 570];
-local ORIGIN = [228, 27];
 local PANEL_Y = -50;
-local LOAD_X = ORIGIN[0] + 130;
+local LOAD_X = 358;
 local STORAGE_X = LOAD_X - 290;
-local BUTTON_Y = ORIGIN[1] - 140;
+local BUTTON_Y = -113;
 local BUTTON = [250, 104];
 local MACHINE_X = -310;
 
@@ -73,8 +70,8 @@ local spray =
 local collectPopup =
   s.object('Lollipop Popup', [
     kit.popup('Screen', 'Lollipops', SIZE, [storage, load, buttons, machine, spray], 'LolipopCollectPopup.OnCloseClick', y=PANEL_Y, ribbonWidth=420)
-    + { active: true } + parts.showsCounters + s.at(-ORIGIN[0], -ORIGIN[1] - PANEL_Y),
-  ]) + s.stretched() + s.at(ORIGIN[0], ORIGIN[1] + PANEL_Y) + s.off + kit.holdsMapStill
+    + { active: true } + parts.showsCounters,
+  ]) + s.stretched() + s.off + kit.holdsMapStill
   + s.with('LolipopCollectPopup', {
     collectButton: 'Collect Lollipops',
     timerButton: 'Buttons/Wait',

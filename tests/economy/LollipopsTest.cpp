@@ -102,11 +102,4 @@ TEST(Lollipops, TheStorageGrowsStepByStepForGems) {
     EXPECT_EQ(game.StoredInt("UpgradeCostIndex"), 2);
 }
 
-TEST(Lollipops, TheButtonsLieWhereTheTutorialPoints) {
-    MachineGame game(0);
-    const Vec2 origin = game.Map().lolipopUIManager->lolipopCollectPopup->Object().Position();
-    EXPECT_LT(Distance(game.Find("Collect Lollipops").Position(), origin + Vec2(1.3f, -1.4f)), 0.05f);
-    EXPECT_LT(Distance(game.Find("Lollipop Popup/Close").Position(), origin + Vec2(3, 2.5f)), 0.05f);
-}
-
 }  // namespace

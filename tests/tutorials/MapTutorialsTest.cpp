@@ -6,6 +6,7 @@
 #include "framework/settings/Constants.h"
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
+#include "play/boosters/BoostManager.h"
 #include "support/GameTest.h"
 #include "tutorials/MapVisit.h"
 #include "tutorials/Tutorial.h"
@@ -79,6 +80,17 @@ TEST(MapTutorials, OneCutShortStartsOverUnlessItsUpgradeIsBought) {
     }
 }
 
+TEST_F(MapTutorialsTest, ABoosterLessonCutShortStartsOverAndHasSpentNothing) {
+    MapVisit::Begin(game, {.level = 15, .levelBoosters = 1});
+    game.Tap("Level 15");
+    PlayUpTo(game, "BICStepThree");
+    game.KillAndRestart();
+    MapVisit::Enter(game);
+    game.Tap("Level 15");
+    EXPECT_EQ(StepName(), "BICStepOne");
+    EXPECT_EQ(BoostManager::OwnedCountOf(BoosterType::InstantCook), 1);
+}
+
 TEST_F(MapTutorialsTest, WithoutTheBoosterTheLessonEndsInTheShop) {
     MapVisit::Begin(game, {.level = 15, .levelBoosters = 0});
     game.Tap("Level 15");
@@ -117,6 +129,7 @@ TEST_F(MapTutorialsTest, TheKeyLessonWaitsForTheCalendarAndFindsItsLevel) {
     EXPECT_TRUE(game.IsVisible("Level 6"));
 }
 
+// The life must be taken before the map is checked, or a lesson would point at a popup that cannot open.
 TEST_F(MapTutorialsTest, NothingOpensForAPlayerWhoseLastLifeGoesAsTheMapOpens) {
     for (const PreparedPlayer& player : {WITHOUT_THE_KEY, PreparedPlayer{.level = 3}}) {
         player.Launch(game);

@@ -1,4 +1,5 @@
 #include "driver/TutorialFollower.h"
+#include "driver/players/TestPlayer.h"
 #include "levels/LevelManager.h"
 #include "support/TestShift.h"
 
@@ -10,14 +11,7 @@ TEST(FirstShift, ANewPlayerGoesFromTheTitleToTheFirstKeyByTapsAlone) {
     game.Press("Play");
     FollowTutorial(game, Pace::FAST);
     FollowTutorial(game, Pace::FAST);
-
-    // The first level orders plain puris and colas, for which it is enough to tap every station in turn.
-    for (int round = 0; round < 100 && !game.Shift().IsOver(); ++round) {
-        for (const char* station : {"Puri Slot", "Fryer 0", "Plate 0", "Fryer 1", "Plate 1", "Cola Row"}) {
-            game.Tap(station);
-            game.Wait(0.25f);
-        }
-    }
+    STEADY.Win(game);
     game.Press("Great");
     game.WaitForMap();
 
