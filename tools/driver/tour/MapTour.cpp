@@ -1,0 +1,197 @@
+// The start screen, the map and its popups.
+
+#include <fmt/core.h>
+
+#include "driver/players/TestPlayer.h"
+#include "driver/tour/Tour.h"
+#include "driver/tour/Tourist.h"
+#include "economy/lives/EnergyManager.h"
+#include "economy/tasks/DailyTaskManager.h"
+#include "framework/scenes/SceneHandler.h"
+#include "levels/LevelManager.h"
+#include "levels/map/LevelSelectionView.h"
+#include "levels/map/RegionLayerData.h"
+#include "levels/map/locks/KeyGate.h"
+
+namespace {
+
+constexpr int REGIONS_SCENE = 4;
+
+PreparedPlayer At(int level) { return {.level = level, .knowsEverything = true}; }
+
+void ScrollToLevel(Tourist& game, int level) {
+    game.ScrollTo(LevelSelectionView::Current().pathHolder->PointOfLevel(level - 1));
+}
+
+void ChooseGate(Tourist& game) {
+    const SceneObject& gate = LevelSelectionView::Current().Gate()->Object();
+    game.ScrollTo(gate);
+    game.Look("gate");
+    game.Tap(gate);
+}
+
+void Start(Tourist& game) {
+    At(1).Launch(game);
+    game.Film("opening", 2, 0.2f);
+    game.LookAt("Play", "title");
+    game.Tap("Play");
+    game.Film("loading", 8, 0.2f);
+}
+
+void Offline(Tourist& game) {
+    game.options.configuration["probeLink"] = "file:///nowhere";
+    game.Start();
+    game.LookAt("Retry", "popup");
+}
+
+void Street(Tourist& game) {
+    game.EnterMap({.level = 87, .shiftsWon = 1, .knowsEverything = true, .coins = 12480, .gems = 1250});
+    for (int level = 1; level <= 91; level += 9) {
+        ScrollToLevel(game, level);
+        game.Look(fmt::format("level-{}", level));
+    }
+}
+
+void Levels(Tourist& game) {
+    game.EnterMap({.level = 18, .shiftsWon = 1, .knowsEverything = true, .coins = 900});
+    game.Open("Level 18", "popup");
+    game.Open("Level Popup/Instant cook", "booster-picked");
+    game.Choose("Level Popup/Close");
+    game.Open("Level 17", "all-served");
+    game.Open("Find Extra Shift", "extra-shift");
+    game.Open("Level Popup/Close", "extra-shift-on-the-map");
+}
+
+void Options(Tourist& game) {
+    game.EnterMap(At(1));
+    game.Look("first-map");
+    game.Open("Settings", "settings");
+    game.Open("Music", "music-off");
+    game.Open("Credits", "credits");
+    game.Choose("Credits Page/Close");
+    game.Choose("Settings Page/Close");
+    game.Key(Key::ESCAPE);
+    game.LookAt("Quit Popup/No", "quit");
+    game.Choose("Quit Popup/No");
+    ChooseGate(game);
+    game.LookAt("Find Popup/Find", "keys-missing");
+    game.Choose("Find Popup/Close");
+    game.Press("HUD/Regions");
+    game.AwaitScene(REGIONS_SCENE);
+    game.LookAt("Back", "regions");
+}
+
+/// Wins the shifts of a level until one of them pays its key, and returns to the map.
+void WinKey(Tourist& game, int level) {
+    game.EnterMap({.level = level, .knowsEverything = true, .upgradeLevel = 2});
+    game.Stored().Set("removeads", std::int64_t{1});
+    while (!LevelManager::instance->IsTicketCollected(level - 1)) {
+        PreparedPlayer::StartShift(game, level);
+        STEADY.Win(game);
+        game.Wait(1);
+        game.Press("Great");
+        game.AwaitScene(SceneHandler::MAP_SCENE);
+    }
+}
+
+void KeyFlight(Tourist& game) {
+    WinKey(game, 8);
+    game.Film("flight", 8, 0.35f);
+}
+
+void GiftBox(Tourist& game) {
+    WinKey(game, 10);
+    game.Wait(4);
+    ChooseGate(game);
+    game.Film("arrives", 3, 0.5f);
+    for (int reward = 1; game.IsVisible("Gift Screen"); ++reward) {
+        game.Tap(100, 100);
+        game.Film(fmt::format("reward-{}", reward), 2, 0.7f);
+    }
+    game.Film("restaurant-opens", 2, 1);
+}
+
+void Lock(Tourist& game) {
+    WinKey(game, 20);
+    game.Wait(4);
+    ChooseGate(game);
+    game.LookAt("Open Popup/Open", "popup");
+    game.Tap("Open Popup/Open");
+    game.Film("opens", 3, 0.4f);
+}
+
+void Lives(Tourist& game) {
+    game.EnterMap({.level = 2, .knowsEverything = true, .gems = 0});
+    for (int life = 5; life > 0; --life) {
+        PreparedPlayer::StartShift(game, 2);
+        for (const char* control : {"Buttons/Pause", "Back to Map"}) game.Choose(control);
+        game.Press("Leave");
+        game.AwaitScene(SceneHandler::MAP_SCENE);
+        if (life == 4) game.Film("heart-breaks", 6, 0.3f);
+        game.Wait(3);
+    }
+    game.Look("none-left");
+    game.Open("Level 2", "popup");
+    game.Open("No Lives Popup/Refill", "too-few-gems");
+    EnergyManager::Instance->InfiniteLife(30, 0);
+    game.EnterMap(At(2));
+    game.Look("unlimited");
+}
+
+void Calendar(Tourist& game) {
+    game.EnterMap({.level = 5});
+    game.LookAt("Calendar/Claim", "first-day");
+    game.Tap("Calendar/Claim");
+    game.WaitUntil([&] { return game.IsVisible("Prize Card") && !game.IsVisible("House Advertisement"); });
+    game.Film("prize", 2, 0.4f);
+    game.Tap(100, 100);
+    game.Film("collected", 2, 0.3f);
+    game.MoveClock(24);
+    game.Restart();
+    game.Press("Play");
+    game.AwaitScene(SceneHandler::MAP_SCENE);
+    game.LookAt("Calendar/Claim", "second-day");
+}
+
+void DailyTasks(Tourist& game) {
+    At(24).Launch(game);
+    game.WaitFor("Play");
+    const auto advance = [](int amount) {
+        for (int kind = 0; kind < 12; ++kind)
+            DailyTaskManager::Instance->AddProgressToDailyTask(DailyTaskEnum(kind), amount);
+    };
+    advance(1);
+    game.Tap("Play");
+    game.AwaitScene(SceneHandler::MAP_SCENE);
+    game.Film("toast", 1, 1);
+    game.Wait(6);
+    game.Open("HUD/Daily", "begun");
+    game.Choose("Daily Tasks/Close");
+    advance(10000);
+    game.Choose("HUD/Daily");
+    game.Open("Task 0/Collect", "finished");
+    game.Choose("Task 1/Collect");
+    game.Open("Task 2/Collect", "collected");
+    game.Press("Gift Bar/Gift");
+    game.Film("gift", 2, 0.75f);
+    game.Tap(100, 100);
+    game.Film("gift-opens", 3, 0.5f);
+}
+
+void Happiness(Tourist& game) {
+    game.EnterMap(At(24));
+    game.Open("HUD/Happiness", "activities");
+    game.Open("Activity 0/Start", "timer");
+    game.WaitUntil([&] { return !game.IsVisible("Happiness Timer"); }, 200);
+    game.Film("done", 2, 0.5f);
+}
+
+}  // namespace
+
+std::vector<Walk> Tour::OfTheMap() {
+    return {
+        {"start", Start},   {"offline", Offline},   {"options", Options},        {"street", Street},
+        {"levels", Levels}, {"key", KeyFlight},     {"gift-box", GiftBox},       {"lock", Lock},
+        {"lives", Lives},   {"calendar", Calendar}, {"daily-tasks", DailyTasks}, {"happiness", Happiness},
+    };
+}

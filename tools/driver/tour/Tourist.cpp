@@ -1,0 +1,70 @@
+#include "driver/tour/Tourist.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/draw/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "framework/roots/InitalUI.h"
+#include "framework/scenes/SceneHandler.h"
+#include "framework/scenes/UIManager.h"
+
+namespace {
+
+constexpr float SETTLING_SECONDS = 0.8f;
+constexpr float LONGEST_WAIT_SECONDS = 120;
+
+}  // namespace
+
+Tourist::Tourist(DriverOptions options, Camera camera) : Driver(std::move(options)), camera(std::move(camera)) {}
+
+void Tourist::Look(const std::string& sight) { camera(*this, sight); }
+
+void Tourist::Film(const std::string& sight, int pictures, float secondsApart) {
+    for (int picture = 1; picture <= pictures; ++picture) {
+        Wait(secondsApart);
+        Look(fmt::format("{}-{}", sight, picture));
+    }
+}
+
+void Tourist::Press(std::string_view control) {
+    WaitFor(control, LONGEST_WAIT_SECONDS);
+    Tap(control);
+}
+
+void Tourist::Choose(std::string_view control) {
+    Press(control);
+    Wait(SETTLING_SECONDS);
+}
+
+void Tourist::Open(std::string_view control, const std::string& sight) {
+    Choose(control);
+    Look(sight);
+}
+
+void Tourist::LookAt(std::string_view control, const std::string& sight) {
+    WaitFor(control, LONGEST_WAIT_SECONDS);
+    Wait(SETTLING_SECONDS);
+    Look(sight);
+}
+
+void Tourist::EnterMap(const PreparedPlayer& player) {
+    player.Launch(*this);
+    Press("Play");
+    AwaitScene(SceneHandler::MAP_SCENE);
+    Wait(SETTLING_SECONDS);
+}
+
+void Tourist::AwaitScene(int scene) {
+    WaitUntil([scene] { return Scenes::Current() == scene && !UIManager::instance->initialUI->IsLoading(); });
+}
+
+void Tourist::ScrollTo(const SceneObject& object) {
+    const Vec2 middle = Screen::Size() / 2.f;
+    for (float before = 0; std::abs(object.Position().x) > 1 && object.Position().x != before;) {
+        before = object.Position().x;
+        const Vec2 half(std::clamp(Screen::FromWorld(object.Position()).x - middle.x, -middle.x, middle.x) / 2, 0);
+        Drag(middle + half, middle - half, 0.5f);
+    }
+}
