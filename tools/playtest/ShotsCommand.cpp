@@ -52,6 +52,7 @@ private:
         } catch (const DriverError& error) {
             throw DriverError(walk.name + ": " + error.what());
         }
+        if (!game.log.Failures().empty()) throw DriverError(walk.name + ": the game logged an error");
         return pictures;
     }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int REGIONS_SCENE = 4;
-
 PreparedPlayer At(int level) { return {.level = level, .knowsEverything = true}; }
 
 void ScrollToLevel(Tourist& game, int level) {
@@ -77,7 +75,7 @@ void Options(Tourist& game) {
     game.LookAt("Find Popup/Find", "keys-missing");
     game.Choose("Find Popup/Close");
     game.Press("HUD/Regions");
-    game.AwaitScene(REGIONS_SCENE);
+    game.AwaitScene(SceneHandler::REGIONS_SCENE);
     game.LookAt("Back", "regions");
 }
 
@@ -138,7 +136,7 @@ void Lives(Tourist& game) {
     game.Look("unlimited");
 }
 
-void Calendar(Tourist& game) {
+void DailyPrize(Tourist& game) {
     game.EnterMap({.level = 5});
     game.LookAt("Calendar/Claim", "first-day");
     game.Tap("Calendar/Claim");
@@ -190,8 +188,8 @@ void Happiness(Tourist& game) {
 
 std::vector<Walk> Tour::OfTheMap() {
     return {
-        {"start", Start},   {"offline", Offline},   {"options", Options},        {"street", Street},
-        {"levels", Levels}, {"key", KeyFlight},     {"gift-box", GiftBox},       {"lock", Lock},
-        {"lives", Lives},   {"calendar", Calendar}, {"daily-tasks", DailyTasks}, {"happiness", Happiness},
+        {"start", Start},   {"offline", Offline},     {"options", Options},        {"street", Street},
+        {"levels", Levels}, {"key", KeyFlight},       {"gift-box", GiftBox},       {"lock", Lock},
+        {"lives", Lives},   {"calendar", DailyPrize}, {"daily-tasks", DailyTasks}, {"happiness", Happiness},
     };
 }

@@ -2,10 +2,9 @@
 
 #include "driver/tour/Tour.h"
 #include "driver/tour/Tourist.h"
+#include "framework/scenes/SceneHandler.h"
 
 namespace {
-
-constexpr int UPGRADES_SCENE = 3;
 
 void Shop(Tourist& game) {
     game.EnterMap({.level = 24, .knowsEverything = true, .gems = 60});
@@ -63,7 +62,7 @@ void EnterUpgradeShop(Tourist& game, const PreparedPlayer& player) {
     game.EnterMap(player);
     if (!game.IsVisible("Level Popup")) game.Choose("Level " + std::to_string(player.level));
     game.Press("Kitchen");
-    game.AwaitScene(UPGRADES_SCENE);
+    game.AwaitScene(SceneHandler::UPGRADE_SCENE);
     game.Film("reveal", 1, 0.5f);
     game.Wait(6);
     game.Look("shelves");
