@@ -1,6 +1,6 @@
-#include "driver/PreparedPlayer.h"
 #include "driver/TutorialFollower.h"
 #include "driver/players/TestPlayer.h"
+#include "driver/tour/Lessons.h"
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/TapArea.h"
@@ -12,50 +12,16 @@
 #include "play/shift/GamePlayManager.h"
 #include "support/Counter.h"
 #include "support/GameTest.h"
-#include "tutorials/MapVisit.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/overlay/TutorialOverlayView.h"
 #include "tutorials/overlay/TutorialView.h"
 
+void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.Title(); }
+
 namespace {
 
 using Play = std::function<void(Driver&)>;
-
-struct Lesson {
-    std::string name;
-    /// Plays up to the tutorial's real trigger.
-    Play reach;
-    /// Checks what its replayed taps have done.
-    Play check;
-    /// Tells the showings of one tutorial apart.
-    std::string occasion = {};
-};
-
-void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name << lesson.occasion; }
-
-Play OnMap(PreparedPlayer player) {
-    return [player](Driver& game) {
-        player.Launch(game);
-        game.WaitFor("Play");
-        game.Tap("Play");
-    };
-}
-
-Play InShift(PreparedPlayer player) {
-    return [player](Driver& game) { player.EnterShift(game); };
-}
-
-Play CookingInstantly(PreparedPlayer player) {
-    return [player](Driver& game) {
-        player.EnterShift(game, [](LevelConfig&) { BoostManager::instance->isInstantCook = true; });
-    };
-}
-
-void BurnAPuri(Driver& game) {
-    PreparedPlayer{.level = 1, .shiftsWon = 1}.EnterShift(game);
-    game.Tap("Puri Slot");
-}
 
 void StartsAShift(Driver& game) {
     game.WaitUntil([] { return GamePlayManager::instance; });
@@ -104,11 +70,6 @@ Play Treats(size_t customers, int (PlayerManager::*stock)() const, int left) {
 Play GivesALollipop(int left) { return Treats(1, &PlayerManager::Lolipop, left); }
 Play GivesAModak(int left) { return Treats(3, &PlayerManager::Dazzlers, left); }
 
-void WinBeforeTheVideo(Driver& game) {
-    PreparedPlayer{.level = 6, .shiftsWon = 1}.EnterShift(game);
-    STEADY.Win(game);
-}
-
 void DoublesTheCoins(Driver& game) {
     const int before = PlayerManager::instance->SecondaryCurrency();
     game.Wait(1);
@@ -118,51 +79,6 @@ void DoublesTheCoins(Driver& game) {
 void EmptiesTheFryer(Driver&) {
     EXPECT_TRUE(TutorialManager::instance->currentCookingTool->IsEmpty());
     EXPECT_EQ(Time::Scale(), 1);
-}
-
-const Lesson LESSONS[] = {
-    {"FirstTime", OnMap({.level = 1}), StartsAShift},
-    {"PlainPuriTutorial", InShift({.level = 1}), Serves(2)},
-    {"FryTwoPuriTutorial", InShift({.level = 2}), FillsTwoFryers},
-    {"SpicyWaterPuriTutorial", InShift({.level = 3}), Serves(1)},
-    {"DishTutorial", InShift({.level = 4}), Serves(0)},
-    {"OnionRecipeTutorial", InShift({.level = 5}), Serves(1)},
-    {"ComboTutorial", InShift({.level = 6}), MakesACombo},
-    {"DahipuriTutorial", InShift({.level = 6, .shiftsWon = 1}), Serves(1)},
-    {"AdPushTutorial", WinBeforeTheVideo, DoublesTheCoins},
-    {"DadamRecipeTutorial", InShift({.level = 7, .shiftsWon = 1, .upgradeLevel = 2}), Serves(1)},
-    {"LikeTutorial", InShift({.level = 9}), LeavesACustomerWhoLikes},
-    {"VadaPavTutorial", InShift({.level = 11}), Serves(1)},
-    {"LolipopTutorial", InShift({.level = 12, .lollipops = 0}), GivesALollipop(0)},
-    {"PavBhajiTutorial", InShift({.level = 13, .upgradeLevel = 1}), Serves(1)},
-    {"ModakTutorial", InShift({.level = 20, .upgradeLevel = 1, .modaks = 0}), GivesAModak(0)},
-    {"LolipopTutorial", InShift({.level = 22, .upgradeLevel = 2, .lollipops = 3}), GivesALollipop(2), "AtLevel22"},
-    {"LolipopTutorial", InShift({.level = 28, .upgradeLevel = 2, .lollipops = 1}), GivesALollipop(0), "AtLevel28"},
-    {"TheplaKhamanTutorial", InShift({.level = 31}), Serves(3)},
-    {"LolipopTutorial", InShift({.level = 32, .upgradeLevel = 1, .lollipops = 0}), GivesALollipop(0), "AtLevel32"},
-    {"ModakTutorial", InShift({.level = 59, .upgradeLevel = 2, .modaks = 3}), GivesAModak(2), "AtLevel59"},
-    {"MilkShakeTutorial", InShift({.level = 61}), Serves(2)},
-    {"CandyTutorial", InShift({.level = 68, .upgradeLevel = 1}), Serves(1)},
-    {"TheplaKhamanTutorial", CookingInstantly({.level = 31, .upgradeLevel = 2}), Serves(3), "WithInstantCook"},
-    {"CandyTutorial", CookingInstantly({.level = 68, .upgradeLevel = 2}), Serves(1), "WithInstantCook"},
-    {"TutorialEight", BurnAPuri, EmptiesTheFryer},
-};
-
-// The map's lessons.
-
-Play ByWinning(PreparedPlayer player) {
-    return [player](Driver& game) {
-        player.EnterShift(game);
-        STEADY.Win(game);
-        MapVisit::LeaveTheWonShift(game);
-    };
-}
-
-Play ByOpeningTheLevel(PreparedPlayer player) {
-    return [player](Driver& game) {
-        MapVisit::Begin(game, player);
-        game.Tap("Level " + std::to_string(player.level));
-    };
 }
 
 void WinsTheKey(Driver& game) {
@@ -203,17 +119,43 @@ Play WinsWith(BoosterType booster) {
     };
 }
 
-const Lesson MAP_LESSONS[] = {
-    {"KeyExplainationTutorial", ByWinning({.level = 6, .upgradeLevel = 2}), WinsTheKey},
-    {"UILolipopTutorial", ByWinning({.level = 11, .upgradeLevel = 2}), CollectsLollipops},
-    {"HappinessTutorial", ByWinning({.level = 21, .upgradeLevel = 2}), StartsAnActivity},
-    {"UpgradePlainPuriTutorial", OnMap({.level = 3, .coins = 0}), BuysThePuriAndReturns},
-    {"UpgradePlateToturial", MapVisit::AfterTheFirstCalendar, LeavesInTheShop("purip")},
-    {"UpgradeFryerTutorial", MapVisit::AfterTheFirstKey, LeavesInTheShop("pfryer")},
-    {"UpgradeColaGlassTutorial", OnMap({.level = 8, .coins = 0}), LeavesInTheShop("cola")},
-    {"BoosterInstantCook", ByOpeningTheLevel({.level = 15, .upgradeLevel = 2}), WinsWith(BoosterType::InstantCook)},
-    {"BoosterBurnProof", ByOpeningTheLevel({.level = 16, .upgradeLevel = 2}), WinsWith(BoosterType::BurnProof)},
-    {"BoosterDoubleCoins", ByOpeningTheLevel({.level = 17, .upgradeLevel = 2}), WinsWith(BoosterType::DoubleCoin)},
+/// What the replayed taps of each lesson must have done, by its title.
+const std::map<std::string, Play> OUTCOMES = {
+    {"FirstTime", StartsAShift},
+    {"PlainPuriTutorial", Serves(2)},
+    {"FryTwoPuriTutorial", FillsTwoFryers},
+    {"SpicyWaterPuriTutorial", Serves(1)},
+    {"DishTutorial", Serves(0)},
+    {"OnionRecipeTutorial", Serves(1)},
+    {"ComboTutorial", MakesACombo},
+    {"DahipuriTutorial", Serves(1)},
+    {"AdPushTutorial", DoublesTheCoins},
+    {"DadamRecipeTutorial", Serves(1)},
+    {"LikeTutorial", LeavesACustomerWhoLikes},
+    {"VadaPavTutorial", Serves(1)},
+    {"LolipopTutorial", GivesALollipop(0)},
+    {"PavBhajiTutorial", Serves(1)},
+    {"ModakTutorial", GivesAModak(0)},
+    {"LolipopTutorialAtLevel22", GivesALollipop(2)},
+    {"LolipopTutorialAtLevel28", GivesALollipop(0)},
+    {"TheplaKhamanTutorial", Serves(3)},
+    {"LolipopTutorialAtLevel32", GivesALollipop(0)},
+    {"ModakTutorialAtLevel59", GivesAModak(2)},
+    {"MilkShakeTutorial", Serves(2)},
+    {"CandyTutorial", Serves(1)},
+    {"TheplaKhamanTutorialWithInstantCook", Serves(3)},
+    {"CandyTutorialWithInstantCook", Serves(1)},
+    {"TutorialEight", EmptiesTheFryer},
+    {"KeyExplainationTutorial", WinsTheKey},
+    {"UILolipopTutorial", CollectsLollipops},
+    {"HappinessTutorial", StartsAnActivity},
+    {"UpgradePlainPuriTutorial", BuysThePuriAndReturns},
+    {"UpgradePlateToturial", LeavesInTheShop("purip")},
+    {"UpgradeFryerTutorial", LeavesInTheShop("pfryer")},
+    {"UpgradeColaGlassTutorial", LeavesInTheShop("cola")},
+    {"BoosterInstantCook", WinsWith(BoosterType::InstantCook)},
+    {"BoosterBurnProof", WinsWith(BoosterType::BurnProof)},
+    {"BoosterDoubleCoins", WinsWith(BoosterType::DoubleCoin)},
 };
 
 /// Whether a press in the middle of the spot would reach a control of the game, were the overlay not there.
@@ -267,7 +209,7 @@ protected:
 
         FollowTutorial(game, pace, [&](const Step& step) { CheckLayout(game, step); });
         EXPECT_EQ(game.StoredInt(lesson.name), 1);
-        lesson.check(game);
+        OUTCOMES.at(lesson.Title())(game);
         if (GamePlayManager::instance && !GamePlayManager::instance->IsOver()) WinTheShift(game);
     }
 };
@@ -278,7 +220,6 @@ TEST_P(EveryTutorialTest, WaitsForASlowPlayerAndFitsEveryScreen) {
     for (const Vec2& window : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1024, 768)}) PlayThrough(Pace::SLOW, window);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryTutorialTest, testing::ValuesIn(LESSONS), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Map, EveryTutorialTest, testing::ValuesIn(MAP_LESSONS), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryTutorialTest, testing::ValuesIn(Lesson::All()), testing::PrintToStringParamName());
 
 }  // namespace

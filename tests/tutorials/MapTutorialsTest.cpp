@@ -1,4 +1,5 @@
 #include "driver/TutorialFollower.h"
+#include "driver/tour/MapVisit.h"
 #include "economy/lives/EnergyManager.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/PlayerManager.h"
@@ -8,7 +9,6 @@
 #include "levels/LevelManager.h"
 #include "play/boosters/BoostManager.h"
 #include "support/GameTest.h"
-#include "tutorials/MapVisit.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 

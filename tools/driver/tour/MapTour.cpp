@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "driver/players/TestPlayer.h"
+#include "driver/tour/MapVisit.h"
 #include "driver/tour/Tour.h"
 #include "driver/tour/Tourist.h"
 #include "economy/lives/EnergyManager.h"
@@ -30,10 +31,9 @@ void ChooseGate(Tourist& game) {
 
 void Start(Tourist& game) {
     At(1).Launch(game);
-    game.Film("opening", 2, 0.2f);
     game.LookAt("Play", "title");
     game.Tap("Play");
-    game.Film("loading", 8, 0.2f);
+    game.Film("loading", 5, 0.16f);
 }
 
 void Offline(Tourist& game) {
@@ -93,20 +93,19 @@ void WinKey(Tourist& game, int level) {
 }
 
 void KeyFlight(Tourist& game) {
-    WinKey(game, 8);
-    game.Film("flight", 8, 0.35f);
+    WinKey(game, 18);
+    game.Film("flight", 5, 0.35f);
 }
 
 void GiftBox(Tourist& game) {
     WinKey(game, 10);
     game.Wait(4);
     ChooseGate(game);
-    game.Film("arrives", 3, 0.5f);
+    game.Film("arrives", 2, 0.75f);
     for (int reward = 1; game.IsVisible("Gift Screen"); ++reward) {
         game.Tap(100, 100);
         game.Film(fmt::format("reward-{}", reward), 2, 0.7f);
     }
-    game.Film("restaurant-opens", 2, 1);
 }
 
 void Lock(Tourist& game) {
@@ -115,7 +114,7 @@ void Lock(Tourist& game) {
     ChooseGate(game);
     game.LookAt("Open Popup/Open", "popup");
     game.Tap("Open Popup/Open");
-    game.Film("opens", 3, 0.4f);
+    game.Film("opens", 2, 0.25f);
 }
 
 void Lives(Tourist& game) {
@@ -125,14 +124,16 @@ void Lives(Tourist& game) {
         for (const char* control : {"Buttons/Pause", "Back to Map"}) game.Choose(control);
         game.Press("Leave");
         game.AwaitScene(SceneHandler::MAP_SCENE);
-        if (life == 4) game.Film("heart-breaks", 6, 0.3f);
+        if (life == 4) game.Film("heart-breaks", 4, 0.3f);
         game.Wait(3);
     }
     game.Look("none-left");
     game.Open("Level 2", "popup");
     game.Open("No Lives Popup/Refill", "too-few-gems");
+
+    At(14).Launch(game);
     EnergyManager::Instance->InfiniteLife(30, 0);
-    game.EnterMap(At(2));
+    MapVisit::Enter(game);
     game.Look("unlimited");
 }
 
@@ -144,10 +145,10 @@ void DailyPrize(Tourist& game) {
     game.Film("prize", 2, 0.4f);
     game.Tap(100, 100);
     game.Film("collected", 2, 0.3f);
+
+    At(24).Launch(game);
     game.MoveClock(24);
-    game.Restart();
-    game.Press("Play");
-    game.AwaitScene(SceneHandler::MAP_SCENE);
+    MapVisit::Enter(game);
     game.LookAt("Calendar/Claim", "second-day");
 }
 
@@ -166,6 +167,9 @@ void DailyTasks(Tourist& game) {
     game.Open("HUD/Daily", "begun");
     game.Choose("Daily Tasks/Close");
     advance(10000);
+    game.Press("HUD/Regions");
+    game.Press("Back");
+    game.AwaitScene(SceneHandler::MAP_SCENE);
     game.Choose("HUD/Daily");
     game.Open("Task 0/Collect", "finished");
     game.Choose("Task 1/Collect");

@@ -60,7 +60,7 @@ void Lollipops(Tourist& game) {
 
 void EnterUpgradeShop(Tourist& game, const PreparedPlayer& player) {
     game.EnterMap(player);
-    if (!game.IsVisible("Level Popup")) game.Choose("Level " + std::to_string(player.level));
+    game.Choose("Level " + std::to_string(player.level));
     game.Press("Kitchen");
     game.AwaitScene(SceneHandler::UPGRADE_SCENE);
     game.Film("reveal", 1, 0.5f);

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "driver/tour/MapVisit.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/roots/InitalUI.h"
-#include "framework/scenes/SceneHandler.h"
 #include "framework/scenes/UIManager.h"
 
 namespace {
@@ -51,9 +51,8 @@ void Tourist::LookAt(std::string_view control, const std::string& sight) {
 
 void Tourist::EnterMap(const PreparedPlayer& player) {
     player.Launch(*this);
-    Press("Play");
-    AwaitScene(SceneHandler::MAP_SCENE);
-    Wait(SETTLING_SECONDS);
+    MapVisit::Enter(*this);
+    if (IsVisible("Level Popup")) Choose("Level Popup/Close");
 }
 
 void Tourist::AwaitScene(int scene) {

@@ -26,7 +26,7 @@ public:
     /// Looks once a panel has come to rest with this control on it.
     void LookAt(std::string_view control, const std::string& sight);
 
-    /// Launches, and passes the start screen.
+    /// Launches, passes the start screen, and closes the level popup that greets a beginner.
     void EnterMap(const PreparedPlayer& player);
     /// Until the scene switch that has been asked for is over.
     void AwaitScene(int scene);

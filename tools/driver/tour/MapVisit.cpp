@@ -1,4 +1,4 @@
-#include "tutorials/MapVisit.h"
+#include "driver/tour/MapVisit.h"
 
 #include "driver/Driver.h"
 #include "driver/players/TestPlayer.h"
