@@ -8,6 +8,8 @@
   component(class, fields={}):: { class: class } + fields,
   // An object that holds one component: a manager, or one of several data assets in a document.
   holder(name, class, fields={}):: s.object(name) + s.with(class, fields),
+  // For the atlases that a scene draws from only later, so that no frame waits for one.
+  preloading(atlases):: s.with('AtlasPreloader', { atlases: atlases }),
   scene(name, children):: s.object(name, [s.holder('Main Camera', 'Camera')] + children),
 
   // What can be added to an object.

@@ -23,5 +23,5 @@ local kit = import 'ui/kit.libsonnet';
       import 'scenes/map/run-time-popups.libsonnet',
     ]) + (import 'scenes/map/main-ui.libsonnet'),
     import 'scenes/map/level-map.libsonnet',
-  ]),
+  ]) + s.preloading(['kit', 'fx', 'loading', 'map', 'daily', 'shop']),
 }

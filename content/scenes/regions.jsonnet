@@ -31,5 +31,5 @@ local card(index, region) =
       s.object('Cards', std.mapWithIndex(card, regions)) + s.at(0, -70),
       kit.roundButton('Back', 'back', 'RegionsUI.OnBack') + s.anchored(0, 1) + s.at(96, -90),
     ]) + s.with('RegionsUI', { buttonHolder: 'Cards' }),
-  ]),
+  ]) + s.preloading(['kit', 'fx', 'loading']),
 }

@@ -21,5 +21,5 @@ local interface = s.canvas('Interface', kit.order.hud, [
     [interface, s.holder('Shift', 'GamePlayManager', { gameResultData: '@Game-Result-Data' })]
     + (import 'scenes/restaurant/kitchen.libsonnet')
     + (import 'scenes/restaurant/customers.libsonnet')
-  ),
+  ) + s.preloading(['kit', 'fx', 'loading', 'hud', 'kitchen', 'figures']),
 }

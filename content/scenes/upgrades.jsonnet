@@ -29,7 +29,7 @@ local lantern(x, seconds) =
       import 'scenes/upgrades/lock-popup.libsonnet',
     ])
     + s.with('UpgradeUI', { shopUpgradePopup: 'Purchase', lockItemPopup: 'Lock Popup', backButton: 'Back' }),
-  ]),
+  ]) + s.preloading(['kit', 'fx', 'loading', 'upgrade-shop']),
 
   // These two are placed as they will stand on an item.
   'Shops/ShopItem-UpgradeValue':

@@ -27,6 +27,7 @@ void ReplaceScene(Engine::Parts& parts, SceneObject* next, int buildIndex) {
     parts.stage.ClearScene();
     parts.pools.Clear();
     parts.scene = buildIndex;
+    parts.picture.preloaded.clear();
     ++parts.picture.sceneSerial;
     if (next) next->SetParent(nullptr, false);
 }

@@ -66,7 +66,7 @@ TEST(Png, AnOversizedOrBrokenPictureIsRefused) {
 
     const FolderSource source(folder.Path());
     EXPECT_TRUE(ReadPng(source, "sound"));
-    for (const char* file : {"wide", "cut", "missing"}) EXPECT_FALSE(ReadPng(source, file)) << file;
+    for (const char* file : {"wide", "cut", "missing"}) EXPECT_THROW(ReadPng(source, file), std::runtime_error) << file;
 }
 
 TEST(Links, OnlyWebAndStorePagesAreOpened) {

@@ -71,6 +71,15 @@ Sprite Resources::FindSprite(const std::string& name) const {
     return fallback ? fallback->FindSprite(name) : Sprite();
 }
 
+std::set<const Texture*> Resources::PagesOf(const std::string& atlas) const {
+    const std::string prefix = atlas + "/";
+    std::set<const Texture*> pages;
+    for (const auto& [name, sprite] : sprites) {
+        if (name.starts_with(prefix)) pages.insert(sprite->texture.get());
+    }
+    return pages;
+}
+
 bool Resources::HasSound(const std::string& name) const {
     return fallback ? fallback->HasSound(name) : source.Has("sounds/" + name + ".ogg");
 }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
 
     /// Empty when there is no such sprite.
     Sprite FindSprite(const std::string& name) const;
+    /// The textures that hold the sprites "<atlas>/..." of this source.
+    std::set<const Texture*> PagesOf(const std::string& atlas) const;
     bool HasSound(const std::string& name) const;
     /// The paths of this source's own documents that begin with `prefix`.
     std::vector<std::string> Documents(const std::string& prefix = "") const;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ struct DrawBatch {
 /// One frame's picture, back to front.
 struct DrawList {
     std::span<const DrawBatch> batches;
-    /// Changes with every scene switch: the moment to release the textures that this list does not use.
+    /// What the scene will draw sooner or later.
+    std::set<const Texture*> preloaded;
+    /// Changes with every scene switch: the moment to release the textures that this list does not name.
     int sceneSerial = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <stdexcept>
+
 #include "engine/outside/ResourceSource.h"
 
 namespace {
@@ -23,13 +25,16 @@ bool HasReasonableSize(const std::string& png) {
 
 SdlPtr<SDL_Surface> ReadPng(const ResourceSource& source, const std::string& file) {
     const std::optional<std::string> png = source.Read(file);
-    if (!png || !HasReasonableSize(*png)) {
-        SDL_SetError("%s", png ? "not a PNG of a reasonable size" : "no such file");
-        return nullptr;
-    }
+    if (!png) throw std::runtime_error("no such file");
+    if (!HasReasonableSize(*png)) throw std::runtime_error("not a PNG of a reasonable size");
+
+    // The decoder would start by itself, but not safely on several threads at once.
+    [[maybe_unused]] static const int STARTED = IMG_Init(IMG_INIT_PNG);
     SDL_RWops* stream = StreamOver(*png);
     SdlPtr<SDL_Surface> picture(IMG_LoadPNG_RW(stream));
     SDL_RWclose(stream);
-    if (!picture || picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
-    return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32)
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!picture) ThrowSdlError("it cannot be decoded");
+    return picture;
 }

@@ -6,5 +6,5 @@
 
 class ResourceSource;
 
-/// A PNG file as RGBA; none, with the reason in SDL's error, when it is missing, broken or unreasonably large.
+/// A PNG file as RGBA, on any thread. Throws when it is missing, broken or unreasonably large.
 SdlPtr<SDL_Surface> ReadPng(const ResourceSource& source, const std::string& file);

@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <future>
+#include <map>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,14 @@ constexpr int BYTES_PER_PIXEL = 4;
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                   offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord),
               "the engine's vertices are handed to SDL as they are");
+
+template <class Visit>
+void ForEachTexture(const DrawList& list, const Visit& visit) {
+    for (const Texture* texture : list.preloaded) visit(*texture);
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.texture) visit(*batch.texture);
+    }
+}
 
 }  // namespace
 
@@ -34,6 +43,7 @@ Vec2 Renderer::Size() const {
 
 void Renderer::Draw(const DrawList& list) {
     if (std::exchange(sceneSerial, list.sceneSerial) != list.sceneSerial) ReleaseUnusedBy(list);
+    LoadFiles(list);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     for (const DrawBatch& batch : list.batches) DrawOne(batch);
@@ -75,30 +85,38 @@ size_t Renderer::TextureBytes() const {
     return total;
 }
 
-SDL_Texture* Renderer::CopyOf(const Texture& texture) {
-    const auto [entry, isNew] = copies.try_emplace(texture.id);
-    Copy& copy = entry->second;
-    if (isNew) {
-        copy = Upload(texture);
-        if (!copy.texture) Log::Error("cannot use the picture {}: {}", texture.file, SDL_GetError());
-    } else if (copy.version != texture.version) {
-        SDL_UpdateTexture(copy.texture.get(), nullptr, texture.pixels.data(), texture.width * BYTES_PER_PIXEL);
+/// Decoding is the slow part, so all the files that are missing are decoded side by side.
+void Renderer::LoadFiles(const DrawList& list) {
+    std::map<const Texture*, std::future<SdlPtr<SDL_Surface>>> decoding;
+    ForEachTexture(list, [&](const Texture& texture) {
+        if (!texture.source || !copies.try_emplace(texture.id).second) return;
+        decoding[&texture] = std::async(std::launch::async, ReadPng, std::cref(*texture.source), texture.file);
+    });
+    for (auto& [texture, decoded] : decoding) {
+        try {
+            const SdlPtr<SDL_Surface> picture = decoded.get();
+            copies[texture->id] = Upload(picture->w, picture->h, picture->pixels, picture->pitch);
+        } catch (const std::runtime_error& error) {
+            Log::Error("cannot use the picture {}: {}", texture->file, error.what());
+        }
     }
-    copy.version = texture.version;
-    return copy.texture.get();
 }
 
-Renderer::Copy Renderer::Upload(const Texture& texture) {
-    if (!texture.source)
-        return Upload(texture.width, texture.height, texture.pixels.data(), texture.width * BYTES_PER_PIXEL);
-    const SdlPtr<SDL_Surface> picture = ReadPng(*texture.source, texture.file);
-    return picture ? Upload(picture->w, picture->h, picture->pixels, picture->pitch) : Copy{};
+SDL_Texture* Renderer::CopyOf(const Texture& texture) {
+    const int pitch = texture.width * BYTES_PER_PIXEL;
+    if (!copies.contains(texture.id)) {
+        copies[texture.id] = Upload(texture.width, texture.height, texture.pixels.data(), pitch);
+    } else if (copies[texture.id].version != texture.version) {
+        SDL_UpdateTexture(copies[texture.id].texture.get(), nullptr, texture.pixels.data(), pitch);
+    }
+    copies[texture.id].version = texture.version;
+    return copies[texture.id].texture.get();
 }
 
 Renderer::Copy Renderer::Upload(int width, int height, const void* pixels, int pitch) {
     SdlPtr<SDL_Texture> texture(
         SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!texture) return {};
+    if (!texture) ThrowSdlError("no room on the graphics card");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch);
     return {.texture = std::move(texture), .bytes = static_cast<size_t>(width) * height * BYTES_PER_PIXEL};
@@ -106,8 +124,7 @@ Renderer::Copy Renderer::Upload(int width, int height, const void* pixels, int p
 
 void Renderer::ReleaseUnusedBy(const DrawList& list) {
     if (!copies.empty()) Log::Info("The last scene's textures took {} MB", TextureBytes() >> 20);
-    std::erase_if(copies, [&](const auto& entry) {
-        return std::ranges::none_of(
-            list.batches, [&](const DrawBatch& batch) { return batch.texture && batch.texture->id == entry.first; });
-    });
+    std::set<int> used;
+    ForEachTexture(list, [&](const Texture& texture) { used.insert(texture.id); });
+    std::erase_if(copies, [&](const auto& entry) { return !used.contains(entry.first); });
 }

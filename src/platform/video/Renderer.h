@@ -6,8 +6,8 @@
 #include "platform/system/Sdl.h"
 #include "platform/video/Screenshot.h"
 
-/// Draws the engine's lists into a window. A texture goes to the graphics card when it is first drawn, and leaves it
-/// with the first scene that does not begin by drawing it.
+/// Draws the engine's lists into a window. A texture goes to the graphics card when a list first draws or preloads
+/// it, and leaves it with the first scene that begins by doing neither.
 class Renderer {
 public:
     Renderer(SDL_Window& window, bool waitsForDisplay);
@@ -31,8 +31,8 @@ private:
     };
 
     void DrawOne(const DrawBatch& batch);
+    void LoadFiles(const DrawList& list);
     SDL_Texture* CopyOf(const Texture& texture);
-    Copy Upload(const Texture& texture);
     Copy Upload(int width, int height, const void* pixels, int pitch);
     void ReleaseUnusedBy(const DrawList& list);
 

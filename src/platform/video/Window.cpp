@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/draw/Camera.h"
+#include "engine/outside/ResourceSource.h"
 #include "platform/system/Links.h"
 #include "platform/video/Png.h"
 #include "platform/video/SdlInput.h"
@@ -57,7 +58,7 @@ SdlPtr<SDL_Window> OpenWindow(std::optional<Vec2> wantedSize, bool fullScreen) {
 
 Window::Window(const ResourceSource& resources, std::optional<Vec2> size, bool fullScreen)
     : video(StartVideo()), window(OpenWindow(size, fullScreen)), renderer(*window, true) {
-    if (const SdlPtr<SDL_Surface> icon = ReadPng(resources, ICON)) SDL_SetWindowIcon(window.get(), icon.get());
+    if (resources.Has(ICON)) SDL_SetWindowIcon(window.get(), ReadPng(resources, ICON).get());
     // Or an input method would take the letter keys for itself.
     SDL_StopTextInput();
 }
