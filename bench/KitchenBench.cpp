@@ -1,15 +1,22 @@
-// What a frame costs in the busiest kitchen: four customers with full orders, and every station at work.
+// What a frame costs in a kitchen: with four customers with full orders and every station at work, and all through the
+// last shift of each restaurant.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <numeric>
 
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
+#include "driver/players/TestPlayer.h"
 #include "engine/Engine.h"
 #include "engine/draw/DrawList.h"
+#include "framework/roots/InitalUI.h"
+#include "framework/scenes/UIManager.h"
 #include "levels/data/LevelConfig.h"
 #include "play/customers/CustomersManager.h"
+#include "play/shift/GamePlayManager.h"
 
 namespace {
 
@@ -71,7 +78,55 @@ void BusyKitchenFrame(benchmark::State& state) { RunBusyFrames(state, true); }
 /// The budget is 200 times real time.
 void BusyKitchenFrameUndrawn(benchmark::State& state) { RunBusyFrames(state, false); }
 
+/// Draws each frame of a shift, and times it from the first frame step to the finished draw list.
+class FrameMeter final : public Component {
+public:
+    std::vector<double> seconds;
+    size_t mostDrawCalls = 0;
+
+protected:
+    void Start() override { StartRoutine(Measure()); }
+    void Update() override { start = std::chrono::steady_clock::now(); }
+
+private:
+    Routine Measure() {
+        for (;;) {
+            co_await EndOfFrame();
+            if (!GamePlayManager::instance || UIManager::instance->initialUI->IsLoading()) continue;
+            mostDrawCalls = std::max(mostDrawCalls, Engine::Current().Draw().batches.size());
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+
+    std::chrono::steady_clock::time_point start;
+};
+
+/// The mean frame of a restaurant's last shift, played with every upgrade, and the slowest. The budgets are the same.
+void LastShiftFrame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Driver game;
+        PreparedPlayer{.level = level, .shiftsWon = 2, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
+        const Ref<SceneObject> holder = SceneObject::Create("Frame Meter");
+        holder->KeepAcrossScenes();
+        const FrameMeter& meter = *holder->AddComponent<FrameMeter>();
+        PreparedPlayer::StartShift(game, level);
+        STEADY.Win(game);
+
+        const std::vector<double>& seconds = meter.seconds;
+        state.SetIterationTime(std::reduce(seconds.begin(), seconds.end()) / static_cast<double>(seconds.size()));
+        state.counters["slowest_ms"] = std::ranges::max(seconds) * 1000;
+        state.counters["draw_calls"] = static_cast<double>(meter.mostDrawCalls);
+        if (!game.log.Failures().empty()) state.SkipWithError("the game logged an error");
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BusyKitchenFrame)->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES);
 BENCHMARK(BusyKitchenFrameUndrawn)->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES);
+BENCHMARK(LastShiftFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->ArgsProduct({{10, 30, 60, 90}});
