@@ -1,9 +1,7 @@
 #include "levels/map/MapGame.h"
 
-#include <algorithm>
-
+#include "driver/MapMoves.h"
 #include "economy/calendar/DailyRewardsManager.h"
-#include "engine/draw/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/roots/InitalUI.h"
@@ -63,17 +61,9 @@ void MapGame::Settle() {
     Choose("House Advertisement/Close");
 }
 
-void MapGame::Scroll(float pixels) {
-    const Vec2 middle{Screen::Size().x / 2, 560};
-    Drag(middle + Vec2(pixels / 2, 0), middle - Vec2(pixels / 2, 0), 0.5f);
-}
+void MapGame::Scroll(float pixels) { MapMoves::Scroll(*this, pixels); }
 
-void MapGame::ScrollTo(const SceneObject& object) {
-    for (float before = 0; std::abs(object.Position().x) > 1 && object.Position().x != before;) {
-        before = object.Position().x;
-        Scroll(std::clamp(before * PIXELS_PER_UNIT, -1400.f, 1400.f));
-    }
-}
+void MapGame::ScrollTo(const SceneObject& object) { MapMoves::ScrollTo(*this, object); }
 
 void MapGame::ChooseGate() {
     const SceneObject& gate = LevelSelectionView::Current().Gate()->Object();
@@ -82,13 +72,7 @@ void MapGame::ChooseGate() {
     Settle();
 }
 
-void MapGame::ClaimGift() {
-    WaitUntil([this] { return Shows("Tap to continue"); });
-    for (int tap = 0; tap < 30 && IsVisible("Gift Screen"); ++tap) {
-        Tap(960, 200);
-        Wait(0.15f);
-    }
-}
+void MapGame::ClaimGift() { MapMoves::ClaimGift(*this); }
 
 SceneObject& MapGame::Level(int number) { return LevelSelectionView::Current().pathHolder->PointOfLevel(number - 1); }
 

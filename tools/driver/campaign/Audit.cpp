@@ -1,0 +1,63 @@
+#include "driver/campaign/Audit.h"
+
+#include <fmt/ranges.h>
+
+#include "driver/Driver.h"
+#include "driver/Lessons.h"
+#include "driver/MapMoves.h"
+#include "engine/content/Json.h"
+#include "framework/profile/PlayerManager.h"
+#include "levels/map/LevelSelectionView.h"
+#include "levels/map/MapProgress.h"
+#include "levels/map/gifts/RestaurantCompleteRewardData.h"
+#include "levels/restaurants/RestaurantConfig.h"
+
+namespace {
+
+const RestaurantCompleteRewards& GiftOf(int restaurant) {
+    return LevelSelectionView::Current().restaurantCompleteRewardData->Gift(MapProgress::RegionIndex(), restaurant);
+}
+
+int AmountIn(const RestaurantCompleteRewards& gift, Items item) {
+    int amount = 0;
+    for (const EachrestaurantRewardData& reward : gift.eachrestaurantRewardDatas) {
+        if (reward.items == item) amount += reward.quentity;
+    }
+    return amount;
+}
+
+}  // namespace
+
+void Audit::Relaunch(Driver& game, double hours) {
+    const std::string before = ToJson(PlayerManager::instance->playerData);
+    game.Kill();
+    game.MoveClock(hours);
+    game.Start();
+    game.WaitFor("Play");
+    const std::string after = ToJson(PlayerManager::instance->playerData);
+    if (after != before) throw DriverError(fmt::format("a restart turned the profile\n{}\ninto\n{}", before, after));
+}
+
+void Audit::ClaimGift(Driver& game) {
+    const PlayerManager& player = *PlayerManager::instance;
+    const RestaurantCompleteRewards& gift = GiftOf(MapProgress::Progress().cr);
+    const std::pair due{player.SecondaryCurrency() + AmountIn(gift, Items::COINS),
+                        player.PrimaryCurrency() + AmountIn(gift, Items::GEMS)};
+    MapMoves::ClaimGift(game);
+    const std::pair owned{player.SecondaryCurrency(), player.PrimaryCurrency()};
+    if (owned != due) throw DriverError(fmt::format("a gift left {} coins and gems instead of {}", owned, due));
+}
+
+void Audit::NothingWasMissed(Driver& game, int level) {
+    std::vector<std::string> missed;
+    for (const Lesson& lesson : Lessons::ALL) {
+        if (lesson.level <= level && !game.StoredInt(lesson.flag)) missed.emplace_back(lesson.flag);
+    }
+    const RestaurantConfigHolder& restaurants = MapProgress::Restaurants();
+    for (int index = 0; index < std::ssize(restaurants.configs); ++index) {
+        const bool isDue = MapProgress::LevelNumber(restaurants.LevelsBefore(index + 1) - 1) <= level;
+        if (isDue && !GiftOf(index).isTaken)
+            missed.push_back("the gift of " + restaurants.configs[index]->restaurantID);
+    }
+    if (!missed.empty()) throw DriverError(fmt::format("the player never met {}", fmt::join(missed, ", ")));
+}

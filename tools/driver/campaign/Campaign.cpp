@@ -1,0 +1,161 @@
+#include "driver/campaign/Campaign.h"
+
+#include <fmt/ranges.h>
+
+#include "driver/Driver.h"
+#include "driver/MapMoves.h"
+#include "driver/Sight.h"
+#include "driver/campaign/Audit.h"
+#include "driver/campaign/Interruptions.h"
+#include "driver/campaign/Itinerary.h"
+#include "driver/campaign/Shopper.h"
+#include "driver/players/TestPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "framework/scenes/SceneHandler.h"
+#include "levels/LevelManager.h"
+#include "levels/map/LevelSelectionView.h"
+#include "levels/map/MapProgress.h"
+#include "levels/map/buttons/LevelButtonNew.h"
+#include "levels/map/locks/KeyGate.h"
+#include "play/shift/GamePlayManager.h"
+
+namespace {
+
+constexpr int MOST_TURNS_WITHOUT_A_WIN = 1000;
+/// Here the player lets a puri burn and walks away, shift after shift, until no life is left.
+constexpr int IDLE_LEVEL = 9;
+constexpr float SHARE_OF_WINS_BEFORE_A_BREAK = 0.2f;
+/// A restart, lunch, a night and a weekend.
+const std::vector<double> BREAK_HOURS{0, 1, 16, 16, 60};
+
+/// Looks at the screen and does the next thing, so that nothing depends on what a tutorial or a restart has left open.
+class Journey {
+public:
+    Journey(const Campaign& campaign, Driver& game)
+        : campaign(campaign),
+          game(game),
+          itinerary(campaign.lastLevel, campaign.playsEveryShift),
+          whims(game.options.seed) {}
+
+    void Travel() {
+        game.Start();
+        while (!hasArrived) {
+            if (++turnsWithoutAWin > MOST_TURNS_WITHOUT_A_WIN) throw DriverError("the player is stuck" + Screenful());
+            TakeTurn();
+            if (!game.log.Failures().empty()) throw DriverError(game.log.Failures().front());
+        }
+        Audit::NothingWasMissed(game, campaign.lastLevel);
+    }
+
+private:
+    void TakeTurn() {
+        game.Frames();
+        if (AnswerInterruption(game, whims.Range(0, 2) == 0 ? Pace::FAST : Pace::SLOW)) return;
+        switch (Scenes::Current()) {
+            case SceneHandler::START_SCENE: game.WaitFor("Play"); return Choose(game, "Play");
+            case SceneHandler::MAP_SCENE: return OnMap();
+            case SceneHandler::UPGRADE_SCENE: return InShop();
+            case SceneHandler::RESTAURANT_SCENE: return InKitchen();
+        }
+    }
+
+    void OnMap() {
+        if (game.IsVisible("Gift Screen")) return ClaimGift();
+        if (game.CanTap("No Lives Popup/Watch")) return RegainLives();
+        if (game.CanTap("Level Popup/Play")) return AtLevelPopup();
+        if (ChooseIfReached(game, "Open Popup/Open")) return campaign.tell("opened a lock");
+        if (!game.CanTap("HUD/Settings")) return CloseWhatIsOpen();
+
+        const LevelSelectionView& map = LevelSelectionView::Current();
+        if (const std::optional<int> level = itinerary.NextLevel())
+            return Visit(map.levelButtons.at(*level - 1)->Object());
+        if (itinerary.IsGateDue()) return Visit(map.Gate()->Object());
+        hasArrived = true;
+    }
+
+    void Visit(const SceneObject& place) {
+        MapMoves::ScrollTo(game, place);
+        game.Tap(place);
+        game.Wait(1);
+    }
+
+    void CloseWhatIsOpen() {
+        if (!ChooseIfReached(game, "Close")) game.Wait(0.5f);
+    }
+
+    void AtLevelPopup() {
+        const int level = LevelSelectionView::Current().GetSelectedLevelIndex() + 1;
+        if (level != itinerary.NextLevel()) return Choose(game, "Level Popup/Close");
+        shiftName = game.TextOf("Level Popup/Title");
+        Choose(game, WishBefore(level) ? "Level Popup/Kitchen" : "Level Popup/Play");
+    }
+
+    void ClaimGift() {
+        Audit::ClaimGift(game);
+        campaign.tell("opened a gift box");
+    }
+
+    /// A video the first time, and from then on a night's rest.
+    void RegainLives() {
+        campaign.tell("has no lives");
+        if (std::exchange(hasRunOutOfLives, true)) return TakeBreak(16);
+        Choose(game, "No Lives Popup/Watch");
+    }
+
+    void InShop() {
+        if (!game.CanTap("Back")) return CloseWhatIsOpen();
+        const std::optional<Purchase> wish = WishBefore(itinerary.NextLevel().value());
+        if (!wish) return Choose(game, "Back");
+        Buy(game, *wish);
+        campaign.tell(fmt::format("bought an upgrade for {} coins", wish->cost));
+    }
+
+    void InKitchen() {
+        if (GamePlayManager::instance->IsOver()) return LeaveShift();
+        const int level = MapProgress::LevelNumber(LevelManager::instance->levelIndex);
+        if (level == IDLE_LEVEL && !hasRunOutOfLives) return Idle();
+
+        const ShiftResult result = STEADY.Play(game);
+        campaign.tell(fmt::format("{} {} with a score of {}", result.isWon ? "won" : "lost", shiftName, result.score));
+        itinerary.Note(result.isWon);
+        if (result.isWon) turnsWithoutAWin = 0;
+        isBreakDue = result.isWon && whims.Range(0.f, 1.f) < SHARE_OF_WINS_BEFORE_A_BREAK;
+        // A tutorial may still come over the result.
+        game.Wait(2);
+    }
+
+    void Idle() {
+        ChooseIfReached(game, "Puri Slot");
+        game.Wait(4);
+    }
+
+    void LeaveShift() {
+        if (std::exchange(isBreakDue, false)) return TakeBreak(whims.Pick(BREAK_HOURS));
+        if (!ChooseIfReached(game, "Great")) CloseWhatIsOpen();
+    }
+
+    void TakeBreak(double hours) {
+        campaign.tell(fmt::format("came back after {} hours", hours));
+        Audit::Relaunch(game, hours);
+    }
+
+    std::string Screenful() {
+        return fmt::format("\n  texts: {}\n  taps reach: {}", game.Texts(), Sight::TapTargets());
+    }
+
+    const Campaign& campaign;
+    Driver& game;
+    Itinerary itinerary;
+    /// A stream of its own, so that the game's draws stay as they are.
+    Random whims;
+    std::string shiftName;
+    int turnsWithoutAWin = 0;
+    bool hasRunOutOfLives = false;
+    bool isBreakDue = false;
+    bool hasArrived = false;
+};
+
+}  // namespace
+
+void Campaign::Play(Driver& game) const { Journey(*this, game).Travel(); }

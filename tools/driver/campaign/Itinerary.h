@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+/// Decides where on the current region's map a player goes next. Its answers count levels from 1 in that region.
+class Itinerary {
+public:
+    /// `lastLevel` counts through all regions.
+    Itinerary(int lastLevel, bool playsEveryShift) : lastLevel(lastLevel), playsEveryShift(playsEveryShift) {}
+
+    /// The first open level that lacks its key. After repeated losses, an earlier one that still pays coins.
+    std::optional<int> NextLevel() const;
+    /// Whether the lock or gift box after the open levels is on the way, and has yet to be opened.
+    bool IsGateDue() const;
+    void Note(bool isWon) { lossesInARow = isWon ? 0 : lossesInARow + 1; }
+
+private:
+    std::optional<int> FirstUnfinishedLevel(int from, int to) const;
+
+    int lastLevel;
+    bool playsEveryShift;
+    int lossesInARow = 0;
+};
