@@ -80,6 +80,15 @@ TEST_F(ProgramsTest, AScriptTapsReadsAndTakesPictures) {
     EXPECT_THAT(ReadWholeFile(folder.Path() / "my shots/served.png"), testing::StartsWith("\x89PNG"));
 }
 
+TEST_F(ProgramsTest, ShiftsAreReportedAsCsv) {
+    const Outcome outcome = Run("playtest shifts --player novice --seeds 2 --levels 2-2");
+
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_THAT(outcome.output, testing::MatchesRegex("level,shift,player,seeds,wins,target,median_score\n"
+                                                      "(2,[123],novice,2,[012],[0-9]+,[0-9]+\n){3}"));
+    EXPECT_FALSE(Run("playtest shifts --levels 900-901").succeeded);
+}
+
 TEST_F(ProgramsTest, AScriptFailsAtTheLineThatCannotBePlayed) {
     for (const std::string step : {"tap \"Thanks\"", "tap 10", "wait 1 2", "key shift", "dance"}) {
         Write("script", "wait 0.1\n" + step + "\n");

@@ -55,7 +55,11 @@ ShiftGoal DrawGoal(const Outline& shift, Random& random) {
     return goal;
 }
 
-bool IsKnownBy(const Outline& shift, const ShiftGoal& goal) {
+bool Suits(const Outline& shift, const ShiftGoal& goal) {
+    // Likes can be won in any kitchen, and these shifts are to reward a good one.
+    const bool isFinale = shift.number.shift == SHIFTS_PER_LEVEL && shift.hardness >= RACING_HARDNESS;
+    if (isFinale && !shift.venue->IsFirstOfGame() && goal.levelTarget == LevelTarget::LIKES) return false;
+
     const auto isKnown = [&shift](auto part) {
         const auto first = shift.plan->firstLevelWith.find(NameOf(part));
         return first == shift.plan->firstLevelWith.end() || first->second <= shift.number.level;
@@ -69,7 +73,9 @@ int Sameness(const ShiftGoal& goal, const std::vector<ShiftGoal>& neighbours) {
     for (const ShiftGoal& other : neighbours) {
         const bool hasRule = goal.specialConstraint != SpecialConstraint::NO_CONSTRAINT;
         sameness += goal == other ? 10 : 0;
-        sameness += goal.levelTarget == other.levelTarget && goal.mainConstraint == other.mainConstraint;
+        const bool isAllowedTwice =
+            goal.levelTarget == LevelTarget::COINS && goal.mainConstraint != other.mainConstraint;
+        sameness += goal.levelTarget == other.levelTarget && !isAllowedTwice;
         sameness += hasRule && goal.specialConstraint == other.specialConstraint;
     }
     return sameness;
@@ -79,7 +85,7 @@ ShiftGoal ChooseGoal(const Outline& shift, const std::vector<ShiftGoal>& neighbo
     ShiftGoal best;
     for (int draw = 0; draw < MOST_DRAWS; ++draw) {
         const ShiftGoal goal = DrawGoal(shift, random);
-        if (!IsKnownBy(shift, goal)) continue;
+        if (!Suits(shift, goal)) continue;
         if (Sameness(goal, neighbours) == 0) return goal;
         if (Sameness(goal, neighbours) < Sameness(best, neighbours)) best = goal;
     }

@@ -3,28 +3,28 @@ local kitchen = (import 'lib/kitchen.libsonnet')('vada-pav');
 local s = import 'lib/scene.libsonnet';
 
 local items = {
-  vadaPav: kitchen.stockItem('vadaPav', 'Vada Pav', 'pav-tray-#', prices=[3, 4, 5], upgrades=[240, 600], opens=11),
-  vada: kitchen.stockItem('vada', 'Vada', 'vada-platter-#', prices=[4, 6, 8], upgrades=[320, 780], opens=11),
-  plates: kitchen.platesItem('vadaPavPlates', 'Plates', 'plate-#', servings=[2, 3, 4], upgrades=[220, 560], opens=11),
+  vadaPav: kitchen.stockItem('vadaPav', 'Vada Pav', 'pav-tray-#', prices=[3, 4, 5], upgrades=[240, 780], opens=11),
+  vada: kitchen.stockItem('vada', 'Vada', 'vada-platter-#', prices=[4, 6, 8], upgrades=[320, 1020], opens=11),
+  plates: kitchen.platesItem('vadaPavPlates', 'Plates', 'plate-#', servings=[2, 3, 4], upgrades=[220, 720], opens=11),
   pans: kitchen.equipmentItem(
-    'vadaPans', 'Vada Pans', 'pan-#', servings=[1, 2, 3], cookTimes=[4, 4, 3], burnTimes=[8, 8, 8], upgrades=[260, 700], opens=11
+    'vadaPans', 'Vada Pans', 'pan-#', servings=[1, 2, 3], cookTimes=[4, 4, 3], burnTimes=[8, 8, 8], upgrades=[260, 920], opens=11
   ),
   juicer: kitchen.equipmentItem(
-    'juicer', 'Juicer', 'juicer-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], upgrades=[240, 600], opens=11
+    'juicer', 'Juicer', 'juicer-#', servings=[1, 2, 3], cookTimes=[5, 4, 3], upgrades=[240, 780], opens=11
   ),
-  juice: kitchen.specialItem('mangoJuice', 'Mango Juice', 'juice-#', prices=[4, 6, 8], upgrades=[220, 540], opens=11),
+  juice: kitchen.specialItem('mangoJuice', 'Mango Juice', 'juice-#', prices=[4, 6, 8], upgrades=[220, 700], opens=11),
 
-  pavBhaji: kitchen.stockItem('pavBhaji', 'Pav Bhaji', 'pav-platter-#', prices=[3, 4, 5], upgrades=[260, 640], opens=13),
-  bhaji: kitchen.stockItem('bhaji', 'Bhaji', 'vegetable-platter-#', prices=[5, 7, 9], upgrades=[360, 840], opens=13),
-  trays: kitchen.platesItem('pavBhajiTrays', 'Trays', 'tray-#', servings=[2, 3, 4], upgrades=[240, 600], opens=13),
+  pavBhaji: kitchen.stockItem('pavBhaji', 'Pav Bhaji', 'pav-platter-#', prices=[3, 4, 5], upgrades=[260, 840], opens=13),
+  bhaji: kitchen.stockItem('bhaji', 'Bhaji', 'vegetable-platter-#', prices=[5, 7, 9], upgrades=[360, 1100], opens=13),
+  trays: kitchen.platesItem('pavBhajiTrays', 'Trays', 'tray-#', servings=[2, 3, 4], upgrades=[240, 780], opens=13),
   griddles: kitchen.equipmentItem(
-    'bhajiPans', 'Bhaji Pans', 'griddle-#', servings=[1, 2, 3], cookTimes=[4, 4, 3], burnTimes=[8, 8, 8], upgrades=[300, 760], opens=13
+    'bhajiPans', 'Bhaji Pans', 'griddle-#', servings=[1, 2, 3], cookTimes=[4, 4, 3], burnTimes=[8, 8, 8], upgrades=[300, 980], opens=13
   ),
 
-  chutney: kitchen.stockItem('chutney', 'Chutney', 'chutney-bowl-#', prices=[2, 3, 5], upgrades=[180, 440], opens=14),
-  onion: kitchen.stockItem('onionBhaji', 'Onion Rings', 'onion-bowl-#', prices=[2, 3, 5], upgrades=[180, 440], opens=16),
-  chilli: kitchen.stockItem('chilli', 'Chilli', 'chilli-bowl-#', prices=[3, 4, 5], upgrades=[200, 480], opens=18),
-  lemon: kitchen.stockItem('lemon', 'Lemon', 'lemon-bowl-#', prices=[3, 4, 5], upgrades=[220, 500], opens=23),
+  chutney: kitchen.stockItem('chutney', 'Chutney', 'chutney-bowl-#', prices=[2, 3, 5], upgrades=[180, 580], opens=14),
+  onion: kitchen.stockItem('onionBhaji', 'Onion Rings', 'onion-bowl-#', prices=[2, 3, 5], upgrades=[180, 580], opens=16),
+  chilli: kitchen.stockItem('chilli', 'Chilli', 'chilli-bowl-#', prices=[3, 4, 5], upgrades=[200, 620], opens=18),
+  lemon: kitchen.stockItem('lemon', 'Lemon', 'lemon-bowl-#', prices=[3, 4, 5], upgrades=[220, 640], opens=23),
 };
 
 // The raw vegetables, which fade from over the curry as it cooks.
