@@ -13,21 +13,29 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-/// Of so many controls that can be reached, the one tapped least is chosen.
-constexpr int CONTROLS_COMPARED = 2;
+/// Of up to so many controls that can be reached, the one tapped least is chosen.
+constexpr int MOST_CONTROLS_COMPARED = 5;
+constexpr int LONGEST_LURK_FRAMES = 240;
 constexpr std::array PAUSE_FRAMES{0, 0, 2, 6, 12, 20, 30, 45, 90, 200};
 constexpr std::array CLOCK_HOURS{0.1, 0.5, 3., 14., 24., 24., 49., 24. * 400, -0.2, -5., -30.};
 const std::array WINDOWS{Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1024, 768), Vec2(640, 360), Vec2(900, 1400)};
+
+/// Its path without numbers, so that all the levels count as one control.
+std::string KindOf(const SceneObject& control) {
+    std::string path = control.Path();
+    std::erase_if(path, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return path;
+}
 
 }  // namespace
 
 void Mischief::Make() {
     static constexpr std::pair<int, void (Mischief::*)()> DEEDS_PER_THOUSAND[] = {
-        {530, &Mischief::Tap},     {80, &Mischief::DoubleTap},     {40, &Mischief::TapAnywhere},
-        {50, &Mischief::TapAgain}, {70, &Mischief::TapInOneFrame}, {60, &Mischief::TapAboutQuickly},
-        {25, &Mischief::HoldDown}, {60, &Mischief::Drag},          {10, &Mischief::TurnWheel},
-        {45, &Mischief::PressKey}, {13, &Mischief::MoveClock},     {10, &Mischief::ResizeWindow},
-        {7, &Mischief::Restart},
+        {450, &Mischief::Tap},      {80, &Mischief::DoubleTap},     {40, &Mischief::TapAnywhere},
+        {50, &Mischief::TapAgain},  {80, &Mischief::TapInOneFrame}, {80, &Mischief::TapAboutQuickly},
+        {50, &Mischief::Pounce},    {25, &Mischief::HoldDown},      {55, &Mischief::Drag},
+        {10, &Mischief::TurnWheel}, {45, &Mischief::PressKey},      {5, &Mischief::Dawdle},
+        {13, &Mischief::MoveClock}, {10, &Mischief::ResizeWindow},  {7, &Mischief::Restart},
     };
     int draw = random.Range(0, 1000);
     const auto* deed = DEEDS_PER_THOUSAND;
@@ -51,16 +59,16 @@ Vec2 Mischief::ControlPoint() {
     random.Shuffle(controls);
 
     std::string chosen;
-    int compared = 0;
+    int toCompare = random.Range(0, MOST_CONTROLS_COMPARED) + 1;
     for (const Ref<SceneObject>& control : controls) {
         const Vec2 share{random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f)};
         const Vec2 point = Screen::FromWorld(control->GetComponent<TapArea>()->WorldRect().At(share));
         if (game.GetEngine().TargetAt(point) != control) continue;
-        if (const std::string path = control->Path(); chosen.empty() || timesTapped[path] < timesTapped[chosen]) {
+        if (const std::string path = KindOf(*control); chosen.empty() || timesTapped[path] < timesTapped[chosen]) {
             chosen = path;
             lastPoint = point;
         }
-        if (++compared == CONTROLS_COMPARED) break;
+        if (--toCompare == 0) break;
     }
     ++timesTapped[chosen];
     Log::Info("monkey: frame {}: aims at {}", Time::Frame(), chosen);
@@ -101,6 +109,17 @@ void Mischief::TapAboutQuickly() {
         game.Frames(random.Range(0, 4));
     }
 }
+
+void Mischief::Pounce() {
+    Log::Info("monkey: lies in wait");
+    const auto hasChanged = [&, before = Sight::Controls()] {
+        return !game.IsRunning() || Sight::Controls() != before;
+    };
+    for (int frame = 0; frame < LONGEST_LURK_FRAMES && !hasChanged(); ++frame) game.Frames();
+    random.Range(0, 2) == 0 ? TapInOneFrame() : TapAboutQuickly();
+}
+
+void Mischief::Dawdle() { game.Wait(random.Range(10.f, 40.f)); }
 
 void Mischief::HoldDown() {
     Log::Info("monkey: holds the press");

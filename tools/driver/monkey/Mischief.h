@@ -22,6 +22,9 @@ private:
     void TapAgain();
     void TapInOneFrame();
     void TapAboutQuickly();
+    /// Taps in the very frame after a control has come or gone.
+    void Pounce();
+    void Dawdle();
     void HoldDown();
     void Drag();
     void TurnWheel();
@@ -38,6 +41,6 @@ private:
     Driver& game;
     Random& random;
     Vec2 lastPoint{0};
-    /// By the control's path.
+    /// By the kind of control.
     std::map<std::string, int> timesTapped;
 };

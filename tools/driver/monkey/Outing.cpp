@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <numeric>
 
+#include "driver/DailyTasks.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/monkey/Mischief.h"
@@ -38,6 +40,9 @@ int ShiftsWon(const PlayerData& profile) {
 }
 
 int OpenSegments(const PlayerData& profile) { return profile.regionInfo->regionProgresses.at(0).os; }
+
+/// Breaks off a spell of good play.
+struct Distraction {};
 
 class Outing {
 public:
@@ -79,6 +84,7 @@ private:
                        .offers = random.Pick(COUNTS)}
             .Launch(game);
         EnergyManager::Instance->UseEnergy(EnergyManager::EnergyAmount() - random.Pick(LIVES));
+        if (random.Range(0, 3) == 0) FinishDailyTasks();
     }
 
     void PlayRound() {
@@ -104,7 +110,15 @@ private:
         game.Wait(1);
         if (!shift || shift->currentGameState != GameState::RUNNING || Scheduler::Current().Modal()) return;
         Log::Info("monkey: plays well");
-        STEADY.Play(game);
+        const long playsUntil = random.Range(0, 4) == 0 ? report.frames + random.Range(0, 4000) : LONG_MAX;
+        const bool stopsAtTheEnd = random.Range(0, 2) == 0;
+        losesInterest = [=, this] { return report.frames >= playsUntil || (stopsAtTheEnd && shift->IsOver()); };
+        try {
+            STEADY.Play(game);
+        } catch (const Distraction&) {
+            Log::Info("monkey: loses interest");
+        }
+        losesInterest = nullptr;
     }
 
     void Observe(ProgressWatch& watch) {
@@ -112,6 +126,11 @@ private:
         if (Time::Frame() == 1) ++report.launches;
         if (const std::vector<std::string> errors = game.log.Failures(); !errors.empty()) throw DriverError(errors[0]);
         watch.Look();
+        NoteTutorial();
+        if (losesInterest && losesInterest()) throw Distraction();
+    }
+
+    void NoteTutorial() {
         if (!TutorialManager::IsRunning()) return;
         const std::string& tutorial = TutorialManager::instance->currentTutorial->Object().name;
         if (std::ranges::count(report.tutorials, tutorial) == 0) report.tutorials.push_back(tutorial);
@@ -121,6 +140,7 @@ private:
     Random random;
     Mischief mischief;
     OutingReport report;
+    std::function<bool()> losesInterest;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ struct OutingReport {
     void Describe(Fields& fields);
 };
 
-constexpr long FRAMES_PER_OUTING = 25'000;
+constexpr long FRAMES_PER_OUTING = 20'000;
 
 /// Gives the monkey a player, drawn by the seed, for at least so many frames. Spells of mischief alternate with finding
 /// the way back to a level, which is often played well. Throws at the first fault; the same seed repeats it.
