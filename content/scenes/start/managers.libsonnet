@@ -25,6 +25,7 @@ local newPlayer = {
     manager('DataManager'),
     manager('UIManager', { initialUI: '/Persistent UI' }),
     manager('SceneHandler'),
+    manager('GameManager'),
     manager('AdsControl'),
     manager('IAPManager', {
       products: [product.id for product in products.gemPacks + [products.specialOffer]],
@@ -48,5 +49,5 @@ local newPlayer = {
     manager('TutorialManager'),
     manager('DailyTaskManager', { dailyTaskData: '.', taskLength: 3 })
     + s.with('DailyTaskData', import 'scenes/start/daily-tasks.libsonnet'),
-  ]) + s.with('DontDestroyHandler', { notToDestroyObjects: ['.', '/Persistent UI'] }),
+  ]) + s.with('GeneralManager') + s.with('DontDestroyHandler', { notToDestroyObjects: ['.', '/Persistent UI'] }),
 ]

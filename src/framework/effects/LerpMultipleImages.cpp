@@ -7,8 +7,8 @@ REGISTER_COMPONENTS(LerpMultipleImages);
 
 void LerpMultipleImages::Describe(Fields& fields) {
     REQUIRED_FIELDS(shopIcon);
-    FIELDS(images, animationCurve, scaleCurve, iconGradient, maximumScale, speed, waitTimeForEach,
-           waitTimeForAnimation);
+    FIELDS(images, animationCurve, scaleCurve, iconGradient, maximumScale);
+    FIELDS(speed, waitTimeForEach, waitTimeForAnimation);
     OPERATION(PlayAnimation);
 }
 

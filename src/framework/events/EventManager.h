@@ -10,14 +10,21 @@
 namespace EventManager {
 
 // Balances and rewards
-inline Signal<int> onPrimaryCurrencyChanged;
-inline Signal<int> onSecondaryCurrencyChanged;
-inline Signal<int> onDazzlersChanged;
-inline Signal<int> onRewardGems;
-inline Signal<int> onRewardCoins;
-inline Signal<Items, int> onRewardClaim;
-inline Signal<> onItemUpgrade;
-inline Signal<const std::string&> onIAPDone;
+using OnValueChanged = Signal<int>;
+using OnRewardGems = Signal<int>;
+using OnRewardCoins = Signal<int>;
+using OnRewardClaim = Signal<Items, int>;
+using OnItemUpgrade = Signal<>;
+using OnIAPDone = Signal<const std::string&>;
+
+inline OnValueChanged onPrimaryCurrencyChanged;
+inline OnValueChanged onSecondaryCurrencyChanged;
+inline OnValueChanged onDazzlersChanged;
+inline OnRewardGems onRewardGems;
+inline OnRewardCoins onRewardCoins;
+inline OnRewardClaim onRewardClaim;
+inline OnItemUpgrade onItemUpgrade;
+inline OnIAPDone onIAPDone;
 
 inline void RaiseOnPCChanged(int gems) { onPrimaryCurrencyChanged.Raise(gems); }
 inline void RaiseOnSCChanged(int coins) { onSecondaryCurrencyChanged.Raise(coins); }
@@ -29,10 +36,12 @@ inline void RaiseOnItemUpgrade() { onItemUpgrade.Raise(); }
 inline void RaiseOnIAPDone(const std::string& productId) { onIAPDone.Raise(productId); }
 
 // Rewarded videos
-inline Signal<> onDoubleCoins;
-inline Signal<> onExtraLife;
-inline Signal<> onDoubleDailyReword;
-inline Signal<> onFreeGemsReward;
+using OnRewardedAd = Signal<>;
+
+inline OnRewardedAd onDoubleCoins;
+inline OnRewardedAd onExtraLife;
+inline OnRewardedAd onDoubleDailyReword;
+inline OnRewardedAd onFreeGemsReward;
 
 inline void RaiseOnDoubleCoins() { onDoubleCoins.Raise(); }
 inline void RaiseOnExtraLife() { onExtraLife.Raise(); }
@@ -40,10 +49,14 @@ inline void RaiseOnDobleDailyRewards() { onDoubleDailyReword.Raise(); }
 inline void RaiseOnFreeGemsReward() { onFreeGemsReward.Raise(); }
 
 // Lives
-inline Signal<int> onEnergyChange;
-inline Signal<> onEnergyfull;
-inline Signal<> onInfiniteLifeStart;
-inline Signal<> onInfiniteLifeOver;
+using OnEnergyAmountChange = Signal<int>;
+using OnEnergyFull = Signal<>;
+using OnEnergyTypeChange = Signal<>;
+
+inline OnEnergyAmountChange onEnergyChange;
+inline OnEnergyFull onEnergyfull;
+inline OnEnergyTypeChange onInfiniteLifeStart;
+inline OnEnergyTypeChange onInfiniteLifeOver;
 
 inline void RaiseOnEnergyAmountChange(int lives) { onEnergyChange.Raise(lives); }
 inline void RaiseOnEnergyFull() { onEnergyfull.Raise(); }
@@ -51,10 +64,15 @@ inline void RaiseOnInfiniteLifeStart() { onInfiniteLifeStart.Raise(); }
 inline void RaiseOnInfiniteLifeOver() { onInfiniteLifeOver.Raise(); }
 
 // Lollipops
-inline Signal<> onLolipopAmountChange;
-inline Signal<> onLolipopStorageChange;
-inline Signal<> onTimeTickComplete;
-inline Signal<> onUILolipopClick;
+using OnLolipopAmountChange = Signal<>;
+using OnLolipopStorageChange = Signal<>;
+using OnTimeTickComplete = Signal<>;
+using OnUILolipopClick = Signal<>;
+
+inline OnLolipopAmountChange onLolipopAmountChange;
+inline OnLolipopStorageChange onLolipopStorageChange;
+inline OnTimeTickComplete onTimeTickComplete;
+inline OnUILolipopClick onUILolipopClick;
 
 inline void RaiseOnLilopopAmountChange() { onLolipopAmountChange.Raise(); }
 inline void RaiseOnLolipopStorageChange() { onLolipopStorageChange.Raise(); }
@@ -62,25 +80,36 @@ inline void RaiseOnTimeTickCompelte() { onTimeTickComplete.Raise(); }
 inline void RaiseOnUILolipopClcik() { onUILolipopClick.Raise(); }
 
 // Daily and happiness tasks
-inline Signal<> onDailyTaskFeedBack;
-inline Signal<> onRefreshTask;
-inline Signal<> onHappinessTaskCompelte;
+using OnDailyTaskFeedBack = Signal<>;
+using OnRefreshTask = Signal<>;
+using OnHappinessTaskComplte = Signal<>;
+
+inline OnDailyTaskFeedBack onDailyTaskFeedBack;
+inline OnRefreshTask onRefreshTask;
+inline OnHappinessTaskComplte onHappinessTaskCompelte;
 
 inline void RaiseOnDailyTaskFeedBack() { onDailyTaskFeedBack.Raise(); }
 inline void RaiseOnRefreshTask() { onRefreshTask.Raise(); }
 inline void RaiseOnHappinessTaskComplte() { onHappinessTaskCompelte.Raise(); }
 
 // The shift
-inline Signal<> onPlayerTimeOut;
-inline Signal<> onFoodToDustbin;
+using OnPlayerTimeOut = Signal<>;
+using OnFoodToDustbin = Signal<>;
+
+inline OnPlayerTimeOut onPlayerTimeOut;
+inline OnFoodToDustbin onFoodToDustbin;
 
 inline void RaiseOnPlayerTimeOut() { onPlayerTimeOut.Raise(); }
 inline void RaiseOnFoodToDustbin() { onFoodToDustbin.Raise(); }
 
 // Scenes and the map
-inline Signal<> onLoadingFinished;
-inline Signal<> onWorldButtonClick;
-inline Signal<> onDownloadError;
+using OnLoadingFinished = Signal<>;
+using OnWorldButtonClick = Signal<>;
+using OnDownloadError = Signal<>;
+
+inline OnLoadingFinished onLoadingFinished;
+inline OnWorldButtonClick onWorldButtonClick;
+inline OnDownloadError onDownloadError;
 
 inline void RaiseOnLoadingFinished() { onLoadingFinished.Raise(); }
 inline void RaiseOnWorldButtonClick() { onWorldButtonClick.Raise(); }

@@ -5,7 +5,8 @@
 #include "engine/core/Random.h"
 #include "framework/helpers/WrenfoldHelper.h"
 
-namespace Extentions {
+/// What lists and texts can do beyond their own operations.
+namespace CustomExtensions::Extentions {
 
 /// Permutes a list in place, drawing from the game's one random stream.
 template <class List>
@@ -15,4 +16,6 @@ void Shuffle(List& list) {
 
 inline void CopyToClipboard(const std::string& text) { WrenfoldHelper::SetClipboard(text); }
 
-}  // namespace Extentions
+}  // namespace CustomExtensions::Extentions
+
+namespace Extentions = CustomExtensions::Extentions;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,12 @@ std::string SerializeObject(const T& record) {
 template <class T>
 std::optional<T> DeserializeObject(std::string_view json) {
     return FromJson<T>(json);
+}
+
+/// Always refuses: a map is stored as a member of a record, and read with it.
+template <class Key, class T>
+std::map<Key, T> DeserializeObjectDictionary(std::string_view /*json*/) {
+    throw std::logic_error("reading a map by itself is not implemented");
 }
 
 [[nodiscard]] bool WriteFile(const std::string& path, const std::string& text);
@@ -46,5 +54,8 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 /// At the end of the frame.
 void DestroyChildren(SceneObject& parent);
 void DestroyChildrenImmediate(SceneObject& parent);
+
+/// The game gives no feedback by touch.
+inline void VibrateDevice() {}
 
 }  // namespace Utility

@@ -3,7 +3,7 @@
 #include "engine/outside/Device.h"
 #include "engine/outside/Outside.h"
 
-namespace WrenfoldHelper {
+namespace Wrenfold::helpers::WrenfoldHelper {
 
 std::string Clipboard() { return Outside::Get().device->Clipboard(); }
 
@@ -19,4 +19,4 @@ Routine WaitForSomeNormalTime(float seconds, std::function<void()> action) {
     if (action) action();
 }
 
-}  // namespace WrenfoldHelper
+}  // namespace Wrenfold::helpers::WrenfoldHelper

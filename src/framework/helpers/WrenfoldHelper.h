@@ -7,7 +7,7 @@
 #include "engine/scene/Routine.h"
 
 /// Small sums, the clipboard, and waits that end in an action.
-namespace WrenfoldHelper {
+namespace Wrenfold::helpers::WrenfoldHelper {
 
 /// Not clamped. The two `from` bounds must differ.
 constexpr float Remap(float value, float fromMin, float fromMax, float toMin, float toMax) {
@@ -26,4 +26,6 @@ Routine WaitForSomeTime(float seconds, std::function<void()> action);
 /// The same on game time.
 Routine WaitForSomeNormalTime(float seconds, std::function<void()> action);
 
-}  // namespace WrenfoldHelper
+}  // namespace Wrenfold::helpers::WrenfoldHelper
+
+namespace WrenfoldHelper = Wrenfold::helpers::WrenfoldHelper;

@@ -4,14 +4,17 @@
 
 REGISTER_COMPONENTS(AnimateScaleWithCurve);
 
+void ScaleSizes::DescribeSizes(Fields& fields) { FIELDS(startSize, endSize, onDisableSize); }
+
 void ScaleAnimationProfiles::Describe(Fields& fields) {
     DescribeTiming(fields);
-    FIELDS(startSize, endSize, onDisableSize);
+    DescribeSizes(fields);
 }
 
 void AnimateScaleWithCurve::Describe(Fields& fields) {
     CurvePass::Describe(fields);
-    FIELDS(startSize, endSize, onDisableSize, scaleAnimationProfiles);
+    DescribeSizes(fields);
+    FIELDS(scaleAnimationProfiles);
     OPERATION_WITH(SetProfile, int);
 }
 
@@ -19,7 +22,5 @@ void AnimateScaleWithCurve::SetProfile(int profileIndex) {
     const std::optional<ScaleAnimationProfiles>& profile = scaleAnimationProfiles.at(profileIndex);
     if (!profile) return;
     PassTiming::operator=(*profile);
-    startSize = profile->startSize;
-    endSize = profile->endSize;
-    onDisableSize = profile->onDisableSize;
+    ScaleSizes::operator=(*profile);
 }

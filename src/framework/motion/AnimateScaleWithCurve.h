@@ -5,20 +5,22 @@
 
 #include "framework/motion/CurvePass.h"
 
-struct ScaleAnimationProfiles : PassTiming {
+/// The scales at which a pass begins and ends, and at which it rests; shared by the component and its profiles.
+struct ScaleSizes {
     Vec2 startSize{0};
     Vec2 endSize{0};
     Vec2 onDisableSize{1};
 
+    void DescribeSizes(Fields& fields);
+};
+
+struct ScaleAnimationProfiles : PassTiming, ScaleSizes {
     void Describe(Fields& fields);
 };
 
 /// Scales its object along a curve that may overshoot, on real time.
-class AnimateScaleWithCurve final : public CurvePass {
+class AnimateScaleWithCurve final : public CurvePass, public ScaleSizes {
 public:
-    Vec2 startSize{0};
-    Vec2 endSize{0};
-    Vec2 onDisableSize{1};
     std::vector<std::optional<ScaleAnimationProfiles>> scaleAnimationProfiles;
 
     /// Takes over a profile's values; an empty entry changes nothing.

@@ -26,10 +26,8 @@ void MoveWithCurve::Animate() {
 }
 
 Routine MoveWithCurve::Move() {
-    while (true) {
-        co_await Progress(
-            speed, [this](float t) { Object().SetPosition(Lerp(startPosition, endPosition, curve.Evaluate(t))); });
-    }
+    const auto place = [this](float t) { Object().SetPosition(Lerp(startPosition, endPosition, curve.Evaluate(t))); };
+    while (true) co_await Progress(speed, place);
 }
 
 void MoveAndLerpColorWithCurve::Describe(Fields& fields) {

@@ -6,7 +6,7 @@ REGISTER_COMPONENTS(MoveWithCurveAdvance);
 
 void MoveWithCurveProfiles::Describe(Fields& fields) {
     DescribeTiming(fields);
-    FIELDS(startPos, endPos, onDisablePos);
+    DescribePlaces(fields);
 }
 
 void MoveWithCurveAdvance::Describe(Fields& fields) {
@@ -19,7 +19,5 @@ void MoveWithCurveAdvance::SetAnimation(int animationIndex) {
     const MoveWithCurveProfiles& profile = animations.at(animationIndex);
     currentIndexToPlay = animationIndex;
     PassTiming::operator=(profile);
-    startPos = profile.startPos;
-    endPos = profile.endPos;
-    onDisablePos = profile.onDisablePos;
+    MovePlaces::operator=(profile);
 }

@@ -4,11 +4,7 @@
 
 #include "framework/motion/MoveWithCurveOptimized.h"
 
-struct MoveWithCurveProfiles : PassTiming {
-    Vec2 startPos{0};
-    Vec2 endPos{0};
-    Vec2 onDisablePos{1};
-
+struct MoveWithCurveProfiles : PassTiming, MovePlaces {
     void Describe(Fields& fields);
 };
 
@@ -25,4 +21,5 @@ public:
 protected:
     void OnEnable() override { SetAnimation(currentIndexToPlay); }
     Clock RunsOn() const override { return Clock::REAL; }
+    MovePlaces& Authored() override { return animations.at(currentIndexToPlay); }
 };

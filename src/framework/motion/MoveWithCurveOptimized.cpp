@@ -4,7 +4,10 @@
 
 REGISTER_COMPONENTS(MoveWithCurveOptimized, MoveWithCurveWorldOptimized);
 
+void MovePlaces::DescribePlaces(Fields& fields) { FIELDS(startPos, endPos, onDisablePos); }
+
 void MoveWithCurveOptimized::Describe(Fields& fields) {
     CurvePass::Describe(fields);
-    FIELDS(startPos, endPos, onDisablePos, afterAnimaton);
+    DescribePlaces(fields);
+    FIELDS(afterAnimaton);
 }

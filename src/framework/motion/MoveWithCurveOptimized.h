@@ -3,20 +3,26 @@
 #include "engine/scene/Event.h"
 #include "framework/motion/CurvePass.h"
 
-/// Moves its object from one local position to another, on game time.
-class MoveWithCurveOptimized : public CurvePass {
-public:
+/// Where a move begins and ends, and where it rests; shared by the movers and their profiles.
+struct MovePlaces {
     Vec2 startPos{0};
     Vec2 endPos{0};
     Vec2 onDisablePos{1};
+
+    void DescribePlaces(Fields& fields);
+};
+
+/// Moves its object from one local position to another, on game time.
+class MoveWithCurveOptimized : public CurvePass, public MovePlaces {
+public:
     /// Raised when a pass that does not loop has ended.
     Event afterAnimaton;
 
     /// These take the object's present place as one of the three positions.
-    void UseThisPosAsStart() { startPos = Place(); }
-    void UseThisPosAsEnd() { endPos = Place(); }
-    void SetThisAsDeactive() { onDisablePos = Place(); }
-    void SetThisAsEndAndDeactive() { endPos = onDisablePos = Place(); }
+    void UseThisPosAsStart() { Authored().startPos = Place(); }
+    void UseThisPosAsEnd() { Authored().endPos = Place(); }
+    void SetThisAsDeactive() { Authored().onDisablePos = Place(); }
+    void SetThisAsEndAndDeactive() { Authored().endPos = Authored().onDisablePos = Place(); }
 
     void Describe(Fields& fields) override;
 
@@ -25,6 +31,7 @@ protected:
     void ShowRest() override { PutAt(onDisablePos); }
     void OnPassEnded() override { afterAnimaton.Invoke(); }
 
+    virtual MovePlaces& Authored() { return *this; }
     virtual Vec2 Place() const { return Object().LocalPosition(); }
     virtual void PutAt(Vec2 position) { Object().SetLocalPosition(position); }
 };

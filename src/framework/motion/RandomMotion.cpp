@@ -29,7 +29,8 @@ void MoveInsideCircleWithCurve::Update() {
 
 void MoveInsideCircleWithCurve::ChooseNextPoint() {
     lastPoint = Object().LocalPosition();
-    nextPoint = (home + RandomOffset(range)) * axisMultiplier;
+    nextPoint = home + RandomOffset(range);
+    SetMuliplier();
     progress = 0;
 }
 
@@ -41,7 +42,9 @@ void ObjectShake::OnEnable() {
 }
 
 void ObjectShake::Update() {
-    myTransform->SetLocalPosition((home + RandomOffset(shakeOffset) * Time::Delta()) * axisMultiplier);
+    currentPos = home + RandomOffset(shakeOffset) * Time::Delta();
+    SetAxisMultiplication();
+    myTransform->SetLocalPosition(currentPos);
 }
 
 void ObjectShake::OnDisable() {

@@ -13,6 +13,9 @@ public:
     Vec2 axisMultiplier{1};
     Curve animationCurve;
 
+    /// Holds the next point to the axes that `axisMultiplier` allows.
+    void SetMuliplier() { nextPoint *= axisMultiplier; }
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -39,6 +42,9 @@ public:
     /// Multiplies the whole position, so 0 pins a coordinate to 0.
     Vec2 axisMultiplier{1, 0};
 
+    /// Holds the present place to the axes that `axisMultiplier` allows.
+    void SetAxisMultiplication() { currentPos *= axisMultiplier; }
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -48,4 +54,5 @@ protected:
 
 private:
     Vec2 home{0};
+    Vec2 currentPos{0};
 };

@@ -49,8 +49,8 @@ void PlayerManager::Describe(Fields& fields) {
 
 void PlayerManager::Validate() {
     const std::optional<PlayerData> profile = ParseProfile(defaultDataJSON);
-    if (!profile || profile->consumableData->sc.empty())
-        throw ContentError("defaultDataJSON is not a profile with coins");
+    const bool hasCoins = profile && !profile->consumableData->sc.empty();
+    if (!hasCoins) throw ContentError("defaultDataJSON is not a profile with coins");
 }
 
 void PlayerManager::LoadPlayerData() {
@@ -159,7 +159,7 @@ void PlayerManager::SetLevelNo(const std::string& text) {
     SetLevelProgress(levelNo - 1);
     LevelManager::instance->LoadData();
     LevelManager::instance->ResetResultData();
-    if (TutorialManager::instance) TutorialManager::instance->SetProgressOfTurotrialsTo(levelNo - 1);
+    TutorialManager::instance->SetProgressOfTurotrialsTo(levelNo - 1);
 }
 
 void PlayerManager::SetLevelProgress(int levelsWon) {

@@ -7,6 +7,7 @@
 
 struct FullData;
 struct LoginData;
+struct PlainReply;
 
 /// Owns the player's profile. Every setter stores the whole of it at once and checks nothing.
 class PlayerManager final : public Component {
@@ -64,6 +65,12 @@ public:
     /// Records that a level of the current region has `subLevelIndex` shifts won.
     void OnLevelOver(int levelIndex, int subLevelIndex, int score);
 
+    /// Neither opened regions nor achievements are recorded through the profile's owner.
+    void OnRegionOpened(int /*index*/) {}
+    void OnAchievementCompleted(const std::string& /*id*/, int /*progressIndex*/) {}
+    void OnAchievementClaimed(const std::string& /*id*/, int /*claimIndex*/) {}
+
+    /// A total for this run only.
     void SetSpendCoins(int amount) { spendCoins += amount; }
     int GetSpendCoinAmount() const { return spendCoins; }
     void PrintData() const;
@@ -98,7 +105,11 @@ private:
     bool ReadStoredProfile();
     void SetLevelProgress(int levelsWon);
     void OnLoginSuccess(const LoginData& reply);
+    void OnLoginFBSuccess(const LoginData& reply) { OnLoginSuccess(reply); }
     void OnDetailsRecieved(const FullData& reply);
+    static void OnBoostUpdateSuccess(const PlainReply& reply);
+    static void OnLevelUpdateSuccess(const PlainReply& reply);
+    static void OnUpgradeSuccess(const PlainReply& reply);
 
     int spendCoins = 0;
 };

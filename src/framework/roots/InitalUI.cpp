@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Templates.h"
 #include "framework/events/EventManager.h"
+#include "framework/helpers/WrenfoldHelper.h"
 #include "framework/loading/Loading.h"
 #include "services/ads/AdsControl.h"
 
@@ -23,8 +24,8 @@ void RaiseReward(AdRewardType type) {
 }  // namespace
 
 void InitalUI::Describe(Fields& fields) {
-    REQUIRED_FIELDS(loadingView, adsMessagePopUp, LoadingView, commonUIParent);
-    FIELDS(internetFailPopUp, tutorialView, adLoadingTime);
+    REQUIRED_FIELDS(loadingView, internetFailPopUp, adsMessagePopUp, LoadingView, commonUIParent);
+    FIELDS(adLoadingTime);
 }
 
 bool InitalUI::IsLoading() const { return loadingView->Object().IsActiveSelf(); }
@@ -34,8 +35,7 @@ void InitalUI::GenerateAdWithLoading(AdRewardType type) {
     StopAllRoutines();
     DestroyLoading();
     loading = ShowCopyOf(*LoadingView);
-    After(
-        adLoadingTime, [this, type] { ShowRewardedVideo(type); }, Clock::REAL);
+    StartRoutine(WrenfoldHelper::WaitForSomeTime(adLoadingTime, [this, type] { ShowRewardedVideo(type); }));
 }
 
 void InitalUI::ShowRewardedVideo(AdRewardType type) {

@@ -14,8 +14,7 @@ public:
     static constexpr int UPGRADE_SCENE = 3;
     static constexpr int REGIONS_SCENE = 4;
 
-    /// Shows the loading screen and replaces the current scene. It takes the place of a
-    /// switch that is still under way.
+    /// Shows the loading screen and replaces the current scene. It takes the place of a switch still under way.
     void LoadScene(int buildIndex);
     void UnLoadScene(int buildIndex);
 

@@ -35,29 +35,29 @@ std::string NextVersion(PlayerManager& player) {
     return ToJson(player.Version());
 }
 
-/// Sends an update: its own leading fields, then the balances and its type, then any further ones.
-template <class Reply>
-void PostUpdate(PlayerManager& player, const std::string& type, Form form, const Form& trailing = {}) {
+/// An update's form: the player, its own fields, then the balances and its type.
+Form UpdateForm(const PlayerManager& player, const std::string& type, Form form) {
     form.insert(form.begin(), {"userId", player.PlayerID()});
     form.emplace_back("pc", ToJson(player.PrimaryCurrency()));
     form.emplace_back("scIndex", ToJson(LevelManager::instance->GetCurrentRegionIndex()));
     form.emplace_back("scValue", ToJson(player.SecondaryCurrency()));
     form.emplace_back("type", type);
-    form.insert(form.end(), trailing.begin(), trailing.end());
-    Post<Reply>(player, "/update", std::move(form), [](const Reply& reply) { Log::Info("{}", reply.response.status); });
+    return form;
 }
+
+void PrintStatus(const PlainReply& reply) { Log::Info("{}", reply.response.status); }
 
 }  // namespace
 
 void PlayerManager::OnFirstTimeLogin() {
-    Post<GuestLoginData>(*this, "/guest", {{"deviceId", DeviceId()}, {"consumableData", ToJson(Owned())}},
-                         [this](const LoginData& reply) { OnLoginSuccess(reply); });
+    const Form form{{"deviceId", DeviceId()}, {"consumableData", ToJson(Owned())}};
+    Post<GuestLoginData>(*this, "/guest", form, [this](const LoginData& reply) { OnLoginSuccess(reply); });
 }
 
 void PlayerManager::LoginToFacebook(const std::string& fbID, const std::string& userName,
                                     const std::string& profileLink) {
     const Form form{{"fbId", fbID}, {"username", userName}, {"profileLink", profileLink}, {"deviceId", DeviceId()}};
-    Post<FBLoginData>(*this, "/facebook", form, [this](const LoginData& reply) { OnLoginSuccess(reply); });
+    Post<FBLoginData>(*this, "/facebook", form, [this](const LoginData& reply) { OnLoginFBSuccess(reply); });
 }
 
 void PlayerManager::OnLoginSuccess(const LoginData& reply) {
@@ -69,13 +69,14 @@ void PlayerManager::OnLoginSuccess(const LoginData& reply) {
 }
 
 void PlayerManager::GetUserDetails() {
-    Post<FullData>(*this, "/details", {{"userId", PlayerID()}},
-                   [this](const FullData& reply) { OnDetailsRecieved(reply); });
+    const Form form{{"userId", PlayerID()}};
+    Post<FullData>(*this, "/details", form, [this](const FullData& reply) { OnDetailsRecieved(reply); });
 }
 
 void PlayerManager::OnDetailsRecieved(const FullData& reply) {
-    if (!reply.response.status || !reply.IsComplete())
+    if (!reply.response.status || !reply.IsComplete()) {
         return Log::Warning("The server sent no profile: {}", reply.response.message);
+    }
     SetVersion(reply.version);
     playerData.upgradesData = *reply.upgrades;
     playerData.consumableData = reply.consumableData;
@@ -83,25 +84,28 @@ void PlayerManager::OnDetailsRecieved(const FullData& reply) {
     SavePlayerData();
     // Reading it back brings it inside the tables, like any stored profile.
     LoadPlayerData();
-    LevelManager::instance->LoadData();
-    LevelManager::instance->ResetResultData();
 }
 
 void PlayerManager::BoostUpdateAPI(const std::string& boost, int value) {
-    PostUpdate<BoostResponse>(*this, "consumableData", {{"version", NextVersion(*this)}}, {{boost, ToJson(value)}});
+    Form form = UpdateForm(*this, "consumableData", {{"version", NextVersion(*this)}});
+    form.emplace_back(boost, ToJson(value));
+    Post<BoostResponse>(*this, "/update", form, OnBoostUpdateSuccess);
 }
 
 void PlayerManager::LevelUpdateAPI(int levelID, int subLevelIndex, int score) {
     Log::Info("LEVEL API CALLED{} - {}", levelID, subLevelIndex);
-    PostUpdate<LevelResponse>(*this, "level",
-                              {{"level", ToJson(levelID)},
-                               {"value", ToJson(subLevelIndex)},
-                               {"version", NextVersion(*this)},
-                               {"s", ToJson(score)}});
+    const std::string version = NextVersion(*this);
+    const Form own{
+        {"level", ToJson(levelID)}, {"value", ToJson(subLevelIndex)}, {"version", version}, {"s", ToJson(score)}};
+    Post<LevelResponse>(*this, "/update", UpdateForm(*this, "level", own), OnLevelUpdateSuccess);
 }
 
 void PlayerManager::UpgradeItemAPI(const std::string& itemId, int upgradeIndex) {
     Log::Info("UPGRADE API CALLED{} - {}", itemId, upgradeIndex);
-    PostUpdate<UpgradeResponse>(*this, "upgrades",
-                                {{"item", itemId}, {"value", ToJson(upgradeIndex)}, {"version", NextVersion(*this)}});
+    const Form own{{"item", itemId}, {"value", ToJson(upgradeIndex)}, {"version", NextVersion(*this)}};
+    Post<UpgradeResponse>(*this, "/update", UpdateForm(*this, "upgrades", own), OnUpgradeSuccess);
 }
+
+void PlayerManager::OnBoostUpdateSuccess(const PlainReply& reply) { PrintStatus(reply); }
+void PlayerManager::OnLevelUpdateSuccess(const PlainReply& reply) { PrintStatus(reply); }
+void PlayerManager::OnUpgradeSuccess(const PlainReply& reply) { PrintStatus(reply); }

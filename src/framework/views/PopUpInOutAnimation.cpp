@@ -41,8 +41,8 @@ void PopUpInOutAnimation::AnimateOut(std::function<void()> action, bool deactiva
 
 Routine PopUpInOutAnimation::AnimateAll(Motion motion, std::function<void()> action, bool deactivateSelf) {
     isAnimating = true;
-    co_await Progress(
-        motion.seconds, [&](float t) { Show(motion, t); }, Clock::REAL);
+    const auto show = [&](float t) { Show(motion, t); };
+    co_await Progress(motion.seconds, show, Clock::REAL);
     // Cleared first, as the follow-up may start the next animation.
     isAnimating = false;
     if (action) action();

@@ -20,6 +20,7 @@ void CameraSetting::Describe(Fields& fields) {
     FIELDS(currentOrthoSize);
     OPERATION(SetupCamera);
     OPERATION(HandleCameraResolution);
+    OPERATION_WITH(HandleBottomPoint, Ref<SceneObject>);
 }
 
 void CameraSetting::Awake() {
@@ -37,8 +38,8 @@ void CameraSetting::HandleCameraResolution() {
         isTwiceAsWide ? WIDE_SCREEN_SIZE : currentOrthoSize * TARGET_ASPECT / Aspect();
 }
 
-void CameraSetting::HandleBottomPoint(Ref<SceneObject> point) {
-    point->SetPosition({point->Position().x, Screen::View().min.y});
+void CameraSetting::HandleBottomPoint(Ref<SceneObject> bottomPoint) {
+    bottomPoint->SetPosition({bottomPoint->Position().x, Screen::View().min.y});
 }
 
 void AnchorSetUpdate::LateUpdate() {

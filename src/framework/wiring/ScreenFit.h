@@ -14,7 +14,7 @@ public:
     void SetupCamera();
     void HandleCameraResolution();
     /// Moves an object up or down onto the bottom edge of the screen.
-    void HandleBottomPoint(Ref<SceneObject> point);
+    void HandleBottomPoint(Ref<SceneObject> bottomPoint);
 
     void Describe(Fields& fields) override;
 

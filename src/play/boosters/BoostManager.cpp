@@ -3,6 +3,7 @@
 #include "economy/tasks/DailyTaskManager.h"
 #include "engine/content/Fields.h"
 #include "framework/profile/PlayerManager.h"
+#include "framework/settings/Constants.h"
 #include "levels/LevelManager.h"
 
 REGISTER_COMPONENTS(BoostManager);
@@ -20,11 +21,11 @@ struct Booster {
 
 /// In the order of `BoosterType`.
 constexpr Booster BOOSTERS[] = {
-    {&BoostManager::isInstantCook, "instantCook", &BoostManager::instaCookLevel, &PlayerManager::InstantCook,
+    {&BoostManager::isInstantCook, Constants::INSTANT_COOK, &BoostManager::instaCookLevel, &PlayerManager::InstantCook,
      &PlayerManager::SetInstantCook},
-    {&BoostManager::isPriceDoubler, "priceDoubler", &BoostManager::priceDoublerLevel, &PlayerManager::PriceDoubler,
-     &PlayerManager::SetPriceDoubler},
-    {&BoostManager::isBurnProof, "burnProof", &BoostManager::burnProofLevel, &PlayerManager::BurnProof,
+    {&BoostManager::isPriceDoubler, Constants::PRICE_DOUBLER, &BoostManager::priceDoublerLevel,
+     &PlayerManager::PriceDoubler, &PlayerManager::SetPriceDoubler},
+    {&BoostManager::isBurnProof, Constants::BURN_PROOF, &BoostManager::burnProofLevel, &PlayerManager::BurnProof,
      &PlayerManager::SetBurnProof},
 };
 
@@ -50,12 +51,13 @@ void BoostManager::OnLevelStarted() {
     PlayerManager& player = *PlayerManager::instance;
     std::vector<std::string> spent;
     std::vector<int> left;
-    for (const Booster& booster : BOOSTERS) {
+    for (const BoosterType type : {BoosterType::InstantCook, BoosterType::BurnProof, BoosterType::DoubleCoin}) {
+        const Booster& booster = BoosterOf(type);
         if (!(this->*booster.isSelected)) continue;
-        (player.*booster.setOwned)((player.*booster.owned)() - 1);
+        (player.*booster.setOwned)(OwnedCountOf(type) - 1);
         DailyTaskManager::Instance->AddProgressToDailyTask(DailyTaskEnum::BOOSTERUSED, 1);
         spent.push_back(booster.name);
-        left.push_back((player.*booster.owned)());
+        left.push_back(OwnedCountOf(type));
     }
     player.BoostUpdateAPI(spent, left);
 }

@@ -25,6 +25,8 @@ public:
     int UnlockLevelOf(BoosterType type) const;
     static int OwnedCountOf(BoosterType type);
     void SetSelected(BoosterType type, bool isSelected);
+    /// How many times every coin of a shift counts.
+    int CoinFactor() const { return isPriceDoubler ? 2 : 1; }
     /// Spends one of each picked booster.
     void OnLevelStarted();
     /// Deselects all three.

@@ -24,8 +24,9 @@ void ModakAndLollipopMoveAnimation::Update() {
     }
     if (point) {
         const Vec2 to = point->Position() + targetOffset;
-        Object().SetPosition(
-            {Lerp(startPos.x, to.x, xCurve.Evaluate(progress)), Lerp(startPos.y, to.y, yCurve.Evaluate(progress))});
+        const float x = Lerp(startPos.x, to.x, xCurve.Evaluate(progress));
+        const float y = Lerp(startPos.y, to.y, yCurve.Evaluate(progress));
+        Object().SetPosition({x, y});
     }
     Object().SetLocalScale(Lerp(Vec2(1), endSize, scaleAnimation.Evaluate(progress)));
 }

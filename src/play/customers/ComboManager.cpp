@@ -17,9 +17,11 @@ constexpr int FIRST_PAID_INDEX = 2;
 constexpr int LAST_INDEX = 4;
 
 void PlaySoundOf(int comboIndex) {
-    if (comboIndex == 2) SoundManager::Instance->PlayComboOne();
-    if (comboIndex == 3) SoundManager::Instance->PlayComboTwo();
-    if (comboIndex == 4) SoundManager::Instance->PlayComboThree();
+    switch (comboIndex) {
+        case 2: return SoundManager::Instance->PlayComboOne();
+        case 3: return SoundManager::Instance->PlayComboTwo();
+        case 4: return SoundManager::Instance->PlayComboThree();
+    }
 }
 
 }  // namespace

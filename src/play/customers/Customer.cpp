@@ -104,7 +104,11 @@ Routine Customer::ShowOrder(float time) {
 void Customer::SetReached(bool reached) {
     if (std::exchange(isCharacterReached, reached) == reached) return;
     std::vector<int>& entries = CustomersManager::instance->isCustomerReached;
-    entries.resize(reached ? entries.size() + 1 : entries.size() - 1);
+    if (reached) {
+        entries.push_back(customerHolderIndex);
+    } else {
+        entries.pop_back();
+    }
 }
 
 // Being served
@@ -139,7 +143,7 @@ void Customer::OnLastDishAccepted() {
 }
 
 void Customer::PayTip() {
-    const int amount = std::exchange(tempTotalTipValue, 0) * (BoostManager::instance->isPriceDoubler ? 2 : 1);
+    const int amount = std::exchange(tempTotalTipValue, 0) * BoostManager::instance->CoinFactor();
     if (amount == 0 || GamePlayManager::instance->levelTarget != LevelTarget::COINS) return;
     TipManager::Instance->SetupTip(customerHolderIndex, amount);
     GamePlayManager::instance->OnTipRecieved(amount);
@@ -167,7 +171,7 @@ Routine Customer::GiveFoodAnimation(Ref<FoodItem> dish, Ref<FoodItem> picture, f
     picture->DeSpawnSelf();
 
     if (GamePlayManager::instance->levelTarget == LevelTarget::DISHES) {
-        RestaurantUI::Current().gameView->PerforServeFx(to, ServeFx::DISH);
+        RestaurantUI::Current().gameView->PerforServeFx(Object().Position(), ServeFx::DISH);
     }
     SoundManager::Instance->PlayItemConfirmed();
     Pool::Spawn(checkMark)->DoAnimation(to, *this);
@@ -209,7 +213,11 @@ Routine Customer::WaitTimeAnimationOver(bool isAngry) {
     SetReached(false);
     RetireBar();
     co_await Until([this] { return noOfCallsAwaited == 0; });
-    isAngry ? customerCharacter->SetWalkangyExpression() : customerCharacter->SetWalkExpression();
+    if (isAngry) {
+        customerCharacter->SetWalkangyExpression();
+    } else {
+        customerCharacter->SetWalkExpression();
+    }
     DeSpawnRequiredOrders();
     EndVisit();
 }

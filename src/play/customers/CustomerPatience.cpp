@@ -1,3 +1,4 @@
+// The side of Customer that runs the patience bar, and all that depends on how full it is.
 #include "engine/animation/ParticleEffect.h"
 #include "engine/ui/Image.h"
 #include "framework/motion/AnimateScaleWithCurve.h"
@@ -106,7 +107,11 @@ void Customer::SetBarShown(bool shown) {
 void Customer::ShowMood() {
     // A smile lasts until its tick has gone.
     if (noOfCallsAwaited > 0) return;
-    Patience() < HALF_PATIENCE ? customerCharacter->SetAngryExpression() : customerCharacter->SetIdelExpression();
+    if (Patience() < HALF_PATIENCE) {
+        customerCharacter->SetAngryExpression();
+    } else {
+        customerCharacter->SetIdelExpression();
+    }
 }
 
 void Customer::HandleTipValue() {

@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Templates.h"
+#include "framework/helpers/Extentions.h"
 #include "play/customers/Customer.h"
 #include "play/customers/CustomerCharacterCallHandler.h"
 #include "play/customers/CustomerHolder.h"
@@ -56,7 +57,7 @@ void CustomersManager::Awake() {
 
 void CustomersManager::SetOrders(bool isDynamic, std::vector<Order> shiftOrders) {
     orders = std::move(shiftOrders);
-    if (isDynamic) Random::Shared().Shuffle(orders);
+    if (isDynamic) Extentions::Shuffle(orders);
 }
 
 void CustomersManager::SetCustomerData(int customers, float variation) {
@@ -71,10 +72,7 @@ void CustomersManager::CallCustomers(int customers, float gap, float variation) 
 }
 
 void CustomersManager::CallCustomersAfterTutorial(int total, int customersRemaining, int customersServed, float gap,
-                                                  float) {
-    // A shift against the clock has never held its customers back.
-    if (!IsLimitedByCustomers()) return;
-
+                                                  float /*variation*/) {
     // A visit may end before the hand-back or after it; either way it counts once.
     const int visitsEnded = total - totalCustomersNotServed;
     countedEarly = std::max(0, customersServed - visitsEnded);
@@ -121,30 +119,40 @@ Routine CustomersManager::StartTimer() {
 
 void CustomersManager::CallNextCustomer() {
     if (emptyCustomerHolders.empty()) return;
-    const CustomerHolder& seat = SeatCustomer(RandomIndexOf(emptyCustomerHolders));
+    CustomerHolder& seat = GetRandomUnsedCustomerHolder();
+    Customer& customer = SeatCustomer(seat);
+    customer.SetAsLikeable(GamePlayManager::instance->levelTarget == LevelTarget::LIKES);
+
     const int entry = RandomIndexOf(customerGenerationPoints);
-    seat.customer->SetAsLikeable(GamePlayManager::instance->levelTarget == LevelTarget::LIKES);
-    seat.customer->CallCharacter(seat.characterPos->Position(), customerGenerationPoints[entry]->Position(),
-                                 customerGenerationPoints[entry == 0 ? 1 : 0]->Position());
+    const Vec2 wayIn = customerGenerationPoints[entry]->Position();
+    const Vec2 wayOut = customerGenerationPoints[entry == 0 ? 1 : 0]->Position();
+    customer.CallCharacter(seat.characterPos->Position(), wayIn, wayOut);
     --waitingCustomers;
 }
 
 void CustomersManager::CallCustomerDirectly(int pos) {
-    const CustomerHolder& seat = SeatCustomer(pos);
-    seat.customer->CallCharacterDirectly(seat.characterPos->Position(), customerGenerationPoints[1]->Position());
+    CustomerHolder& seat = TakeSeat(pos);
+    SeatCustomer(seat).CallCharacterDirectly(seat.characterPos->Position(), customerGenerationPoints[1]->Position());
 }
 
-CustomerHolder& CustomersManager::SeatCustomer(int pos) {
+CustomerHolder& CustomersManager::GetRandomUnsedCustomerHolder() {
+    return TakeSeat(RandomIndexOf(emptyCustomerHolders));
+}
+
+CustomerHolder& CustomersManager::TakeSeat(int pos) {
     const Ref<CustomerHolder> seat = emptyCustomerHolders.at(pos);
     emptyCustomerHolders.erase(emptyCustomerHolders.begin() + pos);
     occupiedCustomerHolders.push_back(seat);
+    return *seat;
+}
 
+Customer& CustomersManager::SeatCustomer(CustomerHolder& seat) {
     Customer& customer = *Pool::Spawn(customerTemplate);
     customer.ResetFoodOrder();
-    customer.SetCustomerHolderIndex(seat->index);
-    seat->AddCustomer(customer);
+    customer.SetCustomerHolderIndex(seat.index);
+    seat.AddCustomer(customer);
     LoadCustomerOrder(customer);
-    return *seat;
+    return customer;
 }
 
 void CustomersManager::LoadCustomerOrder(Customer& customer) {
@@ -176,7 +184,11 @@ void CustomersManager::OnCustomerOrderSatisfied(Customer& customer) {
 
 void CustomersManager::HandleUICustomerCount() {
     if (!IsLimitedByCustomers()) return;
-    --(countedEarly > 0 ? countedEarly : totalCustomersNotServed);
+    if (countedEarly > 0) {
+        --countedEarly;
+    } else {
+        --totalCustomersNotServed;
+    }
     RestaurantUI::Current().gameView->OnConstrainUpdate(totalCustomersNotServed + countedEarly);
 }
 

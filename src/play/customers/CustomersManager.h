@@ -36,7 +36,7 @@ public:
     float customerInitialWaitTime = 1;
     Ref<ParticleEffect> modakGraffiti;
     Ref<CustomerCharacterCallHandler> customerCharacterCallHandler;
-    /// One entry for every customer whose order shows.
+    /// One entry for every customer whose order shows; only their number counts.
     std::vector<int> isCustomerReached;
     std::vector<Order> orders;
 
@@ -71,7 +71,9 @@ private:
     void StartArrivals(float gap);
     Routine StartTimer();
     void CallNextCustomer();
-    CustomerHolder& SeatCustomer(int pos);
+    CustomerHolder& GetRandomUnsedCustomerHolder();
+    CustomerHolder& TakeSeat(int pos);
+    Customer& SeatCustomer(CustomerHolder& seat);
     void LoadCustomerOrder(Customer& customer);
     void HandleUICustomerCount();
     void EndShiftIfAllAreDone() const;

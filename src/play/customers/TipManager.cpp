@@ -8,12 +8,16 @@
 
 REGISTER_COMPONENTS(Tip, TipManager);
 
+namespace {
+constexpr float LINGER_SECONDS = 0.7f;
+}
+
 void Tip::Describe(Fields& fields) { REQUIRED_FIELDS(tipValueText); }
 
 void Tip::SetTipData(int tipValue) { tipValueText->text = std::to_string(tipValue) + " +"; }
 
 Routine Tip::Linger() {
-    co_await Seconds(0.7f);
+    co_await Seconds(LINGER_SECONDS);
     RestaurantUI::Current().gameView->PerforServeFx(Object().Position(), ServeFx::TIP);
     Pool::Recycle(Object());
 }

@@ -22,8 +22,8 @@ void PlaceOnScreen(SceneObject& object, Vec2 wanted) {
 
 void SpecialConstraintAnimation::Describe(Fields& fields) {
     REQUIRED_FIELDS(blackBG, highlightCircle, constaintIcon, text);
-    FIELDS(speed, waitTime, startScale, endScale, moveCurve, scaleCurve, bgAlphaAnimation, textAlphaAnimation,
-           textOffset);
+    FIELDS(speed, waitTime, startScale, endScale, moveCurve, scaleCurve);
+    FIELDS(bgAlphaAnimation, textAlphaAnimation, textOffset);
 }
 
 void SpecialConstraintAnimation::Animate(Vec2 pos, const std::string& textMessage) {
@@ -35,21 +35,22 @@ void SpecialConstraintAnimation::Animate(Vec2 pos, const std::string& textMessag
 }
 
 Routine SpecialConstraintAnimation::Play() {
+    const auto flyOut = [this](float t) { Apply(t); };
+    const auto flyBack = [this](float t) { Apply(1 - t); };
+
     ShowMessage(true);
     highlightCircle->SetActive(false);
-    co_await Progress(
-        speed, [this](float t) { Apply(t); }, Clock::REAL);
+    co_await Progress(speed, flyOut, Clock::REAL);
 
     highlightCircle->SetPosition(constaintIcon->Position());
     highlightCircle->SetActive(true);
     co_await RealSeconds(waitTime);
     highlightCircle->SetActive(false);
 
-    co_await Progress(
-        speed, [this](float t) { Apply(1 - t); }, Clock::REAL);
+    co_await Progress(speed, flyBack, Clock::REAL);
     ShowMessage(false);
-    RestaurantUI::Current().gameOverPopUp->OnSpeciaConstraintFailFailHandle(
-        GamePlayManager::instance->specialConstraint);
+    const SpecialConstraint rule = GamePlayManager::instance->specialConstraint;
+    RestaurantUI::Current().gameOverPopUp->OnSpeciaConstraintFailFailHandle(rule);
 }
 
 void SpecialConstraintAnimation::ShowMessage(bool shown) {

@@ -31,6 +31,7 @@ void GameOverPopUp_New::Describe(Fields& fields) {
     OPERATION(OnClose);
     OPERATION(EnableAnimator);
     OPERATION(DisableAnimator);
+    OPERATION(OnSuccesInAnimationCompleted);
 }
 
 void GameOverPopUp_New::OnEnable() {

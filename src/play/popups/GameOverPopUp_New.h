@@ -41,6 +41,8 @@ public:
     void OnClose();
     void EnableAnimator();
     void DisableAnimator();
+    /// For the animator's clips; the success panel keeps its own time.
+    void OnSuccesInAnimationCompleted() {}
 
     void Describe(Fields& fields) override;
 

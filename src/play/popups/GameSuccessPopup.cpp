@@ -29,26 +29,9 @@ namespace {
 
 constexpr std::array GEMS_PER_SHIFT{1, 1, 2};
 
-// Real seconds.
-constexpr float ENTRANCE = 1.5f;
-constexpr float BONUS_SHOWS = 0.5f;
-constexpr float BONUS_COUNTS = 2;
-constexpr float AFTER_VIDEO = 1;
-constexpr float OFFER_LEAVES = 0.25f;
-
 // The video is taught after the second shift of the sixth level.
 constexpr int AD_LESSON_LEVEL_INDEX = 5;
 constexpr int AD_LESSON_SHIFTS_WON = 2;
-
-void Play(AnimateScaleWithCurve& scaler, int clip = 0) {
-    scaler.Stop();
-    scaler.SetProfile(clip);
-    scaler.Animate();
-}
-
-void CountDown(IntTextLerp& counter, int from, const std::string& front, const std::string& back = "") {
-    counter.AnimateText(counter.GetComponent<Text>(), from, 0, front, back);
-}
 
 void PayShiftCoins() {
     PlayerManager& player = *PlayerManager::instance;
@@ -61,12 +44,15 @@ void GameSuccessPopup::Describe(Fields& fields) {
     BaseView::Describe(fields);
     REQUIRED_FIELDS(gameOverPopup_new, objectKey, objectWatchAdButton, successLevelNoText, successCoinsText);
     REQUIRED_FIELDS(successGemsText, successKeysText, successComboCollectText, successCoinBoostText);
-    REQUIRED_FIELDS(downCoinCurrency, doubleCoinCurrency, coinBoosterCoins, comboText, doubleCoinsEffect,
-                    coinBoosterEffect);
+    REQUIRED_FIELDS(downCoinCurrency, doubleCoinCurrency, coinBoosterCoins, comboText);
     REQUIRED_FIELDS(adDoubleCoinBlueButton, adDoubleCoinCoinObject, coinBoosterCoinObject, objectCoinScale);
-    REQUIRED_FIELDS(doubleCoinsButtonParent, comboTextScale);
+    REQUIRED_FIELDS(doubleCoinsButtonParent, comboTextScale, doubleCoinsEffect, coinBoosterEffect);
     OPERATION(OnGreat);
     OPERATION(OnDoubleCoinsButton);
+    OPERATION(EnablePopUpAnimation);
+    OPERATION(DisablePopUpAnimation);
+    OPERATION(OnInAnimationCompleted);
+    OPERATION(OnClose);
 }
 
 void GameSuccessPopup::OnEnable() {
@@ -84,8 +70,6 @@ void GameSuccessPopup::Show() {
     LevelManager::instance->OnLevelCompleted(true);
     Time::SetScale(0);
 
-    After(
-        ENTRANCE, [this] { ShowDoubleCoinSidePopUp(); }, Clock::REAL);
     bonuses = StartRoutine(ShowBonuses());
 }
 
@@ -122,7 +106,7 @@ void GameSuccessPopup::SetPrimaryCurrency(int subLevelIndex) {
 // These lines only present the coins; what is paid is always the shift's `coinsEarned`.
 void GameSuccessPopup::ShowCoinLines() {
     const GamePlayManager& shift = *GamePlayManager::instance;
-    const int factor = BoostManager::instance->isPriceDoubler ? 2 : 1;
+    const int factor = BoostManager::instance->CoinFactor();
     const int combo = static_cast<int>(shift.totalCombo);
     comboAnimateValue = combo / factor;
     if (shift.levelTarget == LevelTarget::COINS) {
@@ -145,50 +129,18 @@ void GameSuccessPopup::OnGreat() {
     if (gameOverPopup_new->IsLeaving()) return;
     // Nothing that is still to come may start a tutorial or ask for an advertisement.
     StopAllRoutines();
-    gameOverPopup_new->popUpAnimator->SetTrigger(isKeyAvailable ? "Success Panel - Out"
-                                                                : "Success Panel - Without Key - Out");
+    EnablePopUpAnimation();
+    const char* trigger = isKeyAvailable ? "Success Panel - Out" : "Success Panel - Without Key - Out";
+    gameOverPopup_new->popUpAnimator->SetTrigger(trigger);
     gameOverPopup_new->OnRestartButtonClicked();
 }
 
-// The bonuses, one after the other
-
-Routine GameSuccessPopup::ShowBonuses() {
-    co_await RealSeconds(ENTRANCE);
-    if (GamePlayManager::instance->totalCombo > 0) co_await ShowComboAdd();
-    if (BoostManager::instance->isPriceDoubler) co_await ShowCoinBoosterCoinsAnimation();
-}
-
-void GameSuccessPopup::CountIntoTotal(int amount) {
-    Play(*objectCoinScale);
-    downCoinCurrency->AnimateText(successCoinsText, mainCoinAnimateValue, mainCoinAnimateValue + amount, "x", "", true);
-    mainCoinAnimateValue += amount;
-}
-
-Routine GameSuccessPopup::ShowComboAdd() {
-    Play(*comboTextScale, 0);
-    co_await RealSeconds(BONUS_SHOWS);
-    Play(*comboTextScale, 1);
-    CountDown(*comboText, comboAnimateValue, "+", " COMBO");
-    CountIntoTotal(comboAnimateValue);
-    co_await RealSeconds(BONUS_COUNTS);
-    Play(*comboTextScale, 2);
-}
-
-Routine GameSuccessPopup::ShowCoinBoosterCoinsAnimation() {
-    Play(*coinBoosterCoinObject, 1);
-    coinBoosterEffect->SetActive(true);
-    co_await RealSeconds(BONUS_SHOWS);
-    Play(*coinBoosterCoinObject, 0);
-    CountDown(*coinBoosterCoins, boostCoinAnimateValue, "x");
-    CountIntoTotal(boostCoinAnimateValue);
-    co_await RealSeconds(BONUS_COUNTS);
-    Play(*coinBoosterCoinObject, 2);
-}
+void GameSuccessPopup::EnablePopUpAnimation() { gameOverPopup_new->EnableAnimator(); }
+void GameSuccessPopup::DisablePopUpAnimation() { gameOverPopup_new->DisableAnimator(); }
 
 // Double coins for a video
 
-void GameSuccessPopup::ShowDoubleCoinSidePopUp() {
-    Play(*doubleCoinsButtonParent, 0);
+void GameSuccessPopup::TeachVideoIfDue() {
     const LevelManager& levels = *LevelManager::instance;
     const bool isLesson =
         levels.GetCurrentLevelIndex() == AD_LESSON_LEVEL_INDEX && levels.GetSubLevelIndex() == AD_LESSON_SHIFTS_WON;
@@ -209,22 +161,4 @@ void GameSuccessPopup::OnDoubleCoins() {
     PayShiftCoins();
     objectWatchAdButton->GetComponent<Button>()->interactable = false;
     if (!gameOverPopup_new->IsLeaving()) StartRoutine(ShowDoubleCoinsAnimation());
-}
-
-Routine GameSuccessPopup::ShowDoubleCoinsAnimation() {
-    co_await RealSeconds(AFTER_VIDEO);
-    // It is the whole total that doubles.
-    co_await bonuses;
-    doubleCoinCurrency->GetComponent<Text>()->text = fmt::format("x{}", mainCoinAnimateValue);
-    Play(*adDoubleCoinBlueButton);
-    Play(*adDoubleCoinCoinObject, 1);
-    doubleCoinsEffect->SetActive(true);
-    co_await RealSeconds(BONUS_SHOWS);
-    Play(*adDoubleCoinCoinObject, 0);
-    CountDown(*doubleCoinCurrency, mainCoinAnimateValue, "x");
-    CountIntoTotal(mainCoinAnimateValue);
-    co_await RealSeconds(BONUS_COUNTS);
-    Play(*doubleCoinsButtonParent, 1);
-    co_await RealSeconds(OFFER_LEAVES);
-    doubleCoinsButtonParent->Object().SetActive(false);
 }

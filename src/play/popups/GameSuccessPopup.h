@@ -8,6 +8,7 @@ class IntTextLerp;
 class Text;
 
 /// Pays and records a won shift, counts its bonuses into one total, and offers the coins once more for a video.
+/// GameSuccessPopup.cpp has the paying; GameSuccessPopupAnimations.cpp has the counting that follows.
 class GameSuccessPopup final : public BaseView {
 public:
     Ref<GameOverPopUp_New> gameOverPopup_new;
@@ -41,8 +42,16 @@ public:
     /// Pays and shows the gems of that shift of a level.
     void SetPrimaryCurrency(int subLevelIndex);
 
+    /// The bonuses, as they are shown. The booster has no coins apart from the shift's own.
     int GetComboCoin() const { return comboAnimateValue; }
     int GetWatchAddCoin() const;
+    int GetPriceBoosterCoin() const { return 0; }
+
+    /// For the clips of the animator that the panels share. This panel keeps its own time, and `OnGreat` closes it.
+    void EnablePopUpAnimation();
+    void DisablePopUpAnimation();
+    void OnInAnimationCompleted() {}
+    void OnClose() {}
 
     void Describe(Fields& fields) override;
 
@@ -53,13 +62,23 @@ private:
     void ShowKey();
     void ShowTitleAndGems();
     void ShowCoinLines();
-    void ShowDoubleCoinSidePopUp();
+    void TeachVideoIfDue();
     void OnDoubleCoins();
-    void CountIntoTotal(int amount);
+
+    // Each bonus appears, is counted into the total, and goes.
     Routine ShowBonuses();
     Routine ShowComboAdd();
+    void AnimateComboAdd();
+    void AnimateComboAddOut();
     Routine ShowCoinBoosterCoinsAnimation();
+    void _ShowCoinBoosterCoinsAnimation();
+    void OnCoinBoosterAnimationOver();
+    void ShowDoubleCoinSidePopUp();
     Routine ShowDoubleCoinsAnimation();
+    void _ShowDoubleCoinsAnimation();
+    void OnDoubleCoinAnimationOver();
+    void DeactivateDoubleCoinParent();
+    void CountIntoTotal(int amount);
 
     int mainCoinAnimateValue = 0;
     int boostCoinAnimateValue = 0;

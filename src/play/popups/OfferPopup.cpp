@@ -3,9 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Text.h"
+#include "framework/helpers/WrenfoldHelper.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/settings/Constants.h"
 #include "framework/views/PopUpInOutAnimation.h"
+#include "play/hud/GameView.h"
+#include "play/hud/RestaurantUI.h"
 #include "play/popups/GameOverPopUp_New.h"
 #include "play/shift/GamePlayManager.h"
 
@@ -42,8 +45,7 @@ void OfferPopup::OnOk() {
     Grant();
     gameOverPopup_new->blackScreen->SetActive(false);
     AnimateOut();
-    After(
-        terms.hideAfter, [this] { HideView(); }, Clock::REAL);
+    StartRoutine(WrenfoldHelper::WaitForSomeTime(terms.hideAfter, [this] { HideView(); }));
 }
 
 void OfferPopup::Pay() {
@@ -59,8 +61,7 @@ void OfferPopup::OnClose() {
     GamePlayManager::instance->MakeEndFinal();
     Time::SetScale(1);
     AnimateOut();
-    After(
-        GameOverPopUp_New::OUT_SECONDS, [this] { OnBoosterDeclined(); }, Clock::REAL);
+    StartRoutine(WrenfoldHelper::WaitForSomeTime(GameOverPopUp_New::OUT_SECONDS, [this] { OnBoosterDeclined(); }));
 }
 
 void OfferPopup::OnBoosterDeclined() {
@@ -68,14 +69,11 @@ void OfferPopup::OnBoosterDeclined() {
     HideView();
 }
 
-void OfferPopup::AnimateIn() { gameOverPopup_new->popUpAnimator->SetTrigger(terms.panelName + " - In"); }
-
-void OfferPopup::AnimateOut() { gameOverPopup_new->popUpAnimator->SetTrigger(terms.panelName + " - Out"); }
+void OfferPopup::Trigger(const std::string& name) { gameOverPopup_new->popUpAnimator->SetTrigger(name); }
 
 ExtraCustomerPopup::ExtraCustomerPopup()
     : OfferPopup({.priceInGems = Constants::OneExtraCustBoosterPriceInGems,
                   .pricePrefix = "Buy +3 Customer for ",
-                  .panelName = "Extra Customers Panel",
                   .hideAfter = GameOverPopUp_New::OUT_SECONDS}) {}
 
 int ExtraCustomerPopup::OwnedCount() const { return PlayerManager::instance->Extra3Cust(); }
@@ -87,7 +85,6 @@ void ExtraCustomerPopup::UseExtraCustomer() { GamePlayManager::instance->OnExtra
 ExtraTimePopup::ExtraTimePopup()
     : OfferPopup({.priceInGems = Constants::OneExtra30SecBoosterPriceInGems,
                   .pricePrefix = "Buy +30 Seconds Booster for ",
-                  .panelName = "Extra Time Panel",
                   .hideAfter = GameOverPopUp_New::OUT_SECONDS}) {}
 
 int ExtraTimePopup::OwnedCount() const { return PlayerManager::instance->Extra30Seconds(); }
@@ -99,7 +96,6 @@ void ExtraTimePopup::UseExtraTime() { GamePlayManager::instance->OnExtraTime(30)
 SecondChancePopup::SecondChancePopup()
     : OfferPopup({.priceInGems = Constants::OneSecondChanceBoosterPriceInGems,
                   .pricePrefix = "Buy Second Chance Booster for ",
-                  .panelName = "",
                   .hideAfter = 0.5f}) {}
 
 void SecondChancePopup::Describe(Fields& fields) {
@@ -111,7 +107,10 @@ int SecondChancePopup::OwnedCount() const { return PlayerManager::instance->Seco
 
 void SecondChancePopup::SetOwnedCount(int count) { PlayerManager::instance->SetSecondChance(count); }
 
-void SecondChancePopup::UseSecondChance() { GamePlayManager::instance->OnSecondChance(); }
+void SecondChancePopup::UseSecondChance() {
+    GamePlayManager::instance->OnSecondChance();
+    RestaurantUI::Current().gameView->ShowView();
+}
 
 void SecondChancePopup::AnimateIn() { secondChanceAnimation->AnimateIn(); }
 

@@ -35,8 +35,6 @@ protected:
     struct Terms {
         int priceInGems;
         std::string pricePrefix;
-        /// Its triggers on the shared animator are this and " - In" or " - Out".
-        std::string panelName;
         /// The real seconds from being taken until it is switched off.
         float hideAfter;
     };
@@ -44,8 +42,10 @@ protected:
     explicit OfferPopup(Terms terms) : terms(std::move(terms)) {}
     virtual void SetOwnedCount(int count) = 0;
     virtual void Grant() = 0;
-    virtual void AnimateIn();
-    virtual void AnimateOut();
+    virtual void AnimateIn() = 0;
+    virtual void AnimateOut() = 0;
+    /// Fires a trigger of the animator that the panels share.
+    void Trigger(const std::string& name);
 
 private:
     void Pay();
@@ -65,6 +65,8 @@ public:
 protected:
     void SetOwnedCount(int count) override;
     void Grant() override { UseExtraCustomer(); }
+    void AnimateIn() override { Trigger("Extra Customers Panel - In"); }
+    void AnimateOut() override { Trigger("Extra Customers Panel - Out"); }
 };
 
 /// Thirty more seconds.
@@ -77,6 +79,8 @@ public:
 protected:
     void SetOwnedCount(int count) override;
     void Grant() override { UseExtraTime(); }
+    void AnimateIn() override { Trigger("Extra Time Panel - In"); }
+    void AnimateOut() override { Trigger("Extra Time Panel - Out"); }
 };
 
 /// Forgives one break of the special rule.

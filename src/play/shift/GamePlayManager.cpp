@@ -34,7 +34,6 @@ constexpr float EXTRA_TIME_RUSH = 3;
 /// A tip shows in the HUD once its coin has flown there.
 constexpr float TIP_WAIT_SECONDS = 1.7f;
 constexpr float RESULT_WAIT_SECONDS = 2;
-constexpr Vec2 ABOVE_THE_BREAK{0, 1};
 constexpr char FIRST_RESTAURANT[] = "Pani-Puri-Restaurant";
 
 GameView& Hud() { return *RestaurantUI::Current().gameView; }
@@ -61,9 +60,8 @@ Ref<LevelConfig> GamePlayManager::LoadLevelData() {
     levelConfig = GetLevelConfig();
     LoadTarget();
     LoadConstraint();
-    specialConstraint = levelConfig->specialConstraint;
-    CustomersManager::instance->SetOrders(levelConfig->isDynamic, levelConfig->orders);
-    CustomersManager::instance->customerWaitTime = PATIENCE_SECONDS;
+    LoadSpecialConstraint();
+    HandleOrders();
     HandleGameStart();
     return levelConfig;
 }
@@ -80,14 +78,24 @@ void GamePlayManager::LoadTarget() {
 
 void GamePlayManager::LoadConstraint() {
     mainConstraint = levelConfig->mainConstraint;
-    (mainConstraint == MainConstraint::TIME ? completeInTime : numberOfCustomers) = levelConfig->constraintValue;
+    switch (mainConstraint) {
+        case MainConstraint::CUSTOMERS: numberOfCustomers = levelConfig->constraintValue; break;
+        case MainConstraint::TIME: completeInTime = levelConfig->constraintValue; break;
+    }
+}
+
+void GamePlayManager::LoadSpecialConstraint() { specialConstraint = levelConfig->specialConstraint; }
+
+void GamePlayManager::HandleOrders() {
+    CustomersManager::instance->SetOrders(levelConfig->isDynamic, levelConfig->orders);
+    CustomersManager::instance->customerWaitTime = PATIENCE_SECONDS;
 }
 
 void GamePlayManager::HandleGameStart() {
     CustomersManager::instance->customerInitialWaitTime = levelConfig->firstCustomerSpawnTime;
     if (mainConstraint == MainConstraint::TIME) {
         CallCustomers(ENDLESS_CUSTOMERS, levelConfig->nextCustomerTime);
-        StartRoutine(StartTimer(completeInTime));
+        StartTimer(completeInTime);
     } else if (TutorialManager::instance->hasTutorial) {
         CustomersManager::instance->SetCustomerData(numberOfCustomers, levelConfig->timeVariation);
     } else {
@@ -104,30 +112,40 @@ void GamePlayManager::CallCustomers(int customers, float gap) {
 void GamePlayManager::HandleOnTutorial(int numberOfCustomersArrived, int noOfServed) {
     // A shift against the clock has called its customers all along.
     if (isEndFinal || mainConstraint == MainConstraint::TIME) return;
-    CustomersManager::instance->CallCustomersAfterTutorial(numberOfCustomers,
-                                                           numberOfCustomers - numberOfCustomersArrived, noOfServed,
+    const int remaining = numberOfCustomers - numberOfCustomersArrived;
+    CustomersManager::instance->CallCustomersAfterTutorial(numberOfCustomers, remaining, noOfServed,
                                                            levelConfig->nextCustomerTime, levelConfig->timeVariation);
 }
 
 // Counting
 
 void GamePlayManager::OnDishServed(int dishCost, int /*tipAmount*/) {
-    coinsEarned += WithPriceDoubler(levelTarget == LevelTarget::COINS ? dishCost : multiplier);
+    HandleRewards(dishCost);
     ++dishServed;
     UpdateUI();
     CountForTask(DailyTaskEnum::DISH, 1);
+}
+
+void GamePlayManager::HandleRewards(int dishCost) {
+    coinsEarned += BoostManager::instance->CoinFactor() * (levelTarget == LevelTarget::COINS ? dishCost : multiplier);
 }
 
 void GamePlayManager::OnTipRecieved(int tipAmount) {
     coinsEarned += tipAmount;
     totalTip += static_cast<float>(tipAmount);
     CountForTask(DailyTaskEnum::TIPSCOINS, tipAmount);
-    After(TIP_WAIT_SECONDS, [this] { UpdateUI(); });
+    StartRoutine(TipWaitTime());
+}
+
+Routine GamePlayManager::TipWaitTime() {
+    co_await Seconds(TIP_WAIT_SECONDS);
+    UpdateUI();
 }
 
 void GamePlayManager::OnComboEarned(int coins) {
-    coinsEarned += WithPriceDoubler(coins);
-    totalCombo += static_cast<float>(WithPriceDoubler(coins));
+    const int paid = BoostManager::instance->CoinFactor() * coins;
+    coinsEarned += paid;
+    totalCombo += static_cast<float>(paid);
     CountForTask(DailyTaskEnum::COMBOCOINS, coins);
 }
 
@@ -135,10 +153,6 @@ void GamePlayManager::SetIsLiked() {
     ++likesRecieved;
     CountForTask(DailyTaskEnum::LIKE, 1);
     UpdateUI();
-}
-
-int GamePlayManager::WithPriceDoubler(int coins) const {
-    return BoostManager::instance->isPriceDoubler ? 2 * coins : coins;
 }
 
 int GamePlayManager::TargetCounter() const {
@@ -173,9 +187,9 @@ void GamePlayManager::BreakRule(SceneObject* culprit, const std::string& message
     if (IsOver()) return;
     StopPlay();
     Time::SetScale(0);
-    isRuleBroken = true;
+    isTutorialStarted = true;
     currentFoodItemPos = culprit;
-    Hud().specialConstraintAnimation->Animate(currentFoodItemPos->Position() + ABOVE_THE_BREAK, message);
+    Hud().specialConstraintAnimation->Animate(currentFoodItemPos->Position() + offsetVector, message);
 }
 
 void GamePlayManager::TeachBurntFood(SceneObject* food) {
@@ -190,15 +204,18 @@ void GamePlayManager::TeachBurntFood(SceneObject* food) {
 
 // Ending
 
-Routine GamePlayManager::StartTimer(int seconds) {
-    // Every second is measured from the start, so that the frames' remainders do not add up.
-    double due = Time::Now();
-    for (int left = seconds; left > 0; --left) {
-        Hud().OnConstrainUpdate(left);
-        due += 1;
-        co_await Until([&] { return Time::Now() >= due; });
-        if (left == LAST_CALL_SECONDS) CustomersManager::instance->StopCallingNewCustomers();
-    }
+void GamePlayManager::StartTimer(int seconds) {
+    const auto onTick = [this](float left) { OnSecondsLeft(static_cast<int>(left)); };
+    countdown.Start(*this, static_cast<float>(seconds), onTick, [this] { OnClockEnded(); });
+}
+
+void GamePlayManager::OnSecondsLeft(int left) {
+    Hud().OnConstrainUpdate(left);
+    const bool isPastLastCall = left < LAST_CALL_SECONDS && completeInTime >= LAST_CALL_SECONDS;
+    if (isPastLastCall) CustomersManager::instance->StopCallingNewCustomers();
+}
+
+void GamePlayManager::OnClockEnded() {
     EventManager::RaiseOnPlayerTimeOut();
     EndShift();
     Hud().OnConstrainUpdate(0);
@@ -211,11 +228,15 @@ void GamePlayManager::StopPlay() {
 }
 
 void GamePlayManager::EndShift() {
-    if (isRuleBroken) isEndPending = true;
+    if (isTutorialStarted) isEndPending = true;
     if (IsOver()) return;
     StopPlay();
-    After(
-        RESULT_WAIT_SECONDS, [this] { Judge(); }, Clock::REAL);
+    StartRoutine(TimerWait(RESULT_WAIT_SECONDS));
+}
+
+Routine GamePlayManager::TimerWait(float seconds) {
+    co_await RealSeconds(seconds);
+    if (!isEndFinal) Judge();
 }
 
 void GamePlayManager::MakeEndFinal() {
@@ -224,7 +245,6 @@ void GamePlayManager::MakeEndFinal() {
 }
 
 void GamePlayManager::Judge() {
-    if (isEndFinal) return;
     // The panels copy the HUD, which may not show the last combo or tip yet.
     UpdateUI();
     if (TargetCounter() >= levelConfig->targetValue) {
@@ -254,7 +274,7 @@ void GamePlayManager::Lose() {
 
 void GamePlayManager::OnSecondChance() {
     Time::SetScale(1);
-    isRuleBroken = false;
+    isTutorialStarted = false;
     isSecondChanceActive = true;
     currentGameState = GameState::RUNNING;
     if (std::exchange(isEndPending, false)) EndShift();
@@ -271,7 +291,7 @@ void GamePlayManager::OnExtraTime(int time) {
     isExtraTimeActive = true;
     currentGameState = GameState::RUNNING;
     CallCustomers(ENDLESS_CUSTOMERS, levelConfig->nextCustomerTime / EXTRA_TIME_RUSH);
-    StartRoutine(StartTimer(completeInTime));
+    StartTimer(completeInTime);
 }
 
 // For developers
@@ -281,6 +301,6 @@ void GamePlayManager::Update() {
 }
 
 void GamePlayManager::OnDoneButtonClick() {
-    if (Outside::Get().developer && currentGameState == GameState::RUNNING && !TutorialManager::instance->hasTutorial)
-        Win();
+    const bool isInPlay = currentGameState == GameState::RUNNING && !TutorialManager::instance->hasTutorial;
+    if (Outside::Get().developer && isInPlay) Win();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "framework/time/Countdown.h"
 #include "play/shift/ShiftRules.h"
 
 class GameResultData;
@@ -85,23 +86,32 @@ protected:
 private:
     void LoadTarget();
     void LoadConstraint();
+    void LoadSpecialConstraint();
+    void HandleOrders();
     void HandleGameStart();
     void CallCustomers(int customers, float gap);
-    int WithPriceDoubler(int coins) const;
+    void HandleRewards(int dishCost);
+    Routine TipWaitTime();
     int TargetCounter() const;
     void UpdateUI() const;
     void BreakRule(SceneObject* culprit, const std::string& message);
     void TeachBurntFood(SceneObject* food);
-    Routine StartTimer(int seconds);
+    void StartTimer(int seconds);
+    void OnSecondsLeft(int left);
+    void OnClockEnded();
     void StopPlay();
     void EndShift();
+    Routine TimerWait(float seconds);
     void Judge();
     void Win();
     void Lose();
 
     Ref<LevelConfig> levelConfig;
-    /// From the break of the special rule until a second chance is taken.
-    bool isRuleBroken = false;
+    Countdown countdown;
+    /// From what broke the rule to where the rule's icon flies.
+    Vec2 offsetVector{0, 1};
+    /// A broken rule is being shown or answered for: from the break until a second chance is taken.
+    bool isTutorialStarted = false;
     /// The shift ran out while its rule was broken, and is judged only after a second chance.
     bool isEndPending = false;
     bool isEndFinal = false;
