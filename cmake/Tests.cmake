@@ -3,7 +3,6 @@ include(GoogleTest)
 
 add_library(testing INTERFACE)
 target_include_directories(testing INTERFACE tests)
-target_compile_definitions(testing INTERFACE PANTRY_BLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_link_libraries(testing INTERFACE GTest::gmock_main)
 
 add_program(tests FROM tests WITH ${WHOLE_GAME} driver testing)
