@@ -121,7 +121,8 @@ void LevelManager::LoadLevel(int index) {
     gameResultData->subLevelIndex = currentLevel.subLevelIndex;
     gameResultData->regionIndex = GetCurrentRegionIndex();
     gameResultData->isKeyAnimationDone = false;
-    MarkAttempt();
+    HandleNoLoseLevel();
+    HandleLevelEntryLog();
 }
 
 void LevelManager::SelectRestaurantOf(int index) const {
@@ -129,8 +130,9 @@ void LevelManager::SelectRestaurantOf(int index) const {
     RestaurantManager::instance->LoadCurrentRestaurantIndex(GetCurrentRegionIndex(), index + 1);
 }
 
-void LevelManager::MarkAttempt() const {
-    MarkOnce(gameResultData->AttemptsKey());
+void LevelManager::HandleNoLoseLevel() const { MarkOnce(gameResultData->AttemptsKey()); }
+
+void LevelManager::HandleLevelEntryLog() const {
     MarkOnce(fmt::format("Entry Check{}{}{}", GetLevelNumberToAdd(), levelIndex, currentLevel.subLevelIndex));
 }
 

@@ -67,6 +67,8 @@ public:
     void OnLevelOverPopOut();
     void LoadUpgradeScene(int index);
     void LoadUpgradeSceneWithRestaurantIndex(int restaurantIndex, int regionIndex);
+    /// No advertisement stands between scenes.
+    void ShowInterstitial() {}
 
     void Describe(Fields& fields) override;
 
@@ -76,7 +78,9 @@ protected:
 
 private:
     void SelectRestaurantOf(int index) const;
-    void MarkAttempt() const;
+    // Each marks the shift as begun, in the stored settings.
+    void HandleNoLoseLevel() const;
+    void HandleLevelEntryLog() const;
 
     LevelData currentLevel;
 };

@@ -84,6 +84,7 @@ kit.popup('Level Popup', 'Level 1 - 1', SIZE, close='LevelPopUpView.OnClose', y=
 ])
 + kit.holdsMapStill
 + s.with('LevelPopUpView', {
+  objectPanelPopUp: 'Panel',
   levelNoText: 'Ribbon/Title',
   starBar: 'Stars',
   stars: ['Star 0', 'Star 1', 'Star 2'],

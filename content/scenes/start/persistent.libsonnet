@@ -13,7 +13,7 @@ s.canvas('Persistent UI', kit.order.persistent, [
   loading.withBar,
   import 'scenes/start/offline.libsonnet',
 ])
-+ s.with('AnimationManager', { curveObjectScale: anim.overshoot })
++ s.with('AnimationManager', { curveObjectScale: anim.overshoot, curvePopUpShow: anim.overshoot })
 + s.with('InitalUI', {
   loadingView: './Loading',
   internetFailPopUp: './Offline Popup',

@@ -3,6 +3,7 @@
 #include "economy/calendar/DailyRewardsManager.h"
 #include "economy/calendar/PrizeItemCardPanel.h"
 #include "economy/calendar/RewardCardRevealAnimation.h"
+#include "economy/currency/Gems.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -87,10 +88,7 @@ void DailyRewardPanel::OnClaimClick() {
 }
 
 void DailyRewardPanel::OnDoubleClaimWithGems() {
-    if (!claim.Make(*this)) return;
-    PlayerManager& player = *PlayerManager::instance;
-    player.SetPrimaryCurrency(player.PrimaryCurrency() - gemsForRewards);
-    ClaimDoubled();
+    if (!claim.IsMade() && Gems::Spend(gemsForRewards)) OnDoubleCoinsClaimed();
 }
 
 void DailyRewardPanel::OnDoubleClaimWithAdClick() {
@@ -98,10 +96,7 @@ void DailyRewardPanel::OnDoubleClaimWithAdClick() {
 }
 
 void DailyRewardPanel::OnDoubleCoinsClaimed() {
-    if (claim.Make(*this)) ClaimDoubled();
-}
-
-void DailyRewardPanel::ClaimDoubled() {
+    if (!claim.Make(*this)) return;
     rewardMultiplier = 2;
     // It has been paid for, so it is the player's even if the game ends before the card has turned.
     RecordClaim();

@@ -70,7 +70,6 @@ private:
     void SetButton();
     Routine ShowPopUp();
     void OnDoubleCoinsClaimed();
-    void ClaimDoubled();
     void OnRewardClaimed();
     void HighlightCard();
     void RecordClaim();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/lives/EnergyManager.h"
 #include "economy/lives/NoLifeAvailablePopUp.h"
@@ -46,7 +47,7 @@ void EnergySystemUIManager::OnEnable() {
     Listen(EventManager::onEnergyfull, [this] { OnEnergyFull(); });
     Listen(EventManager::onInfiniteLifeStart, [this] { OnInfiniteLife(); });
     Listen(EventManager::onInfiniteLifeOver, [this] { OnfiniteLifeOver(); });
-    Listen(EnergyManager::onStartRefillCountdown, [this](float seconds) { StartRegularTimer(seconds); });
+    Listen(EnergyManager::onStartRefillCountdown, [this](float seconds) { Regenration(seconds); });
     Listen(EnergyManager::onStopRefillCountdown, [this] { StopRegularTime(); });
     Listen(EnergyManager::onStartInfiniteCountdown, [this](float seconds) { StartInfiniteTimer(seconds); });
     Listen(EnergyManager::onStopInfiniteCountdown, [this] { StopInfiniteTime(); });
@@ -82,14 +83,16 @@ Routine EnergySystemUIManager::AnimateHeartBroke(float time, int index) {
     Lives().OnReset();
 }
 
-void EnergySystemUIManager::StartRegularTimer(float second) {
-    regularTimer.Start(
-        *this, second, [this](float left) { UpdateTimertext(left - 1); }, [] { Lives().OnEnergyFill(); });
+void EnergySystemUIManager::Regenration(float second) {
+    regularTimer.Start(*this, second, TimerWriter(), [] { Lives().OnEnergyFill(); });
 }
 
 void EnergySystemUIManager::StartInfiniteTimer(float second) {
-    infinitetime.Start(
-        *this, second, [this](float left) { UpdateTimertext(left - 1); }, [] { Lives().OnInfiniteLifeComplete(); });
+    infinitetime.Start(*this, second, TimerWriter(), [] { Lives().OnInfiniteLifeComplete(); });
+}
+
+Countdown::Tick EnergySystemUIManager::TimerWriter() {
+    return [this](float left) { UpdateTimertext(left - 1); };
 }
 
 void EnergySystemUIManager::UpdateTimertext(float second) {

@@ -26,7 +26,8 @@ public:
     Ref<SceneObject> refillHint;
 
     void CheckLifeStatus();
-    void StartRegularTimer(float second);
+    /// Counts down to the next life.
+    void Regenration(float second);
     void StartInfiniteTimer(float second);
     void StopRegularTime() { regularTimer.Stop(); }
     void StopInfiniteTime() { infinitetime.Stop(); }
@@ -53,6 +54,8 @@ private:
     void OnEnergyFull();
     void OnInfiniteLife();
     void OnfiniteLifeOver();
+    /// Both countdowns show the time that will be left when the second is over.
+    Countdown::Tick TimerWriter();
     void OfferRefill(bool isOffered);
 
     Countdown regularTimer;

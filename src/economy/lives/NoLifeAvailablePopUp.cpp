@@ -1,10 +1,10 @@
 #include "economy/lives/NoLifeAvailablePopUp.h"
 
+#include "economy/currency/Gems.h"
 #include "economy/lives/EnergyManager.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
-#include "framework/profile/PlayerManager.h"
 #include "framework/sound/SoundManager.h"
 #include "services/ads/AdsControl.h"
 
@@ -35,10 +35,7 @@ void NoLifeAvailablePopUp::OnEnable() {
 
 void NoLifeAvailablePopUp::OnRestore() {
     SoundManager::Instance->PlayButtonSFX();
-    PlayerManager& player = *PlayerManager::instance;
-    if (!CloseByChoice() || player.PrimaryCurrency() < noOfGemsToRestoreLives) return;
-
-    player.SetPrimaryCurrency(player.PrimaryCurrency() - noOfGemsToRestoreLives);
+    if (!CloseByChoice() || !Gems::Spend(noOfGemsToRestoreLives)) return;
     EnergyManager& lives = *EnergyManager::Instance;
     lives.AddEnergy(lives.energyData->maxEnergyAmount);
 }

@@ -1,5 +1,6 @@
 #include "economy/lollipops/LolipopCollectPopup.h"
 
+#include "economy/currency/Gems.h"
 #include "economy/lollipops/LolipopButton.h"
 #include "economy/lollipops/LolipopManager.h"
 #include "economy/lollipops/LolipopUIManager.h"
@@ -56,14 +57,12 @@ void LolipopCollectPopup::OnCollectClick() {
 
 void LolipopCollectPopup::UpGradeStorageClick() {
     if (Machine().IsStorageAtItsTop()) return;
-    PlayerManager& player = *PlayerManager::instance;
     const int price = Tables().UpgradeCost.at(Machine().GetUpgradeCostIndex());
-    if (player.PrimaryCurrency() < price) return Popups().iapMessageBox->ShowView();
+    if (!Gems::Spend(price)) return Popups().iapMessageBox->ShowView();
 
     const int level = Machine().GetUpgradeCostIndex() + 1;
     if (level < std::ssize(Tables().UpgradeCost)) Machine().SetUpgradeCostIndex(level);
     Machine().SetCurrentStorageAmount(Tables().StorageCapacity.at(level));
-    player.SetPrimaryCurrency(player.PrimaryCurrency() - price);
     Machine().SetCurrentStorageIndex(level);
     EventManager::RaiseOnLolipopStorageChange();
 }

@@ -1,11 +1,11 @@
 #include "economy/prompts/FreeGemsPopUp.h"
 
+#include "economy/currency/Gems.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "framework/effects/ParticleMoveAnimation.h"
-#include "framework/profile/PlayerManager.h"
 #include "framework/roots/MainUI.h"
 #include "framework/scenes/UIManager.h"
 #include "framework/views/PopUpInOutAnimation.h"
@@ -49,8 +49,7 @@ void FreeGemsPopUp::ClaimAndWatchNewAd() {
 
 bool FreeGemsPopUp::GiveGems() {
     if (!claim.Make(*this)) return false;
-    PlayerManager& player = *PlayerManager::instance;
-    player.SetPrimaryCurrency(player.PrimaryCurrency() + gems);
+    Gems::Give(gems);
     movingGems->burst = gems;
     movingGems->Play();
     return true;

@@ -9,10 +9,9 @@
 REGISTER_COMPONENTS(RateUsPopup);
 
 void RateUsPopup::Describe(Fields& fields) {
-    BaseView::Describe(fields);
+    MapPopup::Describe(fields);
     OPERATION(OnFiveStarClick);
     OPERATION(OnOneToFourClick);
-    OPERATION(OnClose);
 }
 
 void RateUsPopup::OnFiveStarClick() {
@@ -22,12 +21,7 @@ void RateUsPopup::OnFiveStarClick() {
 }
 
 bool RateUsPopup::Answer() {
-    if (choice.IsMade()) return false;
+    if (!CloseByChoice()) return false;
     DataManager::SetStringPrefData(Constants::RATEUS_CLICKED, "clicked");
-    OnClose();
     return true;
-}
-
-void RateUsPopup::OnClose() {
-    if (choice.Make(*this)) ClosePopup();
 }

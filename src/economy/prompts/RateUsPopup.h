@@ -1,20 +1,16 @@
 #pragma once
 
-#include "framework/views/BaseView.h"
-#include "framework/views/OneChoice.h"
+#include "levels/map/popups/MapPopup.h"
 
 /// Asks for a rating. After either answer the map never asks again.
-class RateUsPopup final : public BaseView {
+class RateUsPopup final : public MapPopup {
 public:
     void OnFiveStarClick();
     void OnOneToFourClick() { Answer(); }
-    void OnClose();
 
     void Describe(Fields& fields) override;
 
 private:
     /// Whether the question was still open.
     bool Answer();
-
-    OneChoice choice;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "economy/currency/Gems.h"
 #include "economy/shop/IapMessageBox.h"
 #include "economy/shop/InGameShopPopUp.h"
 #include "engine/content/Fields.h"
@@ -91,15 +92,13 @@ void BoosterOffer::ShowLock(bool isShown) {
 
 void BoosterOffer::OnBoosterPurchase() {
     SoundManager::Instance->PlayButtonSFX();
-    PlayerManager& player = *PlayerManager::instance;
-    if (player.PrimaryCurrency() < itemCostInDiamonds) return OnTooFewGems();
+    if (!Gems::Spend(itemCostInDiamonds)) return OnTooFewGems();
 
     const BoosterKind& kind = KindOf(boosterShopItemType);
     const int ownedBefore = kind.Owned();
-    player.SetPrimaryCurrency(player.PrimaryCurrency() - itemCostInDiamonds);
     kind.SetOwned(ownedBefore + itemQuantity);
     Map().rewardFeedbackView->AnimateInWithCount(boosterSprite, 0, itemQuantity, RewardFeedbackView::FLY_TO_SHOP);
-    intTextLerp->AnimateText(noOfBoosterAvailableText, ownedBefore, kind.Owned());
+    intTextLerp->AnimateSimpleText(noOfBoosterAvailableText, ownedBefore, kind.Owned());
 }
 
 void BoosterOffer::OnTooFewGems() {

@@ -14,7 +14,7 @@
 REGISTER_COMPONENTS(InGameShopPopUp);
 
 void InGameShopPopUp::Describe(Fields& fields) {
-    BaseView::Describe(fields);
+    MapPopup::Describe(fields);
     REQUIRED_FIELDS(boosterPanel, boosterTabImage, boosterButtonActiveText, boosterButtonDeactiveText);
     REQUIRED_FIELDS(gemsPanel, gemsTabImage, gemsButtonActiveText, gemsButtonDeactiveText);
     REQUIRED_FIELDS(bundlesPanel, bundlesTabImage, bundlesButtonActiveText, bundlesButtonDeactiveText);
@@ -25,7 +25,6 @@ void InGameShopPopUp::Describe(Fields& fields) {
     OPERATION_WITH(DisplayIAPShop, int);
     OPERATION_WITH(OnPanelSelection, int);
     OPERATION(CheckAndLoadNoAdPurchase);
-    OPERATION(OnClose);
 }
 
 void InGameShopPopUp::OnEnable() {
@@ -79,7 +78,3 @@ void InGameShopPopUp::OnIapGemsPurchaseSuccessFull(const std::string& productId)
 }
 
 void InGameShopPopUp::OnIapGemsPurchaseFailed() { iapMessageBox->Show("Purchase failed!"); }
-
-void InGameShopPopUp::OnClose() {
-    if (closing.Make(*this)) ClosePopup();
-}

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/draw/Sprite.h"
-#include "framework/views/BaseView.h"
-#include "framework/views/OneChoice.h"
+#include "levels/map/popups/MapPopup.h"
 
 class IapItemPurchaseGroup;
 class IapMessageBox;
@@ -13,7 +12,7 @@ class NoAdPurchase;
 class Text;
 
 /// The map's shop, with a tab each for boosters, gem packs and bundles.
-class InGameShopPopUp final : public BaseView {
+class InGameShopPopUp final : public MapPopup {
 public:
     enum Tab { BOOSTERS, GEMS, BUNDLES };
 
@@ -47,14 +46,10 @@ public:
     void OnIapGemsPurchaseSuccessFull(const std::string& productId) const;
     void OnIapGemsPurchaseFailed();
     void OnFreeGift() {}
-    void OnClose();
 
     void Describe(Fields& fields) override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    OneChoice closing;
 };

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "economy/currency/Gems.h"
 #include "economy/store/IAPItemPurchace.h"
 #include "economy/store/IAPManager.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "framework/popups/RewardFeedbackView.h"
-#include "framework/profile/PlayerManager.h"
 #include "framework/roots/MainUI.h"
 #include "framework/scenes/UIManager.h"
 #include "play/popups/GameOverPopUp_New.h"
@@ -20,11 +20,6 @@ namespace {
 Ref<IAPItemPurchace> FindPack(const std::vector<Ref<IAPItemPurchace>>& packs, const std::string& id) {
     const auto found = std::ranges::find_if(packs, [&](const auto& pack) { return pack->iapItemId == id; });
     return found == packs.end() ? nullptr : *found;
-}
-
-void GiveGemsOf(const IAPItemPurchace& pack) {
-    PlayerManager& player = *PlayerManager::instance;
-    player.SetPrimaryCurrency(player.PrimaryCurrency() + pack.itemQuantity);
 }
 
 }  // namespace
@@ -47,7 +42,7 @@ void GemPackPanel::LoadPriceOfItem() {
 void GemPackPanel::Credit(const std::string& itemId) {
     const Ref<IAPItemPurchace> pack = FindPack(iapItemPurchaseList, itemId);
     if (!pack || !IAPManager::instance->Claim(itemId)) return;
-    GiveGemsOf(*pack);
+    Gems::Give(pack->itemQuantity);
     Log::Info("IAp Push Success - Id : {}, Quantity : {}", itemId, pack->itemQuantity);
 }
 
@@ -84,7 +79,7 @@ void IapItemPurchaseGroup::Describe(Fields& fields) { REQUIRED_FIELDS(iapItemPur
 void IapItemPurchaseGroup::PerformSuccessfulPurchaseAnimation(const std::string& itemId) {
     const Ref<IAPItemPurchace> pack = FindPack(iapItemPurchaseList, itemId);
     if (!pack) return;
-    GiveGemsOf(*pack);
+    Gems::Give(pack->itemQuantity);
     Log::Info("Item Quantity : {}", pack->itemQuantity);
     RewardFeedbackView& reward = *UIManager::instance->mainUI->rewardFeedbackView;
     reward.AnimateInWithCount(pack->itemSprite, 0, pack->itemQuantity, RewardFeedbackView::GEMS);

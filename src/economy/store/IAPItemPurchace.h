@@ -7,9 +7,14 @@
 
 class Text;
 
+enum class IAPItemType { Coins, Diamonds };
+
 /// One gem pack on sale. The panel that lists it credits it.
 class IAPItemPurchace final : public Component {
 public:
+    /// Every pack is one of gems.
+    static constexpr IAPItemType iapItemType = IAPItemType::Diamonds;
+
     std::string iapItemId;
     int itemQuantity = 0;
     /// Shown when the store names no price.

@@ -19,13 +19,12 @@ constexpr float CELEBRATION_SECONDS = 2;
 }  // namespace
 
 void SpecialOfferHandler::Describe(Fields& fields) {
-    BaseView::Describe(fields);
+    MapPopup::Describe(fields);
     REQUIRED_FIELDS(offerID, offerPrice, buyButtonPrice, closeButton, buyButton);
     REQUIRED_FIELDS(coinAnimation, gemsAnimation, lerpMultipleImages);
     FIELDS(noOfGems, noOfCoins, noInstantCookBooster, noPriceDoublerBooster, noBurnProofBooster);
     FIELDS(noAddMoreCustomerBooster, noAddMoreTimerBooster, noOfSofty);
     OPERATION(OnSpecialOfferBuy);
-    OPERATION(OnClose);
 }
 
 void SpecialOfferHandler::OnEnable() {
@@ -40,7 +39,7 @@ void SpecialOfferHandler::LoadPriceOfItem() {
 }
 
 void SpecialOfferHandler::OnSpecialOfferBuy() {
-    if (!closing.IsMade()) IAPManager::instance->BuyConsumable(offerID);
+    if (!choice.IsMade()) IAPManager::instance->BuyConsumable(offerID);
 }
 
 void SpecialOfferHandler::OnIapSuccess(const std::string& productId) {
@@ -67,11 +66,10 @@ void SpecialOfferHandler::OnSuccesOfferPurchase() {
 }
 
 void SpecialOfferHandler::OnClose() {
-    if (!closing.Make(*this)) return;
+    if (!CloseByChoice()) return;
     SetButtonsLive(true);
     coinAnimation->Stop();
     gemsAnimation->Stop();
-    ClosePopup();
 }
 
 void SpecialOfferHandler::SetButtonsLive(bool areLive) {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "framework/views/BaseView.h"
-#include "framework/views/OneChoice.h"
+#include "levels/map/popups/MapPopup.h"
 
 class Button;
 class LerpMultipleImages;
@@ -11,7 +10,7 @@ class ParticleEffect;
 class Text;
 
 /// The popup that sells a bundle of gems, coins and boosters, and closes itself once that is bought.
-class SpecialOfferHandler final : public BaseView {
+class SpecialOfferHandler final : public MapPopup {
 public:
     std::string offerID;
     /// Shown when the store names no price.
@@ -36,7 +35,7 @@ public:
     void OnSpecialOfferBuy();
     /// Credits the bundle.
     void OnSuccesOfferPurchase();
-    void OnClose();
+    void OnClose() override;
     void DoDoSpecialItemAnimationLerp();
 
     void Describe(Fields& fields) override;
@@ -47,6 +46,4 @@ protected:
 private:
     void OnIapSuccess(const std::string& productId);
     void SetButtonsLive(bool areLive);
-
-    OneChoice closing;
 };

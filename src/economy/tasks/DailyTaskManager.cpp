@@ -69,8 +69,8 @@ void DailyTaskManager::SetData() {
 }
 
 bool DailyTaskManager::ReadChoice() {
-    const auto stored = Utility::DeserializeObject<std::vector<StoredKeyAndTaskIndex>>(
-        DataManager::GetStringPrefData(STORE_KEY_AND_SELECTED_INDEX));
+    const std::string text = DataManager::GetStringPrefData(STORE_KEY_AND_SELECTED_INDEX);
+    const auto stored = Utility::DeserializeObject<std::vector<StoredKeyAndTaskIndex>>(text);
     if (!stored || std::ssize(*stored) != taskLength) return false;
     storedKeyAndTaskIndices.clear();
     for (const auto& [kind, variant] : *stored) {
@@ -82,8 +82,8 @@ bool DailyTaskManager::ReadChoice() {
 }
 
 bool DailyTaskManager::ReadProgress() {
-    const auto stored =
-        Utility::DeserializeObject<PlayerDailyTaskData>(DataManager::GetStringPrefData(PLAYER_DAILY_TASK_DATA));
+    const std::string text = DataManager::GetStringPrefData(PLAYER_DAILY_TASK_DATA);
+    const auto stored = Utility::DeserializeObject<PlayerDailyTaskData>(text);
     if (!stored) return false;
     playerDailyTaskData = {};
     for (const auto& [kind, task] : choosenDailyTaskData.choosenDailyTask) {
@@ -163,11 +163,15 @@ void DailyTaskManager::OnRefreshClick() {
     StoredKeyAndTaskIndex& row = storedKeyAndTaskIndices.at(changeIndex);
     std::erase(taskProgress, row.dailyTaskEnum);
     row = DrawUnchosenTask();
-    playerDailyTaskData.playerDailyTask.entries.at(changeIndex) = {row.dailyTaskEnum, {}};
     WriteChoice();
-    WriteData();
+    ChangeDataToPlayerDailyTask(row.dailyTaskEnum);
     ResolveChoice();
     onTaskExchanged.Raise();
+}
+
+void DailyTaskManager::ChangeDataToPlayerDailyTask(DailyTaskEnum dailyTaskEnum) {
+    playerDailyTaskData.playerDailyTask.entries.at(changeIndex) = {dailyTaskEnum, {}};
+    WriteData();
 }
 
 void DailyTaskManager::AddItemToDataManager(Items item, int quantity) {

@@ -63,6 +63,8 @@ private:
     bool ReadProgress();
     void SetDailyTaskKeyAndIndex();
     void SetPlayerDailyTaskData();
+    /// Gives the row that is being exchanged a fresh record of that kind.
+    void ChangeDataToPlayerDailyTask(DailyTaskEnum dailyTaskEnum);
     void WriteChoice();
     bool IsChosen(DailyTaskEnum kind) const;
     StoredKeyAndTaskIndex DrawUnchosenTask() const;

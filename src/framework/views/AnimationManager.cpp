@@ -4,4 +4,4 @@
 
 REGISTER_COMPONENTS(AnimationManager);
 
-void AnimationManager::Describe(Fields& fields) { FIELDS(curveObjectScale); }
+void AnimationManager::Describe(Fields& fields) { FIELDS(curveObjectScale, curvePopUpShow); }

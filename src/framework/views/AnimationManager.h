@@ -3,12 +3,14 @@
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 
-/// Holds the curve by which every cook timer grows and shrinks.
+/// Holds the curves that several components share.
 class AnimationManager final : public Component {
 public:
     static inline Ref<AnimationManager> instance;
 
+    /// Every cook timer grows and shrinks by it.
     Curve curveObjectScale;
+    Curve curvePopUpShow;
 
     void Describe(Fields& fields) override;
 

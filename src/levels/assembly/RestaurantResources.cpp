@@ -8,6 +8,14 @@
 #include "services/packages/AssetsManager.h"
 #include "services/packages/InternetFailPopUp.h"
 
+namespace {
+
+std::string UpgradesPath(const RestaurantConfig& restaurant) {
+    return RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName;
+}
+
+}  // namespace
+
 bool IsAtHand(const RestaurantConfig& restaurant) {
     return !restaurant.isDownloadable || AssetsManager::instance->IsAssetLoaded(restaurant.restaurantID);
 }
@@ -31,11 +39,9 @@ Ref<FoodData> LoadFoods(const RestaurantConfig& restaurant) {
 }
 
 Ref<RestaurantUpgradesData> LoadUpgrades(const RestaurantConfig& restaurant) {
-    const std::string path = RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName;
-    return ResourcesOf(restaurant).Load<RestaurantUpgradesData>(path);
+    return ResourcesOf(restaurant).Load<RestaurantUpgradesData>(UpgradesPath(restaurant));
 }
 
 Ref<RestaurantUpgradesData> FindUpgrades(const RestaurantConfig& restaurant) {
-    return ResourcesOf(restaurant)
-        .Find<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);
+    return ResourcesOf(restaurant).Find<RestaurantUpgradesData>(UpgradesPath(restaurant));
 }

@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/helpers/WrenfoldHelper.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/settings/DataManager.h"
 #include "levels/data/LevelConfig.h"
@@ -16,8 +17,15 @@ REGISTER_COMPONENTS(RegionDataObject);
 
 namespace {
 
+constexpr char SHIFT_PART_PREFS[] = "PART_PREF";
+
 /// Holds the level picked for a group's extra shift.
-std::string PickKey(int group) { return "PART_PREF" + std::to_string(group); }
+std::string PickKey(int group) { return SHIFT_PART_PREFS + std::to_string(group); }
+
+void Print(const std::string& text) {
+    Log::Info("{}", text);
+    WrenfoldHelper::SetClipboard(text);
+}
 
 }  // namespace
 
@@ -53,8 +61,8 @@ void RegionDataObject::HandleExtraShift() {
     for (int region = 0; region < openRegions; ++region) {
         const std::span<const LevelData> levels = regionData.regions[region].levelsData;
         for (int first = 0; first + LEVELS_PER_SEGMENT <= std::ssize(levels); first += LEVELS_PER_SEGMENT) {
-            if (!std::ranges::all_of(levels.subspan(first, LEVELS_PER_SEGMENT), &LevelData::isTicketCollected))
-                continue;
+            const auto segment = levels.subspan(first, LEVELS_PER_SEGMENT);
+            if (!std::ranges::all_of(segment, &LevelData::isTicketCollected)) continue;
             const int group = (LevelsBefore(region) + first) / LEVELS_PER_SEGMENT;
             CheckAndSetExtraShift(group, first + LEVELS_PER_SEGMENT - 1, region);
         }
@@ -76,13 +84,9 @@ void RegionDataObject::OnExtraShiftPlayed(int levelIndex, int regionIndex) {
     DataManager::DeleteKey(PickKey((LevelsBefore(regionIndex) + levelIndex) / LEVELS_PER_SEGMENT));
 }
 
-std::string RegionDataObject::PrintData() const {
-    const std::string table = ToJson(regionData);
-    Log::Info("{}", table);
-    return table;
-}
+void RegionDataObject::PrintData() const { Print(ToJson(regionData)); }
 
-std::string RegionDataObject::PrintLevelConfigData() const {
+void RegionDataObject::PrintLevelConfigData() const {
     std::string lines;
     for (int shift = 0; shift < SHIFTS_PER_LEVEL; ++shift) {
         for (const LevelData& level : regionData.regions.at(0).levelsData) {
@@ -90,15 +94,15 @@ std::string RegionDataObject::PrintLevelConfigData() const {
             if (const auto config = Resources::Shipped().Find<LevelConfig>(path)) lines += ToJson(*config) + '\n';
         }
     }
-    Log::Info("{}", lines);
-    return lines;
+    Print(lines);
 }
 
 void RegionDataObject::PreLoadRegions() { regionData.regions.assign(numberOfRegions, {}); }
 
 void RegionDataObject::PreLoadlevelsData() {
-    for (size_t i = 0; i < regionData.regions.size(); ++i)
+    for (size_t i = 0; i < regionData.regions.size(); ++i) {
         regionData.regions[i].levelsData.assign(levelsPerRegion.at(i), {});
+    }
 }
 
 void RegionDataObject::PreLoadSubLevels() {

@@ -28,10 +28,10 @@ public:
     /// The number of levels in all earlier regions.
     int LevelsBefore(int regionIndex) const;
 
-    // Authoring aids. The two that print also return their text.
+    // Authoring aids. The two that print also put their text on the clipboard.
     void LoadDataFromDataString() { regionData = dataStringDataAsset; }
-    std::string PrintData() const;
-    std::string PrintLevelConfigData() const;
+    void PrintData() const;
+    void PrintLevelConfigData() const;
     void PreLoadRegions();
     void PreLoadlevelsData();
     void PreLoadSubLevels();

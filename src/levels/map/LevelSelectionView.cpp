@@ -66,11 +66,16 @@ void LevelSelectionView::ShowProgress(int firstNewLevel) {
     restaurantCompleteRewardData->LoadTakenFlags();
     LockButtonPopUp::Current().SetCurrentRegionData(*regionLayerData);
     if (regionLayerData->newWorld) regionLayerData->newWorld->SetDataOnWordButton();
-    for (int index = 0; index < std::ssize(MapProgress::Restaurants().levelsPerRestaurant); ++index) {
-        regionLayerData->upgradeButtons.at(index)->SetRestaurantData(index, index <= MapProgress::Progress().cr);
-    }
+    ShowOpenRestaurants();
     for (int index = firstNewLevel; index < MapProgress::OpenLevelCount(); ++index) PlaceLevelButton(index);
     PlaceGate();
+}
+
+void LevelSelectionView::ShowOpenRestaurants() {
+    const int totalRestaurantPerRegion = static_cast<int>(MapProgress::Restaurants().levelsPerRestaurant.size());
+    for (int index = 0; index < totalRestaurantPerRegion; ++index) {
+        regionLayerData->upgradeButtons.at(index)->SetRestaurantData(index, index <= MapProgress::Progress().cr);
+    }
 }
 
 void LevelSelectionView::PlaceLevelButton(int index) {

@@ -65,6 +65,7 @@ protected:
 private:
     void PlaceRegion();
     void ShowProgress(int firstNewLevel);
+    void ShowOpenRestaurants();
     void PlaceLevelButton(int index);
     void PlaceGate();
     void OpenFoundLevel(int index);

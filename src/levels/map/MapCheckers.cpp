@@ -3,6 +3,7 @@
 #include <array>
 
 #include "economy/calendar/DailyRewardsManager.h"
+#include "economy/lives/EnergyManager.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/roots/MainUI.h"
 #include "framework/scenes/UIManager.h"
@@ -66,10 +67,9 @@ void StartOnce(const char* tutorial) {
 }
 
 void AskForRating(int furthestLevel) {
-    if (DataManager::HasKey("RateUsClicked")) return;
+    if (DataManager::HasKey(Constants::RATEUS_CLICKED) || ShiftsWon(furthestLevel) > 0) return;
     for (const RatingMilestone& milestone : RATING_MILESTONES) {
-        if (milestone.level != furthestLevel || ShiftsWon(furthestLevel) > 0 || DataManager::HasKey(milestone.key))
-            continue;
+        if (milestone.level != furthestLevel || DataManager::HasKey(milestone.key)) continue;
         UIManager::instance->mainUI->LoadRateUspopUp();
         DataManager::SetStringPrefData(milestone.key, "true");
     }
@@ -81,7 +81,7 @@ bool MapCheckers::AreEnabled() { return TutorialManager::instance->isNewTutorial
 
 void MapCheckers::CheckMap(LevelSelectionView& map) {
     if (DailyRewardsManager::instance->isDailyRewardsLoaded) return;
-    if (DataManager::GetIntPrefData(Constants::ENERGY_AMOUNT) <= 0 || MapProgress::RegionIndex() != 0) return;
+    if (EnergyManager::EnergyAmount() <= 0 || MapProgress::RegionIndex() != 0) return;
 
     if (LevelManager::instance->levelIndex == 0 && ShiftsWon(1) == 0) return StartOnce(Constants::TUTORIAL_ZERO);
 
@@ -91,8 +91,9 @@ void MapCheckers::CheckMap(LevelSelectionView& map) {
 
     AskForRating(furthestLevel);
     for (const MapLesson& lesson : MAP_LESSONS) {
-        if (lesson.furthestLevel == furthestLevel && ShiftsWon(lesson.level) == lesson.shiftsWon)
+        if (lesson.furthestLevel == furthestLevel && ShiftsWon(lesson.level) == lesson.shiftsWon) {
             StartOnce(lesson.tutorial);
+        }
     }
 }
 

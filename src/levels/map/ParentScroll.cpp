@@ -1,5 +1,7 @@
 #include "levels/map/ParentScroll.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/draw/Camera.h"
 
@@ -23,14 +25,15 @@ void ParentScroll::OnEnable() {
 
 Routine ParentScroll::PlaceRooms() {
     co_await EndOfFrame();
-    for (size_t room = 0; room < roomObjects.size(); ++room)
+    for (size_t room = 0; room < roomObjects.size(); ++room) {
         roomObjects[room]->SetLocalPosition({PAGE_WIDTH * room, 0});
+    }
 }
 
 void ParentScroll::Update() {
     const float x = childContent->LocalPosition().x;
     const float firstPage = -roomContentSize.at(currentRestaurantIndex) - PAGE_WIDTH / 2;
     const float lastPage = -roomContentSize.at(currentRestaurantIndex + 1) + PAGE_WIDTH / 2;
-    const float beyond = x > firstPage ? x - firstPage : (x < lastPage ? x - lastPage : 0);
+    const float beyond = x > firstPage ? x - firstPage : std::min(x - lastPage, 0.f);
     mainContent->SetLocalPosition({-PAGE_WIDTH * currentRestaurantIndex + beyond, 0});
 }

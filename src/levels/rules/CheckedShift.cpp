@@ -5,6 +5,26 @@
 #include "engine/content/Resources.h"
 #include "levels/data/RegionDataObject.h"
 
+namespace {
+
+void AddRegion(ContentCheck& check, int region, const Region& table, const RestaurantConfigHolder& holder,
+               std::vector<CheckedShift>& shifts) {
+    int levelNo = 0;
+    for (const LevelData& level : table.levelsData) {
+        const int restaurant = holder.RestaurantOfLevel(++levelNo);
+        if (restaurant >= std::ssize(holder.configs)) return;
+        int shiftNo = 0;
+        for (const SubLevelData& shift : level.subLevelData) {
+            const ShiftNumber number{region, levelNo, ++shiftNo};
+            const std::string path = LevelConfig::PathOf(shift.levelConfigID);
+            const auto config = check.resources.Find<LevelConfig>(path);
+            if (config) shifts.push_back({check, number, *holder.configs[restaurant], path, *config});
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<CheckedShift> CheckedShift::All(ContentCheck& check) {
     const auto table = check.resources.Find<RegionDataObject>(RegionDataObject::PATH);
     const auto restaurants = check.resources.Find<RestaurantConfigData>(RestaurantConfigData::PATH);
@@ -12,21 +32,9 @@ std::vector<CheckedShift> CheckedShift::All(ContentCheck& check) {
 
     std::vector<CheckedShift> shifts;
     const std::vector<Region>& regions = table->defaultDataAsset.regions;
-    for (int region = 0; region < std::min(std::ssize(regions), std::ssize(restaurants->restaurantConfigsPerRegion));
-         ++region) {
-        const RestaurantConfigHolder& holder = restaurants->restaurantConfigsPerRegion[region];
-        int levelNo = 0;
-        for (const LevelData& level : regions[region].levelsData) {
-            const int restaurant = holder.RestaurantOfLevel(++levelNo);
-            if (restaurant >= std::ssize(holder.configs)) break;
-            int shiftNo = 0;
-            for (const SubLevelData& shift : level.subLevelData) {
-                const ShiftNumber number{region, levelNo, ++shiftNo};
-                const std::string path = LevelConfig::PathOf(shift.levelConfigID);
-                const auto config = check.resources.Find<LevelConfig>(path);
-                if (config) shifts.push_back({check, number, *holder.configs[restaurant], path, *config});
-            }
-        }
+    const std::vector<RestaurantConfigHolder>& holders = restaurants->restaurantConfigsPerRegion;
+    for (int region = 0; region < std::min(std::ssize(regions), std::ssize(holders)); ++region) {
+        AddRegion(check, region, regions[region], holders[region], shifts);
     }
     return shifts;
 }

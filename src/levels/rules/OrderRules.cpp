@@ -1,5 +1,4 @@
-// The rules for what a shift orders. They are applied where its restaurant's menu is: in a package for a downloaded
-// one.
+// The rules for what a shift orders. They are applied where its restaurant's menu is, which may be in a package.
 
 #include <fmt/format.h>
 
@@ -34,14 +33,14 @@ void CheckOrder(const CheckedShift& shift, size_t index, const FoodData& menu) {
     shift.Require(!order.orderItems.empty() && order.orderItems.size() <= MOST_DISHES,
                   entry + ": must hold one to three dishes");
     for (const OrderItem& item : order.orderItems) {
-        if (!IsOnMenu(item, menu)) {
-            return shift.Require(false,
-                                 fmt::format("{}: no food {} with a recipe {}", entry, item.foodID, item.reciepeIndex));
-        }
+        const bool isOnMenu = IsOnMenu(item, menu);
+        shift.Require(isOnMenu, fmt::format("{}: no food {} with a recipe {}", entry, item.foodID, item.reciepeIndex));
+        if (!isOnMenu) return;
         const FoodItem& dish = *menu.foodItems[item.foodID];
         CheckOpen(shift, entry, dish);
-        for (const auto& ingredient : dish.recipes[item.reciepeIndex]->ingredients)
+        for (const auto& ingredient : dish.recipes[item.reciepeIndex]->ingredients) {
             CheckOpen(shift, entry, *ingredient);
+        }
     }
 
     const TutorialShift* tutorial = FindTutorialShift(shift.number);

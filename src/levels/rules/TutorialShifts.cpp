@@ -48,8 +48,9 @@ std::string SpellOrder(const Order& order, const FoodData& menu) {
     for (const OrderItem& item : order.orderItems) {
         const FoodItem& dish = *menu.foodItems.at(item.foodID);
         text += (text.empty() ? "" : ", ") + dish.ClassName();
-        for (const auto& ingredient : dish.recipes.at(item.reciepeIndex)->ingredients)
+        for (const auto& ingredient : dish.recipes.at(item.reciepeIndex)->ingredients) {
             text += "+" + ingredient->ClassName();
+        }
     }
     return text;
 }

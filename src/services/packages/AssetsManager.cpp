@@ -47,10 +47,11 @@ void AssetsManager::Describe(Fields& fields) { REQUIRED_FIELDS(restaurantConfigD
 Routine AssetsManager::StartUp() {
     co_await Until([] { return AwsS3::Instance && DataManager::instance && InternetTest::instance; });
     co_await NextFrame();
-    if (DataManager::instance->isFirstTimePlay || !LoadAssetsResponse()) {
-        InternetTest::instance->CheckInternetAndTakeAction(
-            [this](bool isConnected) { CheckConnectivity(isConnected); });
-    }
+    if (DataManager::instance->isFirstTimePlay || !LoadAssetsResponse()) TestConnection();
+}
+
+void AssetsManager::TestConnection() {
+    InternetTest::instance->CheckInternetAndTakeAction([this](bool isConnected) { CheckConnectivity(isConnected); });
 }
 
 void AssetsManager::CheckConnectivity(bool isConnected) {
@@ -61,8 +62,11 @@ void AssetsManager::CheckConnectivity(bool isConnected) {
 }
 
 bool AssetsManager::LoadAssetsResponse() {
-    assetBundleDataResponse = FromJson<AssetBundlesData>(DataManager::GetStringPrefData(Constants::AWS_DATA));
+    const std::string stored = DataManager::GetStringPrefData(Constants::AWS_DATA);
+    assetBundleDataResponse = FromJson<AssetBundlesData>(stored);
     if (!assetBundleDataResponse) return false;
+    Log::Info("{}AWS data", stored);
+    Log::Info("{}Asset bundle response", ToJson(*assetBundleDataResponse));
     RegionHandler::instance->RequestCurrentRegion();
     RefreshList();
     return true;
@@ -74,11 +78,13 @@ void AssetsManager::RefreshList() {
 
 void AssetsManager::OnGetAssetBundlesData(const std::optional<AssetBundlesData>& respose) {
     Log::Info("Response : {}", ToJson(respose));
-    if (respose) {
-        assetBundleDataResponse = respose;
-        DataManager::SetStringPrefData(Constants::AWS_DATA, ToJson(*respose));
-    }
+    if (respose) StoreAwsData(*respose);
     RegionHandler::instance->RequestCurrentRegion();
+}
+
+void AssetsManager::StoreAwsData(const AssetBundlesData& list) {
+    assetBundleDataResponse = list;
+    DataManager::SetStringPrefData(Constants::AWS_DATA, ToJson(list));
 }
 
 AssetBundleData AssetsManager::Listed(const std::string& restaurantID) const {
@@ -149,8 +155,9 @@ void AssetsManager::DownloadFromQueue() {
     restaurantIdQueue.erase(restaurantIdQueue.begin());
 
     if (next.url.empty() || !GetRestaurantConfig(next.id)) return OnDownloadFailed(next.id, "it is not listed");
-    if (next.sizeInBytes <= 0 || next.sizeInBytes > LARGEST_PACKAGE)
+    if (next.sizeInBytes <= 0 || next.sizeInBytes > LARGEST_PACKAGE) {
         return OnDownloadFailed(next.id, "no package has its listed size");
+    }
     downloadStatus.currentDownloadSize += next.sizeInBytes;
     StartRoutine(Download(next));
 }
@@ -175,12 +182,15 @@ Routine AssetsManager::Download(AssetBundleData listed) {
     underWay.erase({listed.id, listed.version});
 
     if (!transfer->Succeeded()) co_return OnDownloadFailed(listed.id, transfer->error);
-    if (std::ssize(transfer->body) != listed.sizeInBytes)
-        co_return OnDownloadFailed(listed.id, "it is shorter than listed");
+    OnDownloaded(listed, transfer->body);
+}
+
+void AssetsManager::OnDownloaded(const AssetBundleData& listed, const std::string& bytes) {
+    if (std::ssize(bytes) != listed.sizeInBytes) return OnDownloadFailed(listed.id, "it is shorter than listed");
     DownloadFromQueue();
     Log::Info("Bundle downloaded");
 
-    if (Install(*GetRestaurantConfig(listed.id), transfer->body)) {
+    if (Install(*GetRestaurantConfig(listed.id), bytes)) {
         DataManager::SetStringPrefData(VersionKey(listed.id), listed.version);
         Log::Info("SUCCESSFULLY DONE");
     } else if (++failedTries[listed.id] < MOST_TRIES) {
@@ -218,7 +228,8 @@ bool AssetsManager::Install(const RestaurantConfig& restaurant, const std::strin
 
     Log::Info("Saved Data to: {}", folder.PathOf(file));
     // Past the start screen the older version may be in use, and then serves until the next launch.
-    if (!IsAssetLoaded(restaurant.restaurantID) || IsOnStartScreen())
+    if (!IsAssetLoaded(restaurant.restaurantID) || IsOnStartScreen()) {
         _assetBundles[restaurant.restaurantID] = std::move(package);
+    }
     return true;
 }

@@ -52,12 +52,20 @@ public:
     std::string GetRestaurantVersion(const std::string& restaurantID) const { return Listed(restaurantID).version; }
     std::string GetRestaurantUrl(const std::string& restaurantID) const { return Listed(restaurantID).url; }
 
-    /// The answer of the connection test.
+    void TestConnection();
+    /// The answer of that test.
     void CheckConnectivity(bool isConnected);
     /// Takes up the stored list, if there is one, and has it refreshed.
     bool LoadAssetsResponse();
     void RefreshList();
     void OnGetAssetBundlesData(const std::optional<AssetBundlesData>& respose);
+
+    // A package is loaded whole and kept for the run, so these have nothing to do.
+    void LoadRestaurantAssets(const Ids& /*restaurantIds*/) {}
+    void LoadAssetBundle(const std::string& /*restaurantID*/) {}
+    void UnLoadAllAssets() {}
+    void OnMapRestaurantAssetsLoaded(const std::string& /*restaurantID*/) {}
+    void OnRestaurantAssetLoaded(const std::string& /*restaurantID*/) {}
 
     void Describe(Fields& fields) override;
 
@@ -67,8 +75,10 @@ protected:
 
 private:
     Routine StartUp();
+    void StoreAwsData(const AssetBundlesData& list);
     AssetBundleData Listed(const std::string& restaurantID) const;
     Routine Download(AssetBundleData listed);
+    void OnDownloaded(const AssetBundleData& listed, const std::string& bytes);
     void OnDownloadFailed(const std::string& restaurantID, const std::string& reason);
     /// Puts the bytes in the package's place if they load, and says whether they did.
     bool Install(const RestaurantConfig& restaurant, const std::string& bytes);

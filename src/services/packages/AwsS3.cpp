@@ -8,17 +8,10 @@ REGISTER_COMPONENTS(AwsS3);
 
 namespace {
 
-std::optional<AssetBundlesData> LatestVersions(const Bucket& bucket, const Transfer& listing) {
-    const auto versions = listing.Succeeded() ? bucket.ReadListing(listing.body) : std::nullopt;
-    if (!versions) {
-        Log::Warning("The packages could not be listed: {}",
-                     listing.Succeeded() ? "the answer is no listing" : listing.error);
-        return std::nullopt;
-    }
+AssetBundlesData LatestOf(const std::vector<ObjectVersion>& versions, const std::string& bucketLink) {
     AssetBundlesData latest;
-    for (const ObjectVersion& object : *versions) {
-        if (object.isLatest)
-            latest.data.push_back({object.key, object.version, bucket.Link() + object.key, object.size});
+    for (const ObjectVersion& object : versions) {
+        if (object.isLatest) latest.data.push_back({object.key, object.version, bucketLink + object.key, object.size});
     }
     return latest;
 }
@@ -26,14 +19,26 @@ std::optional<AssetBundlesData> LatestVersions(const Bucket& bucket, const Trans
 }  // namespace
 
 void AwsS3::GetAssetBundlesData(Answer answer) {
+    OnGetAssetBundlesData = std::move(answer);
     StopAllRoutines();
-    StartRoutine(List(std::move(answer)));
+    StartRoutine(List());
 }
 
-Routine AwsS3::List(Answer answer) {
-    Bucket& bucket = *Outside::Get().bucket;
-    const std::unique_ptr<Transfer> listing = bucket.ListVersions();
+Routine AwsS3::List() {
+    const std::unique_ptr<Transfer> listing = Outside::Get().bucket->ListVersions();
     co_await NextFrame();
     co_await listing->Finish();
-    answer(LatestVersions(bucket, *listing));
+    OnListVersionsAsync(*listing);
+}
+
+void AwsS3::OnListVersionsAsync(const Transfer& listing) const {
+    // A copy, since the answer may ask for another listing.
+    const Answer answer = OnGetAssetBundlesData;
+    const Bucket& bucket = *Outside::Get().bucket;
+    const auto versions = listing.Succeeded() ? bucket.ReadListing(listing.body) : std::nullopt;
+    if (versions) return answer(LatestOf(*versions, bucket.Link()));
+
+    const std::string reason = listing.Succeeded() ? "the answer is no listing" : listing.error;
+    Log::Warning("The packages could not be listed: {}", reason);
+    answer(std::nullopt);
 }

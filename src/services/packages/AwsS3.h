@@ -6,7 +6,9 @@
 #include "engine/scene/Component.h"
 #include "services/packages/AssetBundleData.h"
 
-/// Asks the bucket which packages it holds.
+class Transfer;
+
+/// Asks the bucket which packages it holds. Which bucket that is, and its keys, are a matter of configuration.
 class AwsS3 final : public Component {
 public:
     /// Gets the latest version of every package, or none when the listing failed.
@@ -21,5 +23,8 @@ protected:
     void Awake() override { Instance = this; }
 
 private:
-    Routine List(Answer answer);
+    Routine List();
+    void OnListVersionsAsync(const Transfer& listing) const;
+
+    Answer OnGetAssetBundlesData;
 };

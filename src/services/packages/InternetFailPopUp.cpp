@@ -10,7 +10,6 @@
 #include "levels/LevelManager.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "services/packages/AssetsManager.h"
-#include "services/packages/InternetTest.h"
 #include "services/packages/RegionHandler.h"
 
 REGISTER_COMPONENTS(InternetFailPopUp);
@@ -65,7 +64,6 @@ void InternetFailPopUp::OnCancelClicked() {
 }
 
 void InternetFailPopUp::OnRetryFromMainSceneClicked() {
-    InternetTest::instance->CheckInternetAndTakeAction(
-        [](bool isConnected) { AssetsManager::instance->CheckConnectivity(isConnected); });
+    AssetsManager::instance->TestConnection();
     HideView();
 }

@@ -1,5 +1,6 @@
 #include "services/packages/RegionHandler.h"
 
+#include "framework/helpers/WrenfoldHelper.h"
 #include "levels/LevelManager.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "services/packages/AssetsManager.h"
@@ -13,11 +14,11 @@ const std::vector<Ref<RestaurantConfig>>& RestaurantsOf(int regionIndex) {
 }
 
 std::vector<std::string> PackagesOf(int regionIndex) {
-    std::vector<std::string> ids;
+    std::vector<std::string> restaurantIds;
     for (const Ref<RestaurantConfig>& restaurant : RestaurantsOf(regionIndex)) {
-        if (restaurant->isDownloadable) ids.push_back(restaurant->restaurantID);
+        if (restaurant->isDownloadable) restaurantIds.push_back(restaurant->restaurantID);
     }
-    return ids;
+    return restaurantIds;
 }
 
 }  // namespace
@@ -42,4 +43,8 @@ void RegionHandler::UnloadRegion(int regionIndex) const {
 
 std::vector<std::string> RegionHandler::CurrentRegionsPackages() const {
     return PackagesOf(LevelManager::instance->GetCurrentRegionIndex());
+}
+
+Routine RegionHandler::Wait(float time, std::function<void()> action) {
+    return WrenfoldHelper::WaitForSomeNormalTime(time, std::move(action));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void DownloadNextRestaurant(int regionIndex, int restaurantIndex) const;
     void UnloadRegion(int regionIndex) const;
     std::vector<std::string> CurrentRegionsPackages() const;
+    /// Acts after so many seconds of game time.
+    static Routine Wait(float time, std::function<void()> action);
 
 protected:
     void Awake() override { instance = this; }

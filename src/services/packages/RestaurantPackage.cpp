@@ -16,5 +16,4 @@ RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, con
     resources.Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
     resources.Load<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);
     resources.Load<ShopView>(ShopView::FOLDER + restaurant.shopName);
-    resources.Load("Shops/" + restaurant.shopName);
 }

@@ -55,8 +55,7 @@ void TestStore::Initialize(StoreListener& storeListener, const std::vector<Produ
 }
 
 const Product* TestStore::FindProduct(std::string_view id) const {
-    const auto found =
-        std::ranges::find_if(products, [&](const Product& product) { return product.definition.id == id; });
+    const auto found = std::ranges::find(products, id, [](const Product& product) { return product.definition.id; });
     return found == products.end() ? nullptr : &*found;
 }
 
@@ -84,8 +83,9 @@ void TestStore::DeliverPendingPurchases() {
     if (!listener || std::exchange(isDelivering, true)) return;
     for (const std::string& id : StoredIds(PENDING)) {
         const Product* product = FindProduct(id);
-        if (product && listener->ProcessPurchase(*product) == PurchaseProcessingResult::COMPLETE)
+        if (product && listener->ProcessPurchase(*product) == PurchaseProcessingResult::COMPLETE) {
             RemoveOne(PENDING, id);
+        }
     }
     isDelivering = false;
     UpdateReceipts();

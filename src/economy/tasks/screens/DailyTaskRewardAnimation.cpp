@@ -11,6 +11,16 @@
 
 REGISTER_COMPONENTS(DailyTaskRewardAnimation);
 
+namespace {
+
+/// Coins and gems fly to their counters, and everything else to one place.
+int TargetIndexOf(Items item) {
+    if (item == Items::COINS) return 0;
+    return item == Items::GEMS ? 1 : 2;
+}
+
+}  // namespace
+
 void DailyTaskRewardAnimation::Describe(Fields& fields) {
     GiftReveal::Describe(fields);
     REQUIRED_FIELDS(item, itemTrail, rewardImage, quantityText);
@@ -21,8 +31,7 @@ void DailyTaskRewardAnimation::SetRewardData(Sprite sprite, Items rewardItem, in
     quantity = amount;
     rewardImage->sprite = sprite;
     quantityText->text = items == Items::TIMER ? std::to_string(quantity) + " min" : "x" + std::to_string(quantity);
-    const int target = items == Items::COINS ? 0 : items == Items::GEMS ? 1 : 2;
-    itemDestination = DailyTaskUIManger::instance->rewardTargetTransforms.at(target);
+    itemDestination = DailyTaskUIManger::instance->rewardTargetTransforms.at(TargetIndexOf(items));
 }
 
 void DailyTaskRewardAnimation::OnClose() {

@@ -1,5 +1,6 @@
 #include "economy/tasks/screens/DailyTaskUIElements.h"
 
+#include "economy/currency/Gems.h"
 #include "economy/shop/IapMessageBox.h"
 #include "economy/tasks/DailyTaskManager.h"
 #include "economy/tasks/screens/DailyTaskPanel.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
-#include "framework/profile/PlayerManager.h"
 #include "framework/roots/InitalUI.h"
 #include "framework/scenes/UIManager.h"
 #include "services/ads/AdsControl.h"
@@ -62,12 +62,10 @@ void DailyTaskUIElements::OnCollectClick() {
 }
 
 void DailyTaskUIElements::OnRefreshWithGemsClick() {
-    PlayerManager& player = *PlayerManager::instance;
-    if (player.PrimaryCurrency() < gemsQuantityForRefresh) {
+    if (!Gems::Spend(gemsQuantityForRefresh)) {
         return DailyTaskUIManger::instance->dailyTaskPanel->iapMessageBox->ShowView();
     }
     DailyTaskManager::Instance->SetIndexForRefreshTask(taskIndex);
-    player.SetPrimaryCurrency(player.PrimaryCurrency() - gemsQuantityForRefresh);
     EventManager::RaiseOnRefreshTask();
 }
 

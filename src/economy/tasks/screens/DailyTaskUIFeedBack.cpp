@@ -32,7 +32,8 @@ Routine DailyTaskUIFeedBack::CountUp(float progress, float target) {
     co_await Progress(COUNT_SECONDS, [&](float t) {
         const float shown = Lerp(0.f, progress, curve.Evaluate(t));
         fillBar->fillAmount = shown / target;
-        progressText->text = std::to_string(static_cast<int>(shown));
+        const int textProgress = static_cast<int>(shown);
+        progressText->text = std::to_string(textProgress);
     });
     co_await Seconds(LINGER_SECONDS);
     HideView();

@@ -130,9 +130,9 @@ void ShopUpgradePopUp::Buy() {
 void ShopUpgradePopUp::OnClose() {
     item = nullptr;
     SoundManager::Instance->PlayButtonSFX();
-    for (const auto& panel :
-         {mainViewAnimation, noGemsViewAnimation, noCurrencyViewAnimation, fullyUpgradeItemAnimation}) {
-        Close(*panel);
-    }
+    Close(*mainViewAnimation);
+    Close(*noGemsViewAnimation);
+    Close(*noCurrencyViewAnimation);
+    Close(*fullyUpgradeItemAnimation);
     UpgradeUI::Current().shopView->LoadAllItem();
 }

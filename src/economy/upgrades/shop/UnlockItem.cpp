@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "framework/helpers/WrenfoldHelper.h"
 #include "framework/motion/AnimateScaleWithCurve.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tint/ColorLerpWithCurve.h"
@@ -71,8 +72,7 @@ void UnlockItem::AnimateUnlock() {
     smokeParticleSystem->Object().SetActive(true);
     item->Object().SetActive(true);
     item->Object().SetLocalScale(0);
-    After(
-        clocheOpenTime, [this] { PopOut(); }, Clock::REAL);
+    StartRoutine(WrenfoldHelper::WaitForSomeTime(clocheOpenTime, [this] { PopOut(); }));
 }
 
 void UnlockItem::PopOut() {

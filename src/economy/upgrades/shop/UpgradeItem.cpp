@@ -22,8 +22,8 @@
 REGISTER_COMPONENTS(ContainerUpgradeItem, PlateUpgradeItem, EquipmentUpgradeItem, SpecialUpgradeItem);
 
 void UpgradeItem::Describe(Fields& fields) {
-    REQUIRED_FIELDS(upgradeSprites, itemImage, lockItemImage, fulleUpgradeImage, stars, opensAtText);
-    REQUIRED_FIELDS(unlockItemAnimation);
+    REQUIRED_FIELDS(upgradeSprites, itemImage, lockItemImage, fulleUpgradeImage, stars);
+    REQUIRED_FIELDS(opensAtText, unlockItemAnimation);
     OPERATION(OnClicked);
 }
 

@@ -97,8 +97,9 @@ bool Names(const FoodData& menu, const Eatable* food) {
 /// Upgrades are applied to the station's template, so orders have to show and price that very object.
 void CheckIsOnMenu(const CheckedKitchen& kitchen, const Loader& slot, const Eatable& food) {
     const Ref<FoodData> menu = food.Object().GetComponentInParent<FoodData>();
-    if (!menu || !Names(*menu, &food))
+    if (!menu || !Names(*menu, &food)) {
         kitchen.Report(slot, "no dish or recipe of the food list names its {}", food.name);
+    }
 }
 
 void CheckMenu(const CheckedKitchen& kitchen) {
@@ -111,8 +112,9 @@ void CheckMenu(const CheckedKitchen& kitchen) {
         CheckCombinations(kitchen, *slot, *dish);
         CheckOwnPlate(kitchen, *slot, *dish);
         for (const Ref<Recipe>& recipe : dish->recipes) {
-            if (!recipeNames.insert(recipe->name).second)
+            if (!recipeNames.insert(recipe->name).second) {
                 kitchen.Report(*recipe, "\"{}\" names two recipes", recipe->name);
+            }
         }
     }
 }

@@ -54,8 +54,8 @@ void CheckOpening(const CheckedKitchen& kitchen, const Loader& slot) {
     if (!station || !station->requiredLoader) return;
     const UpgradeData& own = CheckedKitchen::TableOf(slot);
     const UpgradeData& fed = CheckedKitchen::TableOf(*station->requiredLoader);
-    if (IsInCookingChain(*station) ? own.opensAtLevel == fed.opensAtLevel : own.opensAtLevel >= fed.opensAtLevel)
-        return;
+    const int levelsLater = own.opensAtLevel - fed.opensAtLevel;
+    if (levelsLater == 0 || (levelsLater > 0 && !IsInCookingChain(*station))) return;
     kitchen.Report(slot, "opens at level {}, but \"{}\", which it feeds, at {}", own.opensAtLevel, fed.itemId,
                    fed.opensAtLevel);
 }
@@ -95,8 +95,9 @@ void CheckPuriStation(const CheckedKitchen& kitchen, const Loader& slot) {
 void CheckSlots(ContentCheck& check) {
     for (const CheckedKitchen& kitchen : CheckedKitchen::AllIn(check)) {
         for (const Ref<Loader>& slot : kitchen.Slots()) {
-            for (const auto rule : {CheckLevels, CheckId, CheckOpening, CheckVadaTime, CheckPuriStation})
+            for (const auto rule : {CheckLevels, CheckId, CheckOpening, CheckVadaTime, CheckPuriStation}) {
                 rule(kitchen, *slot);
+            }
         }
         for (const auto& tools : kitchen.All<CookingToolDataLoader>()) CheckBurnTimes(kitchen, *tools);
     }

@@ -20,8 +20,9 @@ std::vector<Area> AreasOf(const CheckedKitchen& kitchen) {
     std::vector<Area> areas;
     for (const Ref<Loader>& slot : kitchen.Slots()) {
         for (const Ref<SceneObject>& variant : slot->items) {
-            for (const Ref<TapArea>& area : variant->GetComponentsInChildren<TapArea>())
+            for (const Ref<TapArea>& area : variant->GetComponentsInChildren<TapArea>()) {
                 areas.push_back({area, slot, variant});
+            }
         }
     }
     return areas;
@@ -47,8 +48,9 @@ void CheckTapAreas(ContentCheck& check) {
                 kitchen.Report(*one->area, "its tap area is under {} pixels across", SMALLEST_SIDE);
             }
             for (auto other = areas.begin(); other != one; ++other) {
-                if (Clash(*one, *other))
+                if (Clash(*one, *other)) {
                     kitchen.Report(*one->area, "its tap area overlaps {}", other->area->Object().Path());
+                }
             }
         }
     }

@@ -1,19 +1,23 @@
 #include "levels/map/buttons/LevelButtonNew.h"
 
+#include <algorithm>
+#include <array>
+
+#include "economy/lives/EnergyManager.h"
 #include "economy/lives/NoLifeAvailablePopUp.h"
+#include "economy/upgrades/UpgradeData.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/TapArea.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
+#include "framework/helpers/WrenfoldHelper.h"
 #include "framework/motion/ActiveMoveWithCurveObjectOnTimeInterval.h"
 #include "framework/motion/AnimateScaleWithCurve.h"
 #include "framework/motion/MoveWithCurveAdvance.h"
 #include "framework/roots/MainUI.h"
 #include "framework/scenes/UIManager.h"
-#include "framework/settings/Constants.h"
-#include "framework/settings/DataManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tint/ColorLerpWithCurve.h"
 #include "levels/LevelManager.h"
@@ -33,10 +37,10 @@ namespace {
 
 constexpr int LAST_SHIFT = SHIFTS_PER_LEVEL - 1;
 constexpr float CARD_FADE_TIME = 1;
+/// Where a card leans, by its place behind the front one.
+constexpr std::array<float, SHIFTS_PER_LEVEL> FAN_SIDES{0, 1, -1};
 
-bool HasLife() {
-    return DataManager::GetIntPrefData(Constants::ENERGY_AMOUNT) > 0 || DataManager::HasKey(Constants::INFINITE_LIFE);
-}
+bool HasLife() { return EnergyManager::EnergyAmount() > 0 || EnergyManager::IsInfinite(); }
 
 void ShowNoLifePopUp() { UIManager::instance->mainUI->noLifeAvailablePopUp->ShowView(); }
 
@@ -81,7 +85,7 @@ void LevelButtonNew::SetLevelUI() {
 void LevelButtonNew::DealCards() {
     const int front = std::min(subLevelIndex, LAST_SHIFT);
     for (int shift = 0; shift < SHIFTS_PER_LEVEL; ++shift) {
-        const float side = shift == front + 1 ? 1 : (shift == front + 2 ? -1 : 0);
+        const float side = FAN_SIDES.at(std::max(shift - front, 0));
         SpriteRenderer& card = *levelCardWithSubLevels.at(shift);
         card.sprite = CardFace(shift);
         card.Object().SetActive(shift >= front);
@@ -96,8 +100,9 @@ void LevelButtonNew::DealCards() {
 }
 
 Sprite LevelButtonNew::CardFace(int shift) const {
-    if (shift == LAST_SHIFT && subLevelIndex > LAST_SHIFT)
+    if (shift == LAST_SHIFT && subLevelIndex > LAST_SHIFT) {
         return isExtraShift ? extraShiftLevelSprite : completedLevelSprite;
+    }
     return shift == ticketOnIndex ? keyLevelSprite : regullarLevelSprite;
 }
 
@@ -151,6 +156,10 @@ void LevelButtonNew::CheckNewTutorial() const {
     if (MapCheckers::AreEnabled()) MapCheckers::CheckLevel(levelIndex, subLevelIndex);
 }
 
+void LevelButtonNew::LoadUpgradesData() {
+    upgradesData = FindUpgrades(*RestaurantManager::instance->GetRestaurantConfig(levelIndex + 1));
+}
+
 void LevelButtonNew::EventManager_OnLoadingFinished() {
     GameResultData& result = *LevelManager::instance->gameResultData;
     if (result.isWon && !result.isKeyAnimationDone) {
@@ -170,14 +179,13 @@ void LevelButtonNew::AnimateLevelFade(int shift) {
 
     card->GetComponent<ColorLerpWithCurveSprite>()->SetEnabled(true);
     card->GetComponent<MoveWithCurveAdvance>()->SetEnabled(true);
-    After(
-        CARD_FADE_TIME, [card] { card->SetActive(false); }, Clock::REAL);
+    StartRoutine(WrenfoldHelper::WaitForSomeTime(CARD_FADE_TIME, [card] { card->SetActive(false); }));
 }
 
 void LevelButtonNew::AnimateKeyAnimation() {
     const Ref<KeyGate> gate = LevelSelectionView::Current().Gate();
     if (!gate) return;
-    gate->AwaitKey();
+    gate->SetKeyText();
     keyWorldLerp->targetPos = gate->Object().Position();
     keyWorldLerp->Object().SetActive(true);
     keyWorldLerp->Animate();

@@ -8,6 +8,7 @@
 class ActiveMoveWithCurveObjectOnTimeInterval;
 class KeyWorldLerp;
 class ParticleEffect;
+class RestaurantUpgradesData;
 class SpriteRenderer;
 class TapArea;
 class Text;
@@ -45,6 +46,8 @@ public:
     /// Shifts won; all of them on a button that offers an extra shift.
     int subLevelIndex = 0;
     bool isExtraShift = false;
+    /// The upgrades of its restaurant, once `LoadUpgradesData` has been asked for them.
+    Ref<RestaurantUpgradesData> upgradesData;
 
     void SetLevelButtonData(int index, bool isLocked, bool offersExtraShift);
     void SetLevel(LevelType levelType);
@@ -56,6 +59,7 @@ public:
     void OnLevelButtonClicked(int index);
     /// Starts the upgrade or booster tutorial that belongs to this level, if there is one.
     void CheckNewTutorial() const;
+    void LoadUpgradesData();
 
     void Describe(Fields& fields) override;
 

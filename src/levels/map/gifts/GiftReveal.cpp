@@ -86,16 +86,16 @@ Routine GiftReveal::MoveItemsToPosition(std::vector<Flight> flights) {
     }
     co_await Progress(itemMoveSpeed, [&](float t) {
         for (size_t i = 0; i < flights.size(); ++i) {
-            flights[i].item->SetPosition(
-                Lerp(starts[i], flights[i].destination->Position(), itemMoveCurve.Evaluate(t)));
-            flights[i].item->SetLocalScale(1 - itemScaleCurve.Evaluate(t));
+            const auto& [item, trail, destination] = flights[i];
+            item->SetPosition(Lerp(starts[i], destination->Position(), itemMoveCurve.Evaluate(t)));
+            item->SetLocalScale(1 - itemScaleCurve.Evaluate(t));
         }
     });
     co_await AnimateOutAlpha();
 }
 
 Routine GiftReveal::AnimateOutAlpha() {
-    co_await Progress(tapToContinueShowSpeed,
-                      [this](float t) { mainAlphaGroup->alpha = 1 - Clamp01(tapToContinueShowCurve.Evaluate(t)); });
+    const auto fade = [this](float t) { mainAlphaGroup->alpha = 1 - Clamp01(tapToContinueShowCurve.Evaluate(t)); };
+    co_await Progress(tapToContinueShowSpeed, fade);
     OnClose();
 }

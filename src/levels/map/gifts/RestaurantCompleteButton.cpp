@@ -42,8 +42,7 @@ void RestaurantCompleteButton::OnGiftBoxClick() {
     const Region& region = LevelManager::instance->CurrentRegion();
     const int keys = region.GetNoOfTicketCollectedInRestaurant(currentRestaurantIndex, regionIndex);
     if (keys != MapProgress::Restaurants().levelsPerRestaurant.at(currentRestaurantIndex)) {
-        LockButtonPopUp::Current().findPanel->SetData(keyCollectedInSegment, LEVELS_PER_SEGMENT,
-                                                      KeyPanel::GIFT_PICTURE);
+        LockButtonPopUp::Current().findPanel->SetData(keyCollectedInSegment, levelFactor, KeyPanel::GIFT_PICTURE);
     } else if (!IsTaken()) {
         RestaurantCompleteRewardsManager::Instance->OpenGift();
         AdsControl::instance->ShowAdsInter();

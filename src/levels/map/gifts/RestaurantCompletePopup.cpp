@@ -21,27 +21,45 @@ void RestaurantCompletePopup::Describe(Fields& fields) {
 void RestaurantCompletePopup::SetDataOnRestaurantComplete() {
     regionIndex = MapProgress::RegionIndex();
     currentRestaurantIndex = MapProgress::Progress().cr;
-    const auto& rewards =
-        restaurantCompleteRewardData->Gift(regionIndex, currentRestaurantIndex).eachrestaurantRewardDatas;
-    for (size_t slot = 0; slot < sprites.size(); ++slot) sprites[slot]->Object().SetActive(slot < rewards.size());
-    for (size_t slot = 0; slot < rewards.size(); ++slot) {
-        sprites.at(slot)->sprite = rewards[slot].sprite;
-        labels.at(slot)->text = rewards[slot].itemText;
+    const RestaurantCompleteRewards& gift = restaurantCompleteRewardData->Gift(regionIndex, currentRestaurantIndex);
+    const size_t totalNumberOfRewards = gift.eachrestaurantRewardDatas.size();
+    for (size_t slot = 0; slot < sprites.size(); ++slot) sprites[slot]->Object().SetActive(slot < totalNumberOfRewards);
+    for (size_t slot = 0; slot < totalNumberOfRewards; ++slot) {
+        sprites.at(slot)->sprite = gift.eachrestaurantRewardDatas[slot].sprite;
+        labels.at(slot)->text = gift.eachrestaurantRewardDatas[slot].itemText;
     }
+    SetKeysData();
+}
+
+void RestaurantCompletePopup::SetKeysData(int /*collectedKeys*/, int /*totalKeys*/) {
+    requiredKeysForPresentRegion = LevelManager::instance->regionDataObject->levelsPerRegion.at(regionIndex);
+    totalCollectedKeysOfPresentRegion = MapProgress::KeysWon();
 }
 
 void RestaurantCompletePopup::OnGreatJobClick() {
+    if (totalCollectedKeysOfPresentRegion == requiredKeysForPresentRegion) {
+        OnGreatJobClickRegionComplete();
+    } else {
+        _OnGreatJobClick();
+    }
+}
+
+void RestaurantCompletePopup::_OnGreatJobClick() {
+    GrantAndClose();
+    LevelManager::instance->SetRegionProgressData(MapProgress::Progress().os + 1, currentRestaurantIndex + 1);
+    LevelSelectionView::Current().SetLevelDataOnOpenClick();
+}
+
+void RestaurantCompletePopup::OnGreatJobClickRegionComplete() {
+    GrantAndClose();
+    RestaurantCompleteRewardData::StoreLastGiftTaken(regionIndex);
+    EventManager::RaiseOnWorldButtonClick();
+}
+
+void RestaurantCompletePopup::GrantAndClose() {
     SetDataRestaurantCompleteRewards();
     HideView();
     RestaurantCompleteRewardsManager::Instance->UnloadRestaurantCompletePopup();
-
-    if (LevelManager::instance->CurrentRegion().IsAllTicketsCollected()) {
-        RestaurantCompleteRewardData::StoreLastGiftTaken(regionIndex);
-        EventManager::RaiseOnWorldButtonClick();
-    } else {
-        LevelManager::instance->SetRegionProgressData(MapProgress::Progress().os + 1, currentRestaurantIndex + 1);
-        LevelSelectionView::Current().SetLevelDataOnOpenClick();
-    }
 }
 
 void RestaurantCompletePopup::SetDataRestaurantCompleteRewards() {

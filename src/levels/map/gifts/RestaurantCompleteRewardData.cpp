@@ -32,8 +32,9 @@ void RestaurantCompleteRewardData::LoadTakenFlags() {
             taken = MapProgress::ProgressOf(region).cr + (isComplete ? 1 : 0);
         }
         auto& gifts = regionRewards[region].restaurantCompleteRewards;
-        for (int restaurant = 0; restaurant < std::ssize(gifts); ++restaurant)
+        for (int restaurant = 0; restaurant < std::ssize(gifts); ++restaurant) {
             gifts[restaurant].isTaken = restaurant < taken;
+        }
     }
 }
 

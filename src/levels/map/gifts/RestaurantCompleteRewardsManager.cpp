@@ -1,6 +1,5 @@
 #include "levels/map/gifts/RestaurantCompleteRewardsManager.h"
 
-#include "economy/lives/EnergyManager.h"
 #include "economy/tasks/DailyTaskManager.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
@@ -31,6 +30,5 @@ void RestaurantCompleteRewardsManager::UnloadRestaurantCompletePopup() {
 }
 
 void RestaurantCompleteRewardsManager::AddItemToDataManager(Items item, int quentity) {
-    if (item == Items::TIMER) return EnergyManager::Instance->InfiniteLife(quentity, 0);
     DailyTaskManager::AddItemToDataManager(item, quentity);
 }

@@ -2,12 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelManager.h"
 
 REGISTER_COMPONENTS(CheckPointButton);
+
+namespace {
+
+constexpr char totalNOOfkeys[] = "10 / 10";
+constexpr char totalKeyString[] = "10";
+
+}  // namespace
 
 void CheckPointButton::Describe(Fields& fields) { REQUIRED_FIELDS(collectedKeysText, button); }
 
@@ -17,9 +26,11 @@ void CheckPointButton::SetUpCheckPointButton(int id, int noOfKeysCollected, int 
     const bool hasLastKey =
         numberOfLevelsPriviouslyLoaded == level + 1 && LevelManager::instance->IsTicketCollected(level);
     keys = hasLastKey ? LEVELS_PER_SEGMENT : noOfKeysCollected % LEVELS_PER_SEGMENT;
-    collectedKeysText->text = fmt::format("{}{}{}", keys, hasLastKey ? " / " : "/", LEVELS_PER_SEGMENT);
+    collectedKeysText->text = hasLastKey ? totalNOOfkeys : fmt::format("{}/{}", keys, totalKeyString);
 
-    if (totalNoOfKeysToCollect > 0 && id == numberOfLevelsPriviouslyLoaded / totalNoOfKeysToCollect) {
+    extraButtonIndex = id;
+    currentExtraButtonIndex = numberOfLevelsPriviouslyLoaded / std::max(totalNoOfKeysToCollect, 1);
+    if (extraButtonIndex == currentExtraButtonIndex) {
         SetCheckPointStatus(true);
     } else {
         button->Object().SetActive(false);

@@ -6,7 +6,6 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/motion/ItemAnimation.h"
-#include "levels/data/RegionData.h"
 
 void KeyGate::Describe(Fields& fields) {
     REQUIRED_FIELDS(collectedKeytext, totalKeysToCollect, myAnimation, itemAnimation);
@@ -15,8 +14,8 @@ void KeyGate::Describe(Fields& fields) {
 void KeyGate::SetKeys(int collectedKeys) {
     keyCollectedInSegment = collectedKeys;
     ShowCount(collectedKeys);
-    totalKeysToCollect->text = std::to_string(LEVELS_PER_SEGMENT);
-    myAnimation->SetEnabled(collectedKeys == LEVELS_PER_SEGMENT);
+    totalKeysToCollect->text = std::to_string(levelFactor);
+    myAnimation->SetEnabled(collectedKeys == levelFactor);
 }
 
 void KeyGate::ReceiveKey() {

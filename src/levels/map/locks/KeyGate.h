@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/data/RegionData.h"
 #include "levels/map/buttons/MapButton.h"
 
 class Animator;
@@ -9,6 +10,9 @@ class Text;
 /// What stands at the end of the open levels and counts the keys of their last segment: a lock or a gift box.
 class KeyGate : public MapButton {
 public:
+    /// The keys that it takes.
+    static constexpr int levelFactor = LEVELS_PER_SEGMENT;
+
     Ref<Text> collectedKeytext;
     Ref<Text> totalKeysToCollect;
     /// Plays once every key is in.
@@ -18,7 +22,7 @@ public:
     int keyCollectedInSegment = 0;
 
     /// Shows one key less, until the one that is on its way has landed.
-    void AwaitKey() { ShowCount(keyCollectedInSegment - 1); }
+    void SetKeyText() { ShowCount(keyCollectedInSegment - 1); }
     void ReceiveKey();
     void Describe(Fields& fields) override;
 

@@ -1,7 +1,6 @@
 #include "levels/map/locks/LockButton.h"
 
 #include "engine/content/Fields.h"
-#include "levels/data/RegionData.h"
 #include "levels/map/locks/KeyPanels.h"
 #include "levels/map/locks/LockButtonPopUp.h"
 #include "services/ads/AdsControl.h"
@@ -10,9 +9,9 @@ REGISTER_COMPONENTS(LockButton);
 
 void LockButton::OnLockButtonClick() {
     LockButtonPopUp& panels = LockButtonPopUp::Current();
-    if (keyCollectedInSegment != LEVELS_PER_SEGMENT) {
-        return panels.findPanel->SetData(keyCollectedInSegment, LEVELS_PER_SEGMENT, KeyPanel::LOCK_PICTURE);
+    if (keyCollectedInSegment != levelFactor) {
+        return panels.findPanel->SetData(keyCollectedInSegment, levelFactor, KeyPanel::LOCK_PICTURE);
     }
-    panels.openPanel->SetData(keyCollectedInSegment, LEVELS_PER_SEGMENT, KeyPanel::LOCK_PICTURE);
+    panels.openPanel->SetData(keyCollectedInSegment, levelFactor, KeyPanel::LOCK_PICTURE);
     AdsControl::instance->ShowAdsInter();
 }

@@ -23,11 +23,14 @@ void LockButtonPopUp::SetCurrentRegionData(const RegionLayerData& regionLayerDat
 
 void LockButtonPopUp::SetRestaurantKeyData(int index) {
     const int keys = MapProgress::KeysWon();
-    const int keysNeeded = MapProgress::Restaurants().LevelsBefore(index);
-    if (keys != keysNeeded)
-        return findPanel->SetDataOnRestaurantClick(keys, keysNeeded, restaurantImages.at(index - 1));
+    const int totalKeysForPerticularrestaurant = MapProgress::Restaurants().LevelsBefore(index);
+    if (keys != totalKeysForPerticularrestaurant) {
+        return findPanel->SetDataOnRestaurantClick(keys, totalKeysForPerticularrestaurant,
+                                                   restaurantImages.at(index - 1));
+    }
 
     RestaurantCompleteRewardData& gifts = *LevelSelectionView::Current().restaurantCompleteRewardData;
-    if (!gifts.Gift(MapProgress::RegionIndex(), index - 1).isTaken)
+    if (!gifts.Gift(MapProgress::RegionIndex(), index - 1).isTaken) {
         RestaurantCompleteRewardsManager::Instance->OpenGift();
+    }
 }

@@ -11,8 +11,11 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/helpers/WrenfoldHelper.h"
 #include "framework/motion/AnimateScaleWithCurve.h"
 #include "framework/profile/PlayerManager.h"
+#include "framework/views/AnimationManager.h"
+#include "framework/views/PopUpInOutAnimation.h"
 #include "levels/LevelManager.h"
 #include "levels/assembly/RestaurantResources.h"
 #include "levels/data/LevelConfig.h"
@@ -44,11 +47,18 @@ std::optional<int> Recommend(const LevelConfig& config, const BoosterHandler& bo
     return std::nullopt;
 }
 
+bool IsAffordable(const UpgradeData* item) {
+    const int upgradeIndex = PlayerManager::instance->GetUpgradeIndex(item->itemId);
+    if (LevelManager::instance->GetLastLevelNo() < item->opensAtLevel) return false;
+    if (item->IsFullyUpgraded(upgradeIndex)) return false;
+    return PlayerManager::instance->SecondaryCurrency() >= item->upgradeCost.at(upgradeIndex + 1);
+}
+
 }  // namespace
 
 void LevelPopUpView::Describe(Fields& fields) {
     MapPopup::Describe(fields);
-    REQUIRED_FIELDS(levelNoText, stars, emptyStarSprite, filledStarSprite, starBar, extraJobBar, key);
+    REQUIRED_FIELDS(objectPanelPopUp, levelNoText, stars, emptyStarSprite, filledStarSprite, starBar, extraJobBar, key);
     REQUIRED_FIELDS(targetPanelGO, targetImage, targetScoreText, coinsTargetSprite, dishTargetSprite, likeTargetSprite);
     REQUIRED_FIELDS(constraintGO, constraintImage, timeConstaintSprite, customerConstaintSprite);
     REQUIRED_FIELDS(specialConstraintGO, specialConstraintImage, noBurnSprite, noDustbinSprite, noCustomerLeftSprite);
@@ -109,24 +119,22 @@ void LevelPopUpView::ShowRecommendation(const LevelConfig& config) {
 
 void LevelPopUpView::ShowView() {
     MapPopup::ShowView();
+    upgradesData = FindUpgrades(*RestaurantManager::instance->GetRestaurantConfig(levelIndex + 1));
     const bool hints = CanAffordAnUpgrade();
     upgradeArrowAnimation->SetEnabled(hints);
     boosterTip->SetActive(hints);
     upgradePopUp->SetEnabled(false);
     upgradePopUp->Object().SetLocalScale(0);
-    hintDelay = After(
-        HINT_DELAY, [this] { ShowUpgradePopUp(); }, Clock::REAL);
+    hintDelay = StartRoutine(WrenfoldHelper::WaitForSomeTime(HINT_DELAY, [this] { ShowUpgradePopUp(); }));
+}
+
+Routine LevelPopUpView::AnimatePopUpShow(float time) {
+    const Curve& growth = AnimationManager::instance->curvePopUpShow;
+    co_await Progress(time, [&](float t) { objectPanelPopUp->SetLocalScale(growth.Evaluate(t)); });
 }
 
 bool LevelPopUpView::CanAffordAnUpgrade() const {
-    const Ref<RestaurantUpgradesData> table =
-        FindUpgrades(*RestaurantManager::instance->GetRestaurantConfig(levelIndex + 1));
-    return table && std::ranges::any_of(table->upgradesData, [](const Ref<UpgradeData>& item) {
-               const int upgradeIndex = PlayerManager::instance->GetUpgradeIndex(item->itemId);
-               return LevelManager::instance->GetLastLevelNo() >= item->opensAtLevel &&
-                      !item->IsFullyUpgraded(upgradeIndex) &&
-                      PlayerManager::instance->SecondaryCurrency() >= item->upgradeCost.at(upgradeIndex + 1);
-           });
+    return upgradesData && std::ranges::any_of(upgradesData->upgradesData, IsAffordable);
 }
 
 void LevelPopUpView::ShowUpgradePopUp() {
@@ -141,7 +149,12 @@ void LevelPopUpView::HideUpgradePopUp() {
 }
 
 void LevelPopUpView::OnPlayButtonClicked() {
-    CloseByChoice([this] { LevelManager::instance->LoadLevel(levelIndex); });
+    CloseByChoice([this] { PlayClicked(); });
+}
+
+void LevelPopUpView::PlayClicked() {
+    HideView();
+    LevelManager::instance->LoadLevel(levelIndex);
 }
 
 void LevelPopUpView::OnUpgradeScreenClicked() {
@@ -156,6 +169,9 @@ void LevelPopUpView::UpgradeClicked() {
 void LevelPopUpView::OnClose() {
     if (!choice.Make(*this)) return;
     HideUpgradePopUp();
-    After(
-        CLOSE_DELAY, [this] { ClosePopup(); }, Clock::REAL);
+    StartRoutine(WrenfoldHelper::WaitForSomeTime(CLOSE_DELAY, [this] { HidePopUp(); }));
+}
+
+void LevelPopUpView::HidePopUp() {
+    GetComponent<PopUpInOutAnimation>()->AnimateOut([this] { CloseClicked(); }, false);
 }

@@ -10,11 +10,13 @@ class Animator;
 class BoosterHandler;
 class Image;
 class LevelConfig;
+class RestaurantUpgradesData;
 class Text;
 
 /// The popup before a shift: its stars, goal and boosters, and the ways on to the kitchen and the upgrade shop.
 class LevelPopUpView final : public MapPopup {
 public:
+    Ref<SceneObject> objectPanelPopUp;
     Ref<Text> levelNoText;
 
     std::vector<Ref<Image>> stars;
@@ -64,6 +66,13 @@ public:
     void OnClose() override;
     void ShowUpgradePopUp();
     void HideUpgradePopUp();
+    /// A plainer entrance than that of its `PopUpInOutAnimation`: the body only grows, on game time.
+    Routine AnimatePopUpShow(float time);
+
+    // `LevelManager` sees to both when the level starts.
+    void CheckForBoosterUsed() {}
+    void HandleLevelProgressAndData() {}
+
     void Describe(Fields& fields) override;
 
 private:
@@ -71,6 +80,11 @@ private:
     void ShowGoal(const LevelConfig& config);
     void ShowRecommendation(const LevelConfig& config);
     bool CanAffordAnUpgrade() const;
+    void PlayClicked();
+    void HidePopUp();
+    void CloseClicked() { HideView(); }
 
+    /// Those of the level's restaurant; empty when its package is not loaded.
+    Ref<RestaurantUpgradesData> upgradesData;
     RoutineHandle hintDelay;
 };
