@@ -1,4 +1,3 @@
-#include "economy/lollipops/LolipopCollectPopup.h"
 #include "economy/lollipops/LolipopUIManager.h"
 #include "support/ShopGame.h"
 

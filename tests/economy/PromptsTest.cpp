@@ -1,6 +1,5 @@
 #include <map>
 
-#include "engine/draw/Camera.h"
 #include "levels/map/ParallaxScrolling.h"
 #include "support/ShopGame.h"
 

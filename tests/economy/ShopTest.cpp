@@ -1,7 +1,10 @@
 #include "economy/shop/InGameShopPopUp.h"
 #include "economy/store/GemPackPanels.h"
+#include "economy/store/IAPManager.h"
+#include "engine/outside/Outside.h"
 #include "engine/scene/Templates.h"
-#include "levels/map/popups/LevelPopUpView.h"
+#include "levels/LevelManager.h"
+#include "services/ads/AdsControl.h"
 #include "support/ShopGame.h"
 #include "support/TestShift.h"
 
@@ -92,6 +95,18 @@ TEST(Shop, EachBoosterNeedsItsWholePriceAndChargesOnceForADoubleTap) {
         EXPECT_EQ((game.Player().*c.owned)(), before + 6);
         EXPECT_EQ(game.TextOf(c.name + "/Owned"), std::to_string(before + 6));
     }
+}
+
+TEST(Shop, PayingForABoosterBringsNoInterstitial) {
+    ShopGame game(ShopGame::Shopper(100));
+    game.Stored().Delete("removeads");
+    AdsControl::instance->LoadInterstitialads();
+    LevelManager::instance->levelIndex = 12;  // Counts of a shift's result bring one from the fifth level on.
+    game.Choose("Shop");
+    game.Choose("Instant Cook/Get");
+    game.Wait(2);
+    EXPECT_EQ(game.Gems(), 70);
+    EXPECT_FALSE(game.StoredInt("countShowInterstitial"));
 }
 
 TEST(Shop, ALockedBoosterTellsWhatItIsButIsNotSold) {
@@ -207,6 +222,28 @@ TEST(Purchases, TwoOpenPanelsCreditAPackOnce) {
     ASSERT_TRUE(Instantiate(page, page->Parent())->GetComponent<MiniIAPHandler>()->IsActiveAndEnabled());
     game.Purchase("Gem Pack 3/Get");
     EXPECT_EQ(game.Gems(), 260);
+}
+
+/// A store that never answers.
+struct AbsentStore final : Store {
+    void Initialize(StoreListener&, const std::vector<ProductDefinition>&) override {}
+    const Product* FindProduct(std::string_view) const override { return nullptr; }
+    void InitiatePurchase(std::string_view) override { ADD_FAILURE() << "asked before it was ready"; }
+    void DeliverPendingPurchases() override { ADD_FAILURE() << "asked before it was ready"; }
+};
+
+TEST(Purchases, UntilTheStoreIsReadyPacksShowTheirOwnPricesAndAreNotSold) {
+    AbsentStore store;
+    ShopGame game(ShopGame::Shopper(0));
+    Outside::Get().store = &store;
+    const Ref<IAPManager> ready = std::exchange(IAPManager::instance, nullptr);
+    Instantiate(ready, nullptr);
+
+    game.Choose("HUD/Gems");
+    EXPECT_EQ(game.TextOf("Gem Pack 1/Get"), "$ 0.99");
+    game.Choose("Gem Pack 1/Get");
+    EXPECT_TRUE(game.log.Contains("BuyProductID FAIL. Not initialized."));
+    EXPECT_EQ(game.Gems(), 0);
 }
 
 class EndOfShiftGems : public testing::Test {

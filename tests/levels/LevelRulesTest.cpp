@@ -13,11 +13,11 @@ using testing::HasSubstr;
 LevelConfig& Shift(const std::string& id) { return *Resources::Shipped().Load<LevelConfig>(LevelConfig::PathOf(id)); }
 
 LevelData& Level(int index) {
-    return Resources::Shipped()
-        .Load<RegionDataObject>(RegionDataObject::PATH)
-        ->defaultDataAsset.regions[0]
-        .levelsData[index];
+    RegionDataObject& table = *Resources::Shipped().Load<RegionDataObject>(RegionDataObject::PATH);
+    return table.defaultDataAsset.regions[0].levelsData[index];
 }
+
+void SetOrder(const std::string& id, int index, OrderItem dish) { Shift(id).orders.at(index).orderItems = {dish}; }
 
 struct Breach {
     void (*commit)();
@@ -26,20 +26,20 @@ struct Breach {
 
 const Breach BREACHES[] = {
     {[] {
-         Shift("0-4-2").orders[3] = {{{1, 4}}};
+         SetOrder("0-4-2", 3, {1, 4});
      },
      "LevelData/0-4-2: orders[3]: Onion opens at level 5"},
     {[] {
-         Shift("0-4-3").orders[1] = {{{0, 1}}};
+         SetOrder("0-4-3", 1, {0, 1});
      },
      "LevelData/0-4-3: orders[1]: no food 0 with a recipe 1"},
     {[] { Shift("0-5-2").orders[0].orderItems.resize(4); }, "LevelData/0-5-2: orders[0]: must hold one to three"},
     {[] {
-         Shift("0-6-1").orders[4] = {{{1, 1}}};
+         SetOrder("0-6-1", 4, {1, 1});
      },
      "LevelData/0-6-1: orders[4]: the next shift teaches Curd"},
     {[] {
-         Shift("0-1-1").orders[1] = {{{1, 0}}};
+         SetOrder("0-1-1", 1, {1, 0});
      },
      "LevelData/0-1-1: orders[1]: the tutorial serves ColaItem"},
     {[] { Shift("0-2-1").isDynamic = true; }, "LevelData/0-2-1: isDynamic"},
@@ -59,8 +59,9 @@ TEST_F(GameTest, TheContentCheckNamesWhatBreaksALevelRule) {
     for (const Breach& breach : BREACHES) breach.commit();
 
     std::vector<std::string> lines;
-    for (const ContentProblem& problem : CheckContent(Resources::Shipped()))
+    for (const ContentProblem& problem : CheckContent(Resources::Shipped())) {
         lines.push_back(problem.document + ": " + problem.message);
+    }
     for (const Breach& breach : BREACHES) EXPECT_THAT(lines, Contains(HasSubstr(breach.complaint)));
 }
 

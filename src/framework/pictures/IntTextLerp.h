@@ -22,11 +22,11 @@ public:
     int starVal = 0;
     int endVal = 0;
 
-    /// The count of results, rewards and purchases. It keeps a `targetText` that it has already, and from the fifth
+    /// The count of a shift's result. It keeps a `targetText` that it has already, and from the fifth
     /// level on it is an occasion for an interstitial. `reanimate` stops the counts that are under way.
     void AnimateText(Ref<Text> text, int fromValue, int toValue, const std::string& frontValue = "",
                      const std::string& backValue = "", bool reanimate = false);
-    /// The count of the currency counters: always in the given text, and with no advertisement.
+    /// The count of counters, rewards and purchases: always in the given text, and with no advertisement.
     void AnimateSimpleText(Ref<Text> text, int fromValue, int toValue, const std::string& frontValue = "",
                            const std::string& backValue = "", bool reanimate = false);
     /// The same two counts, from `starVal` to `endVal`.

@@ -49,7 +49,7 @@ void RewardFeedbackView::AnimateOut() {
 }
 
 void RewardFeedbackView::Count(int from, int to) {
-    if (textAniamtionMode) intTextLerp->AnimateText(rewardText, from, to, "", "", false);
+    if (textAniamtionMode) intTextLerp->AnimateSimpleText(rewardText, from, to);
 }
 
 void RewardFeedbackView::DoRewardAnimation() {

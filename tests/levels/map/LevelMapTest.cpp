@@ -5,6 +5,7 @@
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
 #include "levels/map/RegionLayerData.h"
+#include "levels/map/buttons/UpgradeButton.h"
 #include "levels/map/locks/KeyGate.h"
 
 namespace {
@@ -81,12 +82,25 @@ TEST(LevelMap, ReopensWhereTheLastLevelWasTapped) {
     EXPECT_NEAR(game.Level(9).Position().x, 0, 0.01);
 }
 
+TEST(LevelMap, ARestaurantLeadsToItsOwnShopAndTheWayBackReturnsToIt) {
+    MapGame game;
+    game.OpenMap(MapPlayer::After(35, 4, 2));
+    game.ScrollTo(LevelSelectionView::Current().regionLayerData->upgradeButtons[1]->Object());
+    game.Choose("Upgrade 1");
+    game.AwaitLoading();
+    EXPECT_TRUE(game.CanTap("Chutney"));
+    game.Choose("Back");
+    game.AwaitLoading();
+    EXPECT_TRUE(game.CanTap("Upgrade 1"));
+}
+
 TEST(LevelMap, NoLevelOpensWithoutALife) {
     MapGame game;
     game.OpenMap(MapPlayer::After(8));
     DataManager::SetIntPrefData("EnergyAmount", 0);
     game.Choose("Level 9");
     EXPECT_FALSE(game.IsVisible("Level Popup"));
+    EXPECT_TRUE(game.IsVisible("No Lives Popup"));
     EXPECT_EQ(game.Progress().tp, 0);
 }
 

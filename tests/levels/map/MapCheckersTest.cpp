@@ -1,3 +1,4 @@
+#include "driver/PreparedPlayer.h"
 #include "framework/profile/PlayerManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
@@ -25,10 +26,9 @@ void OpenMapFor(MapGame& game, const Lesson& lesson) {
     TutorialManager::instance->isNewTutorialEnable = true;
 }
 
-/// A tutorial that is asked for runs, or is logged as passed over.
-bool WasAskedFor(MapGame& game, const std::string& name) {
+bool Runs(const std::string& name) {
     const Ref<Tutorial> running = TutorialManager::instance->currentTutorial;
-    return (running && running->ClassName() == name) || game.log.Contains(name);
+    return running && running->ClassName() == name;
 }
 
 TEST(MapCheckers, TheMapAsksForItsTutorialsAtTheirMomentUnlessDone) {
@@ -42,7 +42,7 @@ TEST(MapCheckers, TheMapAsksForItsTutorialsAtTheirMomentUnlessDone) {
             if (isDone) game.Stored().Set(lesson.tutorial, std::int64_t{1});
             OpenMapFor(game, lesson);
             LevelSelectionView::Current().CheckNewTutorial();
-            EXPECT_EQ(WasAskedFor(game, lesson.tutorial), lesson.starts && !isDone) << lesson.tutorial;
+            EXPECT_EQ(Runs(lesson.tutorial), lesson.starts && !isDone) << lesson.tutorial;
         }
     }
 }
@@ -57,7 +57,28 @@ TEST(MapCheckers, ALevelAsksForItsUpgradeOrBoosterTutorial) {
         MapGame game;
         OpenMapFor(game, lesson);
         LevelSelectionView::Current().levelButtons.at(lesson.finished)->CheckNewTutorial();
-        EXPECT_EQ(WasAskedFor(game, lesson.tutorial), lesson.starts) << lesson.tutorial;
+        EXPECT_EQ(Runs(lesson.tutorial), lesson.starts) << lesson.tutorial;
+    }
+}
+
+TEST(MapCheckers, ARatingIsAskedForOnceAtEachMilestoneUntilOneIsGiven) {
+    struct Case {
+        int level;
+        const char* key;
+        const char* stored = nullptr;
+    };
+    for (const Case& c :
+         {Case{13, "ThirteenLevelRateUs"}, Case{16, "SixteenLevelRateUs"}, Case{21, "TwentyOneRateUs"},
+          Case{30, "ThirtyRateUs"}, Case{45, "FourtyFiveRateUs", "ThirtyRateUs"}, Case{16, nullptr, "RateUsClicked"},
+          Case{16, nullptr, "SixteenLevelRateUs"}, Case{14, nullptr}}) {
+        MapGame game;
+        PreparedPlayer{.level = c.level}.Launch(game);
+        if (c.stored) game.Stored().Set(c.stored, "true");
+        game.WaitFor("Play");
+        game.EnterMap();
+        EXPECT_EQ(game.IsVisible("Rate Us Popup"), c.key != nullptr) << c.level;
+        if (!c.key) continue;
+        EXPECT_EQ(game.StoredText(c.key), "true");
     }
 }
 

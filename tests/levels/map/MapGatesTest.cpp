@@ -2,6 +2,8 @@
 #include "framework/profile/PlayerManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
+#include "levels/map/RegionLayerData.h"
+#include "levels/map/buttons/UpgradeButton.h"
 #include "levels/map/gifts/RestaurantCompleteRewardData.h"
 
 namespace {
@@ -9,10 +11,8 @@ namespace {
 int Coins() { return PlayerManager::instance->SecondaryCurrency(); }
 
 int CoinsInGift(int restaurant) {
-    return LevelSelectionView::Current()
-        .restaurantCompleteRewardData->Gift(0, restaurant)
-        .eachrestaurantRewardDatas[0]
-        .quentity;
+    RestaurantCompleteRewardData& gifts = *LevelSelectionView::Current().restaurantCompleteRewardData;
+    return gifts.Gift(0, restaurant).eachrestaurantRewardDatas[0].quentity;
 }
 
 TEST(MapGates, WithKeysMissingFindBringsTheirLevelIntoViewOnAScrolledMap) {
@@ -80,6 +80,40 @@ TEST(MapGates, TheLastGiftWaitsForItsClaimAndIsGrantedOnceAcrossRestarts) {
         EXPECT_EQ(Coins(), coins + CoinsInGift(3));
         game.RestartToMap();
     }
+}
+
+TEST(MapGates, OnlyAGateWithAllItsKeysBringsAnInterstitial) {
+    struct Case {
+        MapPlayer player;
+        const char* opens;
+        int interstitials;
+    };
+    for (const Case& c :
+         {Case{MapPlayer::After(9), "Find Popup", 0}, Case{MapPlayer::After(10), "Gift Screen", 1},
+          Case{MapPlayer::After(19, 2, 1), "Find Popup", 0}, Case{MapPlayer::After(20, 2, 1), "Open Popup", 1}}) {
+        MapGame game;
+        game.OpenMap(c.player);
+        game.Wait(4);
+        game.ChooseGate();
+        EXPECT_TRUE(game.IsVisible(c.opens)) << c.opens;
+        EXPECT_EQ(game.StoredInt("countShowInterstitial").value_or(0), c.interstitials) << c.opens;
+    }
+}
+
+TEST(MapGates, AClosedRestaurantAsksForTheKeysOrTheGiftBeforeIt) {
+    MapGame game;
+    game.OpenMap(MapPlayer::After(10));
+    const auto& restaurants = LevelSelectionView::Current().regionLayerData->upgradeButtons;
+    restaurants[2]->OnUpGradeClick();
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("Find Popup/Collected"), "10");
+    EXPECT_EQ(game.TextOf("Find Popup/Total"), "30");
+    game.Choose("Find Popup/Find");
+    EXPECT_FALSE(game.IsVisible("Level Popup")) << "no open level has a key left";
+
+    restaurants[1]->OnUpGradeClick();
+    game.ClaimGift();
+    EXPECT_EQ(game.Progress().cr, 1);
 }
 
 TEST(MapGates, OnlyADeveloperReplaysTheGiftBox) {
