@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/draw/Camera.h"
 #include "levels/map/ParallaxScrolling.h"
 #include "support/ShopGame.h"
 

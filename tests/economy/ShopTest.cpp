@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "levels/LevelManager.h"
 #include "services/ads/AdsControl.h"
+#include "services/ads/HouseAds.h"
 #include "support/ShopGame.h"
 #include "support/TestShift.h"
 
@@ -101,6 +102,7 @@ TEST(Shop, PayingForABoosterBringsNoInterstitial) {
     ShopGame game(ShopGame::Shopper(100));
     game.Stored().Delete("removeads");
     AdsControl::instance->LoadInterstitialads();
+    game.Wait(HouseAds::LOADING_TIME);
     LevelManager::instance->levelIndex = 12;  // Counts of a shift's result bring one from the fifth level on.
     game.Choose("Shop");
     game.Choose("Instant Cook/Get");

@@ -5,6 +5,7 @@
 #include "levels/map/RegionLayerData.h"
 #include "levels/map/buttons/UpgradeButton.h"
 #include "levels/map/gifts/RestaurantCompleteRewardData.h"
+#include "services/ads/HouseAds.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(MapGates, OnlyAGateWithAllItsKeysBringsAnInterstitial) {
           Case{MapPlayer::After(19, 2, 1), "Find Popup", 0}, Case{MapPlayer::After(20, 2, 1), "Open Popup", 1}}) {
         MapGame game;
         game.OpenMap(c.player);
-        game.Wait(4);
+        game.Wait(HouseAds::LOADING_TIME + 4);
         game.ChooseGate();
         EXPECT_TRUE(game.IsVisible(c.opens)) << c.opens;
         EXPECT_EQ(game.StoredInt("countShowInterstitial").value_or(0), c.interstitials) << c.opens;
