@@ -11,15 +11,21 @@ local FOOT = -1;
   // Mixers named '<name> 0'..., side by side. Each has an object 'Effects', which holds the component `effects` and the
   // 'Machine'.
   //
+  //   booth      the picture that they stand in, as `tiers` takes it
+  //   props      what stands left and right of a single mixer
   //   inside     the children of the machine
   //   beside     further children of 'Effects'
   //   smokeAt    the height at which a spoilt dish smokes
-  mixers(class, item, name, at, feeds, effects, effectFields, inside, smokeAt, beside=[], foodAt=[0, 0], picture=null)::
+  mixers(class, item, name, at, feeds, booth, props, effects, effectFields, inside, smokeAt, beside=[], foodAt=[0, 0], picture=null)::
     local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
-    local spacings = [0, 1.5, 1.26];
+    local spacings = [0, 1.7, 1.26];
     local layout(level) =
       local count = item.table.numberOfServings[level];
-      { places: [[(index - (count - 1) / 2) * spacings[count - 1], 0] for index in std.range(0, count - 1)] };
+      {
+        base: kitchen.tiers(booth)[level],
+        places: kitchen.inRow(count, spacings[count - 1]),
+        props: if count > 1 then [] else [kitchen.prop(props[0], -1.2, FOOT + 0.1, 0.85), kitchen.prop(props[1], 1.24, FOOT + 0.1, 0.85)],
+      };
     local machine(level) =
       s.sprite('Machine', pictures[level], kitchen.order.station + 1) + s.at(0, FOOT)
       + s.children(inside)

@@ -5,6 +5,7 @@
   counter: 200,
   // Stoves, trays and whatever else stations stand on.
   base: 210,
+  prop: 215,
   station: 220,
   // Flames, lamps and other parts in front of a station and behind its food.
   detail: 230,

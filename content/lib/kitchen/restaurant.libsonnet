@@ -36,7 +36,7 @@ local shop = import 'lib/shop.libsonnet';
       s.object(template, [
         s.sprite('Street', kitchen.art('street'), order.street),
         s.sprite('Counter', kitchen.art('counter'), order.counter),
-      ] + scenery + slots)
+      ] + scenery + slots + [slot.standIn for slot in slots if 'standIn' in slot])
       + s.with('MainLoader', { loaders: ['./' + slot.name for slot in slots] }),
 
     ['Food Data/' + kitchen.id]:

@@ -36,7 +36,11 @@ local variants = ['./' + variantName(level) for level in LEVELS];
   topping(ingredient, at, plates, area=[1.5, 1.3, -0.14])::
     kitchen.container(ingredient.class + 'Container', ingredient, at, area, plates),
 
-  // A layout is { places: [[x, y], ...], scale: 1, base: 'picture that they stand on' }; only `places` is needed.
+  // `count` places side by side, centred on x = 0.
+  inRow(count, spacing, y=0):: [[(index - (count - 1) / 2) * spacing, y] for index in std.range(0, count - 1)],
+
+  // A layout is { places: [[x, y], ...], scale: 1, base: 'picture that they stand on', props: [...] }; only `places`
+  // is needed.
   local layOut(item, layout, level, name, member) =
     assert std.length(layout.places) == item.table.numberOfServings[level] :
            '%s: level %d has %d places, but its servings say otherwise' % [item.id, level, std.length(layout.places)];
@@ -44,7 +48,8 @@ local variants = ['./' + variantName(level) for level in LEVELS];
       function(index, place) s.object(name + ' ' + index) + { position: place, scale: std.get(layout, 'scale', 1) } + member,
       layout.places
     );
-    s.children((if 'base' in layout then [s.sprite('Base', kitchen.art(layout.base), order.base)] else []) + members)
+    local base = if 'base' in layout then [s.sprite('Base', kitchen.art(layout.base), order.base)] else [];
+    s.children(base + std.get(layout, 'props', []) + members)
     + { members:: ['./' + each.name for each in members] },
 
   // Tools named '<name> 0', '<name> 1'... `effects(level)` adds the effect component and its parts to each one.
@@ -71,12 +76,13 @@ local variants = ['./' + variantName(level) for level in LEVELS];
         row + s.with('CookingToolsHandler', { cookingTools: row.members })
     ),
 
-  // Plates named '<name> 0', '<name> 1'... A layout's `plateScale` sizes the dishes on them, before the usual 0.9.
+  // Plates named '<name> 0', '<name> 1'... A layout's `plateScale` sizes the dishes on them, before the usual 0.9,
+  // and its `area` replaces the general one.
   plates(class, item, name, at, area, layouts, picture=null, fields={}, extra={})::
     local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
     local plate(level) =
       s.with('SpriteRenderer', { sprite: pictures[level], sortingOrder: order.plate })
-      + kitchen.tapArea(area, order.plate)
+      + kitchen.tapArea(std.get(layouts[level], 'area', area), order.plate)
       + kitchen.fx.bounce('.', std.get(layouts[level], 'scale', 1), 1.05)
       + s.with(class, { plateScale: std.get(layouts[level], 'plateScale', 1) } + fields)
       + extra;

@@ -6,6 +6,7 @@ local menu = import 'restaurants/gujarati/menu.libsonnet';
 
 local items = menu.items;
 local fx = kitchen.fx;
+local prop(picture, x, y, scale=1) = kitchen.prop('kitchen/' + picture, x, y, scale);
 
 // Thepla and khaman each have a block of three columns: tools at the back, then plates, then bowls.
 local THEPLA_X = -2.98;
@@ -16,8 +17,16 @@ local BOWLS_Y = -4.08;
 local PLATE_AREA = [1.9, 1.24, -0.04];
 local RAW_AREA = [1.9, 1.34, -0.14];
 
-local row(spacing, layout={}) =
-  [layout { places: [[(index - last / 2) * spacing, 0] for index in std.range(0, last)] } for last in [0, 1, 2]];
+local plateLayouts(plateScale) = [{ plateScale: plateScale, places: kitchen.inRow(count, COLUMN) } for count in [1, 2, 3]];
+
+// The props `left` and `right` shrink and then go as more tools come. They stand on the height `y`.
+local toolLayouts(left, right, y) =
+  local flanking(x, scale) = [prop(left, -x, y, scale), prop(right, x, y, scale)];
+  [
+    { scale: 1.14, places: [[0, 0.14]], props: flanking(1.95, 1) },
+    { places: kitchen.inRow(2, COLUMN), props: flanking(2.4, 0.66) },
+    { places: kitchen.inRow(3, COLUMN) },
+  ];
 
 local panEffects(level) = kitchen.theplaPanEffects + s.children([fx.flames + s.at(0, -0.28) + s.scaled(0.64)]);
 
@@ -27,11 +36,13 @@ local ovenEffects = kitchen.ovenEffects(
 
 local teaUrn = kitchen.brewer(
   items.teaUrn, menu.tea, 'Tea', at=[-7.76, -2.56], area=[3.4, 3.2, 0.64],
-  layouts=[row(0)[0], row(1.32)[1], row(1.04)[2]],
-  dialAt=[0.46, 0.78],
+  layouts=[{ places: kitchen.inRow(1, 0) }, { places: kitchen.inRow(2, 1.32) }, { places: kitchen.inRow(3, 1.04) }],
+  dialAt=[0.5, 0.9],
   dialScale=0.72,
-  dishFields={ teaSmoke: './Steam' },
-  dishParts=function(level) s.children([fx.steam('Steam', width=0.3) + s.at(0, 0.55)]) + fx.squeeze
+  dishFields={ teaSmoke: './Steam', pouring: './Pouring' },
+  dishParts=function(level)
+    s.children([fx.steam('Steam', width=0.3) + s.at(0, 0.55)]) + fx.squeeze
+    + kitchen.pours(items.teaUrn.table.cookTime[level], footY=-0.4, tapY=1.1, fullY=0.7, color='#E0A468')
 );
 
 kitchen.restaurant(
@@ -42,31 +53,36 @@ kitchen.restaurant(
   ],
   dishes=[menu.tea, menu.thepla, menu.khaman, menu.jalebi],
   slots=[
-    kitchen.topping(menu.achar, at=[THEPLA_X - COLUMN, BOWLS_Y], plates=items.theplaPlates),
-    kitchen.topping(menu.dahi, at=[THEPLA_X + COLUMN, BOWLS_Y], plates=items.theplaPlates),
-    kitchen.topping(menu.chutney, at=[KHAMAN_X - COLUMN, BOWLS_Y], plates=items.khamanPlates),
+    kitchen.topping(menu.achar, at=[THEPLA_X - COLUMN, BOWLS_Y], plates=items.theplaPlates)
+    + kitchen.untilBowlOpens('kitchen/pickle-jars'),
+    kitchen.topping(menu.dahi, at=[THEPLA_X + COLUMN, BOWLS_Y], plates=items.theplaPlates)
+    + kitchen.untilBowlOpens('kitchen/curd-pot'),
+    kitchen.topping(menu.chutney, at=[KHAMAN_X - COLUMN, BOWLS_Y], plates=items.khamanPlates)
+    + kitchen.untilBowlOpens('kitchen/mortar-and-mint'),
     kitchen.container(
       'KhamanMirchContainer', menu.mirch, at=[KHAMAN_X + COLUMN, BOWLS_Y], area=[1.5, 1.3, -0.14], feeds=items.khamanPlates
-    ),
+    )
+    + kitchen.untilBowlOpens('kitchen/chillies'),
     kitchen.container('RawTheplaContainer', menu.thepla, at=[THEPLA_X, BOWLS_Y - 0.06], area=RAW_AREA, feeds=items.pans),
     kitchen.container('KhamanBatterContainer', menu.khaman, at=[KHAMAN_X, BOWLS_Y - 0.06], area=RAW_AREA, feeds=items.ovens),
     kitchen.tools(
       'TheplaPan', items.pans, 'Pan', at=[THEPLA_X, -1.28], area=[1.9, 1.6, -0.18],
-      feeds=items.theplaPlates, layouts=row(COLUMN), effects=panEffects, dialAt=[0, 0.92]
+      feeds=items.theplaPlates, layouts=toolLayouts('flour-sack', 'clay-pot', y=-0.8), effects=panEffects, dialAt=[0, 0.92]
     ),
     kitchen.plates(
       'TheplaServingPlate', items.theplaPlates, 'Thepla Plate', at=[THEPLA_X, PLATES_Y], area=PLATE_AREA,
-      layouts=row(COLUMN, { plateScale: 1.1 })
+      layouts=plateLayouts(1.1)
     ),
     kitchen.tools(
       'KhamanOven', items.ovens, 'Oven', at=[KHAMAN_X, -1.46], area=[1.9, 1.74, 0.07],
-      feeds=items.khamanPlates, layouts=row(COLUMN), effects=ovenEffects, dialAt=[0, 1.16]
+      feeds=items.khamanPlates, layouts=toolLayouts('tiffins', 'tea-kettle', y=-0.62), effects=ovenEffects, dialAt=[0, 1.16]
     ),
     kitchen.plates(
       'KhamanServingPlate', items.khamanPlates, 'Khaman Plate', at=[KHAMAN_X, PLATES_Y], area=PLATE_AREA,
-      layouts=row(COLUMN, { plateScale: 1 })
+      layouts=plateLayouts(1)
     ),
-    jalebiMaker(at=[7.82, -1.44]),
+    jalebiMaker(at=[7.82, -1.44])
+    + kitchen.untilOpen([prop('water-pots', 0.7, -1.2, 1.2), prop('brass-pot', -0.76, -1.26, 1.05), prop('lamps', 0, -2.62, 1.1)]),
     teaUrn,
   ],
   scenery=[

@@ -6,7 +6,7 @@ local menu = import 'restaurants/ice-cream/menu.libsonnet';
 
 local items = menu.items;
 local order = kitchen.order;
-local inRow(xs, y) = { places: [[x, y] for x in xs] };
+local rowOf(level, spacings, y) = { places: kitchen.inRow(level + 1, spacings[level], y) };
 
 local wisps = s.particles('Wisps', {
   sprites: ['fx/puff'],
@@ -34,14 +34,14 @@ local floss(seconds) =
   + anim.animator([anim.clip('Gather', seconds, anim.scale('Gathering', [[0, 0.3], [seconds, 0.95]]))], { initial: 'Gather' })
   + s.at(0, 1.44) + s.off;
 
-local standXs = [[0], [-0.64, 0.64], [-1.12, 0, 1.12]];
 local stand =
   s.with('SpriteRenderer', { sprite: kitchen.art('floss-stand'), sortingOrder: order.plate })
-  + kitchen.tapArea([1.12, 1.8, -0.1], order.plate)
+  + kitchen.tapArea([1.24, 1.76, -0.1], order.plate)
   + kitchen.fx.squeeze;
 
 local flossMakerParts(level) =
-  local stands = kitchen.dishes('CottonCandyDish', items.flossMaker, level, 'Candy Stand', inRow(standXs[level], -1.9), extra=stand);
+  local layout = rowOf(level, [0, 1.36, 1.12], -1.9) { scale: if level < 2 then 1 else 0.9 };
+  local stands = kitchen.dishes('CottonCandyDish', items.flossMaker, level, 'Candy Stand', layout, extra=stand);
   stands
   + s.children([
     s.sprite('Shadow', kitchen.art('floss-shadow'), order.base),
@@ -77,9 +77,11 @@ local tankBubbles = s.particles('Mix', {
   juicer(at):: kitchen.brewer(
     items.juicer, menu.cherryJuice, 'Juice', at,
     area=[3.1, 2.4, 1.2],
-    layouts=[inRow(xs, 0.74) for xs in [[0], [-0.62, 0.62], [-0.92, 0, 0.92]]],
+    layouts=[rowOf(level, [0, 1.24, 0.92], 0.74) for level in [0, 1, 2]],
     dialAt=[0, 1.9],
     dialScale=0.85,
+    dishFields={ pouring: './Pouring' },
+    dishParts=function(level) kitchen.pours(items.juicer.table.cookTime[level], footY=-0.44, tapY=0.96, fullY=0.68, color='#F5446A'),
     fields={ mix: './Mix' },
     parts=function(level) s.children([tankBubbles + s.at(0, 2.1) + s.off])
   ),

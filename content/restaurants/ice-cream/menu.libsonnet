@@ -39,7 +39,7 @@ local items = {
     'MilkShake', items.milk { title: 'Milk Shake' }, 'shake-#',
     recipes=[[], [$.cherry], [$.wafer], [$.cherry, $.wafer]],
     plate='shake-doily',
-    orderScale=0.55
+    orderScale=0.64
   ),
 
   iceCream: kitchen.dish(
@@ -47,15 +47,15 @@ local items = {
     states={ cooking: 'ice-cream-pouring-#', cooked: 'ice-cream-ready-#', burnt: 'ice-cream-spoilt' },
     recipes=[[], [$.syrup], [$.candies], [$.candies, $.syrup]],
     priority='MAIN_ITEM_1',
-    orderScale=0.58
+    orderScale=0.66
   ),
 
-  cottonCandy: kitchen.dish('CottonCandy', items.cottonCandy, 'cotton-candy-#', priority='SIDE_DISH', orderScale=0.6),
+  cottonCandy: kitchen.dish('CottonCandy', items.cottonCandy, 'cotton-candy-#', priority='SIDE_DISH', orderScale=0.66),
 
   cherryJuice: kitchen.dish(
     'CherryJuice', items.cherryJuice, 'cherry-juice-#',
     states={ cooking: 'cherry-juice-pouring' },
     priority='DRINK',
-    orderScale=0.76
+    orderScale=0.84
   ),
 }

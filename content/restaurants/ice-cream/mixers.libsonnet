@@ -27,6 +27,8 @@ local frost = s.particles('Frost', {
 {
   shakeMakers(at):: kitchen.mixers(
     'MilkShakeMaker', items.shakeMakers, 'Shake Maker', at, items.shakePlates,
+    booth='shake-booth-#',
+    props=['strawberry-crate', 'milk-bottles'],
     inside=[
       part('Whirling Shake', 'shake-whirling') + s.at(-0.03, 0) + whirling(0.24) + s.off,
       part('Resting Shake', 'shake-resting') + s.off,
@@ -38,14 +40,16 @@ local frost = s.particles('Frost', {
       juiceMixAnimationObject: './Machine/Whirling Shake',
       stillJuiceSprite: './Machine/Resting Shake',
       itemAnimation: './Machine',
-      normalColor: '#FFCE3E',
+      normalColor: '#FF94BA',
       burntColor: '#54443E',
     }
   ),
 
-  local CONE_AT = [0, -0.28],
+  local CONE_AT = [0, -0.34],
   iceCreamMakers(at):: kitchen.mixers(
     'IceCreamMaker', items.iceCreamMakers, 'Ice Cream Maker', at, items.coneStands,
+    booth='softy-booth-#',
+    props=['spare-cones', 'paper-tubs'],
     inside=[
       part('Cream', 'cream-churning') + s.children([frost + s.at(0, 0.9)]) + whirling(0.4) + s.off,
       part('Still - Cream', 'cream-resting'),
@@ -64,7 +68,7 @@ local frost = s.particles('Frost', {
       lineRenderer: './Machine/Line',
       lineMaterial: './Machine/Line',
       iceCreamGlassSprite: './Food Position',
-      iceCreamColors: ['#FFF0C4', '#FFB8CE', '#C6EC98'],
+      iceCreamColors: ['#B6E67A', '#FFD24E', '#FFA6C4'],
       iceCreamLineSprites: kitchen.tiers('cream-thread-#'),
     }
   ),

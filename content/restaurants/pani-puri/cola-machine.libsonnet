@@ -13,23 +13,9 @@ local middleOfGlass(level) = TRAY_Y + 0.68 * glassScale[level];
 
 local pouringGlass(level) =
   local seconds = machine.table.cookTime[level];
-  local part(name, picture, layer) = s.sprite(name, kitchen.art(picture), kitchen.order.station + layer);
-  s.object('Pouring Glass', [
-    part('Back', 'pour-glass-back', 1),
-    part('Stream', 'pour-stream', 2) + s.at(0, 1.42 / glassScale[level]) + s.scaled([1, 1 / glassScale[level]])
-    + anim.looping(0.16, anim.scaleX('', anim.swing(0.16, 0.8, 1.1))),
-    part('Drink', 'pour-drink', 3) + s.at(0, 0.06),
-    part('Front', 'pour-glass-front', 4),
-    kitchen.fx.splash('Splash', '#F9E3BC'),
-  ])
-  + s.at(tapX[level], TRAY_Y) + s.scaled(glassScale[level]) + s.off
-  + anim.animator([anim.clip(
-    'Fill',
-    seconds,
-    anim.scaleY('Drink', [[0, 0.08], [seconds, 1]])
-    + anim.scaleX('Drink', [[0, 0.8], [seconds, 1]])
-    + anim.moveY('Splash', [[0, 0.14], [seconds, 1]])
-  )], { initial: 'Fill' });
+  kitchen.fillingGlass('Pouring Glass', seconds, tapY=1.42 / glassScale[level])
+  + s.children([kitchen.glassFront('Front'), kitchen.risingSplash('#F9E3BC', seconds, fullY=1)])
+  + s.at(tapX[level], TRAY_Y) + s.scaled(glassScale[level]) + s.off;
 
 local row(level) =
   local glasses = kitchen.dishes(

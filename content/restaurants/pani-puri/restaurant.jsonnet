@@ -47,17 +47,17 @@ kitchen.restaurant(
   ],
   dishes=[menu.cola, menu.puri],
   slots=[
-    kitchen.topping(menu.curd, at=[-2.72, -2.16], plates=items.plates),
+    kitchen.topping(menu.curd, at=[-2.72, -2.16], plates=items.plates) + kitchen.untilBowlOpens('kitchen/curd-pot'),
     colaMachine(at=[-7.36, -3.22]),
-    kitchen.topping(menu.onion, at=[-4.38, -3.74], plates=items.plates),
-    kitchen.topping(menu.pomegranate, at=[-2.8, -3.74], plates=items.plates),
+    kitchen.topping(menu.onion, at=[-4.38, -3.74], plates=items.plates) + kitchen.untilBowlOpens('kitchen/onions'),
+    kitchen.topping(menu.pomegranate, at=[-2.8, -3.74], plates=items.plates) + kitchen.untilBowlOpens('kitchen/pomegranates'),
     kitchen.container('PuriContainer', menu.puri, at=[5.3, -3.94], area=[2.9, 1.4, -0.1], feeds=items.fryers),
     kitchen.tools(
       'PuriFryer', items.fryers, 'Fryer', at=[6.36, -1.6], area=[1.96, 2, -0.4],
       feeds=items.plates, layouts=fryerLayouts, effects=fryerEffects
     ),
     kitchen.plates('PuriServingPlate', items.plates, 'Plate', at=[0.58, -2.92], area=[2.34, 1.7, 0.05], layouts=plateLayouts),
-    kitchen.topping(menu.water, at=[-4.34, -2.08], plates=items.plates, area=[1.6, 1.9, 0.16]),
+    kitchen.topping(menu.water, at=[-4.34, -2.08], plates=items.plates, area=[1.6, 1.9, 0.16]) + kitchen.untilBowlOpens('kitchen/mint-and-limes'),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.56, -4.62]),

@@ -6,11 +6,12 @@ local menu = import 'restaurants/vada-pav/menu.libsonnet';
 
 local items = menu.items;
 local fx = kitchen.fx;
+local prop(picture, x, y, scale=1) = kitchen.prop('kitchen/' + picture, x, y, scale);
 
-local pans(class, item, name, x, feeds, effects) = kitchen.tools(
+local pans(class, item, name, x, feeds, effects, sparePot) = kitchen.tools(
   class, item, name, at=[x, -1.62], area=[1.92, 2, -0.4], feeds=feeds,
   layouts=[
-    { base: 'stove-0', scale: 0.94, places: [[0, 0.06]] },
+    { base: 'stove-0', places: [[0.78, 0.1]], props: [prop(sparePot, -1.1, -0.74, 1.1)] },
     { base: 'stove-1', scale: 0.9, places: [[-0.94, 0.04], [0.94, 0.04]] },
     { base: 'stove-2', scale: 0.68, places: [[-1.33, -0.1], [0, -0.1], [1.33, -0.1]] },
   ],
@@ -24,17 +25,18 @@ local vadaEffects =
   s.children([fx.oilBubbles('Bubbles', fields=simmering) + s.at(0, -0.06)])
   + s.with('VadaCookingToolFX', smokes { effectFryingBubble: './Bubbles' });
 
-local plates(class, item, name, at, area, plateScale) = kitchen.plates(class, item, name, at, area, [
-  { scale: 0.75, plateScale: plateScale, places: places }
-  for places in [
-    [[-0.87, 0], [0.87, 0]],
-    [[-0.87, 0.63], [0.87, 0.63], [0, -0.63]],
-    [[-0.87, 0.63], [0.87, 0.63], [-0.87, -0.63], [0.87, -0.63]],
-  ]
-]);
+// Two plates stand in a row, where a dish may be taller; more stand in two rows.
+local plates(class, item, name, x, plateScales) =
+  local back = [[-0.87, 0.64], [0.87, 0.64]];
+  kitchen.plates(class, item, name, at=[x, -2.22], area=[2.3, 1.7, 0.06], layouts=[
+    { scale: 0.75, plateScale: plateScales[0], area: [2.3, 2.2, 0.2], places: kitchen.inRow(2, 1.74, -0.1) },
+    { scale: 0.75, plateScale: plateScales[1], places: back + [[0, -0.66]] },
+    { scale: 0.75, plateScale: plateScales[1], places: back + kitchen.inRow(2, 1.74, -0.66) },
+  ]);
 
 local FRONT_ROW = -4.06;
-local topping(ingredient, x, feeds) = kitchen.topping(ingredient, at=[x, FRONT_ROW], plates=feeds);
+local topping(ingredient, x, feeds, standIn) =
+  kitchen.topping(ingredient, at=[x, FRONT_ROW], plates=feeds) + kitchen.untilOpen([prop(standIn, 0, -0.36, 0.92)]);
 local stock(class, food, x, feeds) = kitchen.container(class, food, at=[x, FRONT_ROW + 0.1], area=[1.94, 1.36, -0.08], feeds=feeds);
 
 kitchen.restaurant(
@@ -46,19 +48,21 @@ kitchen.restaurant(
   ],
   dishes=[menu.juice, menu.vadaPav, menu.pavBhaji],
   slots=[
-    topping(menu.chutney, -0.8, items.plates),
-    topping(menu.chilli, 0.86, items.plates),
-    topping(menu.onion, 2.8, items.trays),
+    topping(menu.chutney, -0.8, items.plates, standIn='garlic'),
+    topping(menu.chilli, 0.86, items.plates, standIn='chillies'),
+    topping(menu.onion, 2.8, items.trays, standIn='onions'),
     stock('VadaContainer', menu.vada, -4.84, items.pans),
-    stock('BhajiContainer', menu.bhaji, 8.54, items.griddles),
-    stock('PavBhajiContainer', menu.pavBhaji, 6.52, items.trays),
+    stock('BhajiContainer', menu.bhaji, 8.54, items.griddles) + kitchen.untilOpen([prop('vegetable-crate', -0.1, -0.6, 1.1)]),
+    stock('PavBhajiContainer', menu.pavBhaji, 6.52, items.trays) + kitchen.untilOpen([prop('tomato-crate', 0.1, -0.6, 1.1)]),
     stock('VadaPavContainer', menu.vadaPav, -2.8, items.plates),
-    plates('PavBhajiPlate', items.trays, 'Tray', at=[3.63, -2.22], area=[2.3, 1.66], plateScale=1 / 1.05),
-    plates('VadaPavPlate', items.plates, 'Plate', at=[0.03, -2.24], area=[2.3, 1.66, 0.04], plateScale=0.92),
-    pans('VadaCookingTool', items.pans, 'Vada Pan', -3.84, items.plates, vadaEffects),
-    pans('BhajiCookingTool', items.griddles, 'Bhaji Pan', 7.5, items.trays, s.with('BhajiCookingToolFX', smokes)),
+    plates('PavBhajiPlate', items.trays, 'Tray', 3.63, plateScales=[0.95, 0.95])
+    + kitchen.untilOpen([prop('tiffins', 0.7, -0.2, 1.1), prop('steel-plates', -0.7, -0.8, 1.1)]),
+    plates('VadaPavPlate', items.plates, 'Plate', 0.03, plateScales=[1.05, 0.82]),
+    pans('VadaCookingTool', items.pans, 'Vada Pan', -3.84, items.plates, vadaEffects, sparePot='tea-kettle'),
+    pans('BhajiCookingTool', items.griddles, 'Bhaji Pan', 7.5, items.trays, s.with('BhajiCookingToolFX', smokes), sparePot='brass-pot')
+    + kitchen.untilOpen([prop('potato-sack', -0.95, -1.2, 1.35), prop('flour-sack', 1.05, -1.2, 1.25)]),
     juicer(at=[-7.74, -3.2]),
-    topping(menu.lemon, 4.46, items.trays),
+    topping(menu.lemon, 4.46, items.trays, standIn='lemons'),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.56, -4.62]),

@@ -7,6 +7,7 @@
 
 void BrewedDish::Describe(Fields& fields) {
     BatchDish::Describe(fields);
+    FIELDS(pouring);
     REQUIRED_FIELDS(timerPosition);
 }
 
@@ -18,7 +19,7 @@ void BrewedDish::LoadDishes() {
 
 void BrewedDish::PrepareFood() {
     ServeOnColaDish(*Holder().TakeDrink());
-    cookTimer->Object().SetActive(true);
+    ShowBrewing(true);
     StartEffects();
     StartRoutine(CookingTimer(Holder().cookTime));
 }
@@ -37,8 +38,13 @@ Routine BrewedDish::CookingTimer(float time) {
 void BrewedDish::OnCookingDone() {
     isCooking = false;
     foodItem->SetOnPlateSprite();
-    cookTimer->Object().SetActive(false);
+    ShowBrewing(false);
     StopEffects();
+}
+
+void BrewedDish::ShowBrewing(bool isShown) {
+    cookTimer->Object().SetActive(isShown);
+    if (pouring) pouring->SetActive(isShown);
 }
 
 void BrewedDish::OnClicked() {

@@ -12,6 +12,8 @@ public:
     bool isCooking = false;
     Ref<SceneObject> timerPosition;
     Ref<CookTimer> cookTimer;
+    /// Shown while it brews, if it has one.
+    Ref<SceneObject> pouring;
 
     /// Where its drink, cook time and price come from.
     virtual BrewingDispenser& Holder() const = 0;
@@ -37,6 +39,7 @@ private:
     void PrepareFood();
     Routine CookingTimer(float time);
     void OnCookingDone();
+    void ShowBrewing(bool isShown);
 };
 
 /// The tap area over a row of brewed drinks.

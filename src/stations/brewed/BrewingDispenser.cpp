@@ -1,7 +1,6 @@
 #include "stations/brewed/BrewingDispenser.h"
 
 #include "engine/content/Fields.h"
-#include "engine/scene/Templates.h"
 #include "play/boosters/BoostManager.h"
 #include "play/kitchen/FoodItem.h"
 #include "stations/brewed/BrewedDish.h"
@@ -18,9 +17,7 @@ void BrewingDispenser::Start() {
 }
 
 Ref<FoodItem> BrewingDispenser::TakeDrink() const {
-    const Ref<FoodItem> drink = Pool::Spawn(eatableTemplate.As<FoodItem>());
-    drink->Reset();
-    drink->dishCost = itemCost;
+    const Ref<FoodItem> drink = FreshFood(eatableTemplate, itemCost);
     drink->SetCookingSprite();
     return drink;
 }
