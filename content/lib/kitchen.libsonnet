@@ -12,6 +12,8 @@ function(id)
     art(name):: if std.member(name, '/') then name else id + '/' + name,
     // A sprite for each upgrade level: 'pan-#' is pan-0, pan-1 and pan-2; 'lid' is the same lid three times.
     tiers(name):: [self.art(std.strReplace(name, '#', std.toString(level))) for level in [0, 1, 2]],
+    // A station looks like its item in the shop, unless it has a `picture` of its own.
+    picturesOf(item, picture):: if picture == null then item.pictures else self.tiers(picture),
   }
   + (import 'lib/kitchen/items.libsonnet')
   + (import 'lib/kitchen/foods.libsonnet')

@@ -20,8 +20,7 @@ local s = import 'lib/scene.libsonnet';
 
   // Its recipes are the filling alone, with the first garnish, with the second, and with both.
   bread(class, item, picture, plate, orderScale, filling, garnishes, priority='MAIN_ITEM', fields={})::
-    local choices = std.foldl(function(found, garnish) found + [each + [garnish] for each in found], garnishes, [[filling]]);
-    around.dish(class, item, picture, orderScale, choices, priority, plate, fields=fields),
+    around.dish(class, item, picture, orderScale, kitchen.everyMixOf(garnishes, [filling]), priority, plate, fields=fields),
 
   // Added to bread that opens, whose `topPartObject` field is then '/Top Part'.
   opens:: { belongings+: [s.holder('Top Part', 'SpriteRenderer')] },

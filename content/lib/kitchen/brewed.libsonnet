@@ -22,7 +22,7 @@ local FAMILIES = {
          fields={}, parts=function(level) {}, picture=null)::
     local family = FAMILIES[drink.class];
     local rowName = name + ' Row';
-    local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
+    local pictures = kitchen.picturesOf(item, picture);
     local dial(level) = s.object('Timer Position') + { position: dialAt, scale: dialScale / std.get(layouts[level], 'scale', 1) };
     local variant(level) =
       local places = kitchen.dishes(

@@ -49,6 +49,10 @@ local s = import 'lib/scene.libsonnet';
       ingredients: ['/' + ingredient.name for ingredient in sorted],
     }),
 
+  // Recipes: `base` alone, with the first topping, with the second, with both, and so on.
+  everyMixOf(toppings, base=[])::
+    std.foldl(function(found, topping) found + [each + [topping] for each in found], toppings, [base]),
+
   // A dish, with its pivot in the middle of its picture.
   //
   //   recipes     lists of ingredients; an order names one by its index

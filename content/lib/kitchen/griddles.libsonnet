@@ -6,9 +6,9 @@ local s = import 'lib/scene.libsonnet';
   local fx = kitchen.fx,
 
   // The `onPicture` of such a dish, whose `foodCookAlphaAnimation` is then 'Raw'.
-  rawOverlay(picture):: s.children([
-    s.sprite('Raw', kitchen.art(picture), kitchen.order.food + 1) + s.off
-    + s.with('FoodCookAlphaAnimation', { spriteRenderer: '.', colorToAnimate: [[0.15, '#FFFFFFFF'], [1, '#FFFFFF00']] }),
+  rawOverlay(picture, order=kitchen.order.food + 1, colors=[[0.15, '#FFFFFFFF'], [1, '#FFFFFF00']]):: s.children([
+    s.sprite('Raw', kitchen.art(picture), order) + s.off
+    + s.with('FoodCookAlphaAnimation', { spriteRenderer: '.', colorToAnimate: colors }),
   ]),
 
   // The `effects` of a thepla pan.

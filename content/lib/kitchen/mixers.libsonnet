@@ -17,7 +17,7 @@ local FOOT = -1;
   //   beside     further children of 'Effects'
   //   smokeAt    the height at which a spoilt dish smokes
   mixers(class, item, name, at, feeds, booth, props, effects, effectFields, inside, smokeAt, beside=[], foodAt=[0, 0], picture=null)::
-    local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
+    local pictures = kitchen.picturesOf(item, picture);
     local spacings = [0, 1.7, 1.26];
     local layout(level) =
       local count = item.table.numberOfServings[level];

@@ -2,7 +2,7 @@
 local s = import 'lib/scene.libsonnet';
 
 // Keeps props a little duller than stations.
-local SHADE = '#EEE8EC';
+local SHADE = '#F6F0F0';
 
 {
   local kitchen = self,

@@ -20,9 +20,9 @@ local variants = ['./' + variantName(level) for level in LEVELS];
     + s.with('Loader', { itemId: item.id, items: variants })
     + s.with(loader, loaderFields),
 
-  // Hands `food` on to the slot of the item `feeds`. It looks like its item unless it has a `picture`.
+  // Hands `food` on to the slot of the item `feeds`.
   container(class, food, at, area, feeds, picture=null, fields={})::
-    local pictures = if picture == null then food.item.pictures else kitchen.tiers(picture);
+    local pictures = kitchen.picturesOf(food.item, picture);
     kitchen.slot(
       food.item, at, 'ContainerDataLoader', { data: food.item.data, containers: variants },
       function(level)
@@ -54,7 +54,7 @@ local variants = ['./' + variantName(level) for level in LEVELS];
 
   // Tools named '<name> 0', '<name> 1'... `effects(level)` adds the effect component and its parts to each one.
   tools(class, item, name, at, area, feeds, layouts, effects, foodAt=[0, 0], dialAt=[0, 1.1], picture=null, fields={})::
-    local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
+    local pictures = kitchen.picturesOf(item, picture);
     local tool(level) =
       s.with('SpriteRenderer', { sprite: pictures[level], sortingOrder: order.station })
       + s.children([
@@ -79,7 +79,7 @@ local variants = ['./' + variantName(level) for level in LEVELS];
   // Plates named '<name> 0', '<name> 1'... A layout's `plateScale` sizes the dishes on them, before the usual 0.9,
   // and its `area` replaces the general one.
   plates(class, item, name, at, area, layouts, picture=null, fields={}, extra={})::
-    local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
+    local pictures = kitchen.picturesOf(item, picture);
     local plate(level) =
       s.with('SpriteRenderer', { sprite: pictures[level], sortingOrder: order.plate })
       + kitchen.tapArea(std.get(layouts[level], 'area', area), order.plate)
@@ -101,7 +101,7 @@ local variants = ['./' + variantName(level) for level in LEVELS];
 
   // A machine that makes `food`. `fields` are its own class's; `parts(level)` adds its row, tap areas and effects.
   dispenser(class, item, food, at, dialAt, fields, parts, picture=null)::
-    local pictures = if picture == null then item.pictures else kitchen.tiers(picture);
+    local pictures = kitchen.picturesOf(item, picture);
     kitchen.dispenserSlot(
       item, food, at,
       function(level)

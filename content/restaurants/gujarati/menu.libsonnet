@@ -26,9 +26,6 @@ local items = {
   jalebi: kitchen.specialItem('jalebi', 'Jalebi', 'jalebi-#', prices=[8, 11, 14], upgrades=[520, 1900], opens=50),
 };
 
-// Levels name a recipe by its index.
-local everyMixOf(first, second) = [[], [first], [second], [first, second]];
-
 {
   items: items,
 
@@ -37,10 +34,11 @@ local everyMixOf(first, second) = [[], [first], [second], [first, second]];
   chutney: kitchen.ingredient('KhamanChutney', items.chutney, 'chutney-#'),
   mirch: kitchen.ingredient('Mirch', items.mirch, 'mirch-#', layer=1),
 
+  // Levels name these recipes by their index.
   thepla: kitchen.cookedDish(
     'Thepla', items.thepla, 'thepla-#',
     states={ cooking: 'thepla-raw', cooked: 'thepla-cooked', burnt: 'thepla-burnt' },
-    recipes=everyMixOf($.achar, $.dahi),
+    recipes=kitchen.everyMixOf([$.achar, $.dahi]),
     plate='thepla-thali',
     orderScale=0.62,
     onPicture=kitchen.rawOverlay('thepla-raw'),
@@ -50,7 +48,7 @@ local everyMixOf(first, second) = [[], [first], [second], [first, second]];
   khaman: kitchen.cookedDish(
     'Khaman', items.khaman, 'khaman-#',
     states={ cooking: 'khaman-batter', cooked: 'khaman-risen', burnt: 'khaman-burnt' },
-    recipes=everyMixOf($.chutney, $.mirch),
+    recipes=kitchen.everyMixOf([$.chutney, $.mirch]),
     priority='MAIN_ITEM_1',
     plate='khaman-plate',
     orderScale=0.64

@@ -6,7 +6,7 @@ local menu = import 'restaurants/gujarati/menu.libsonnet';
 
 local items = menu.items;
 local fx = kitchen.fx;
-local prop(picture, x, y, scale=1) = kitchen.prop('kitchen/' + picture, x, y, scale);
+local prop = kitchen.prop;
 
 // Thepla and khaman each have a block of three columns: tools at the back, then plates, then bowls.
 local THEPLA_X = -2.98;
@@ -67,7 +67,8 @@ kitchen.restaurant(
     kitchen.container('KhamanBatterContainer', menu.khaman, at=[KHAMAN_X, BOWLS_Y - 0.06], area=RAW_AREA, feeds=items.ovens),
     kitchen.tools(
       'TheplaPan', items.pans, 'Pan', at=[THEPLA_X, -1.28], area=[1.9, 1.6, -0.18],
-      feeds=items.theplaPlates, layouts=toolLayouts('flour-sack', 'clay-pot', y=-0.8), effects=panEffects, dialAt=[0, 0.92]
+      feeds=items.theplaPlates, layouts=toolLayouts('kitchen/flour-sack', 'kitchen/clay-pot', y=-0.8),
+      effects=panEffects, dialAt=[0, 0.92]
     ),
     kitchen.plates(
       'TheplaServingPlate', items.theplaPlates, 'Thepla Plate', at=[THEPLA_X, PLATES_Y], area=PLATE_AREA,
@@ -75,14 +76,19 @@ kitchen.restaurant(
     ),
     kitchen.tools(
       'KhamanOven', items.ovens, 'Oven', at=[KHAMAN_X, -1.46], area=[1.9, 1.74, 0.07],
-      feeds=items.khamanPlates, layouts=toolLayouts('tiffins', 'tea-kettle', y=-0.62), effects=ovenEffects, dialAt=[0, 1.16]
+      feeds=items.khamanPlates, layouts=toolLayouts('kitchen/tiffins', 'kitchen/tea-kettle', y=-0.62),
+      effects=ovenEffects, dialAt=[0, 1.16]
     ),
     kitchen.plates(
       'KhamanServingPlate', items.khamanPlates, 'Khaman Plate', at=[KHAMAN_X, PLATES_Y], area=PLATE_AREA,
       layouts=plateLayouts(1)
     ),
     jalebiMaker(at=[7.82, -1.44])
-    + kitchen.untilOpen([prop('water-pots', 0.7, -1.2, 1.2), prop('brass-pot', -0.76, -1.26, 1.05), prop('lamps', 0, -2.62, 1.1)]),
+    + kitchen.untilOpen([
+      prop('kitchen/water-pots', 0.7, -1.2, 1.2),
+      prop('kitchen/brass-pot', -0.76, -1.26, 1.05),
+      prop('kitchen/lamps', 0, -2.62, 1.1),
+    ]),
     teaUrn,
   ],
   scenery=[

@@ -37,7 +37,7 @@ local items = {
   // Levels name these recipes by their index.
   milkShake: kitchen.dish(
     'MilkShake', items.milk { title: 'Milk Shake' }, 'shake-#',
-    recipes=[[], [$.cherry], [$.wafer], [$.cherry, $.wafer]],
+    recipes=kitchen.everyMixOf([$.cherry, $.wafer]),
     plate='shake-doily',
     orderScale=0.64
   ),
@@ -45,7 +45,7 @@ local items = {
   iceCream: kitchen.dish(
     'IceCream', items.cream { title: 'Ice Cream' }, 'ice-cream-#',
     states={ cooking: 'ice-cream-pouring-#', cooked: 'ice-cream-ready-#', burnt: 'ice-cream-spoilt' },
-    recipes=[[], [$.syrup], [$.candies], [$.candies, $.syrup]],
+    recipes=kitchen.everyMixOf([$.syrup, $.candies]),
     priority='MAIN_ITEM_1',
     orderScale=0.66
   ),

@@ -57,7 +57,8 @@ kitchen.restaurant(
       feeds=items.plates, layouts=fryerLayouts, effects=fryerEffects
     ),
     kitchen.plates('PuriServingPlate', items.plates, 'Plate', at=[0.58, -2.92], area=[2.34, 1.7, 0.05], layouts=plateLayouts),
-    kitchen.topping(menu.water, at=[-4.34, -2.08], plates=items.plates, area=[1.6, 1.9, 0.16]) + kitchen.untilBowlOpens('kitchen/mint-and-limes'),
+    kitchen.topping(menu.water, at=[-4.34, -2.08], plates=items.plates, area=[1.6, 1.9, 0.16])
+    + kitchen.untilBowlOpens('kitchen/mint-and-limes'),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.56, -4.62]),

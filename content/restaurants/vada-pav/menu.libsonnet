@@ -1,6 +1,5 @@
 // What the vada pav shop sells, and what its upgrades cost and bring.
 local kitchen = (import 'lib/kitchen.libsonnet')('vada-pav');
-local s = import 'lib/scene.libsonnet';
 
 local items = {
   vadaPav: kitchen.stockItem('vadaPav', 'Vada Pav', 'pav-tray-#', prices=[3, 4, 5], upgrades=[240, 780], opens=11),
@@ -29,8 +28,7 @@ local items = {
 
 // The raw vegetables, which fade from over the curry as it cooks.
 local rawVegetables =
-  s.sprite('Raw', kitchen.art('bhaji-raw'), kitchen.order.dish + 1) + s.off
-  + s.with('FoodCookAlphaAnimation', { spriteRenderer: '.', colorToAnimate: [[0.3, '#FFFFFF'], [0.8, '#FFC090B0'], [1, '#FF905000']] });
+  kitchen.rawOverlay('bhaji-raw', kitchen.order.dish + 1, colors=[[0.3, '#FFFFFF'], [0.8, '#FFC090B0'], [1, '#FF905000']]);
 
 {
   items: items,
@@ -56,7 +54,7 @@ local rawVegetables =
   bhaji: kitchen.filling(
     'Bhaji', items.bhaji, 'bhaji-#',
     states={ cooking: 'bhaji-raw', cooked: 'bhaji-cooked', burnt: 'bhaji-charred' },
-    onPicture=s.children([rawVegetables]),
+    onPicture=rawVegetables,
     fields={ foodCookAlphaAnimation: './Picture/Raw' }
   ),
   onion: kitchen.garnish('OnionBhaji', items.onion, 'onion-#', $.bhaji),

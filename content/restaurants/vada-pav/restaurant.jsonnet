@@ -6,7 +6,7 @@ local menu = import 'restaurants/vada-pav/menu.libsonnet';
 
 local items = menu.items;
 local fx = kitchen.fx;
-local prop(picture, x, y, scale=1) = kitchen.prop('kitchen/' + picture, x, y, scale);
+local prop = kitchen.prop;
 
 local pans(class, item, name, x, feeds, effects, sparePot) = kitchen.tools(
   class, item, name, at=[x, -1.62], area=[1.92, 2, -0.4], feeds=feeds,
@@ -48,21 +48,23 @@ kitchen.restaurant(
   ],
   dishes=[menu.juice, menu.vadaPav, menu.pavBhaji],
   slots=[
-    topping(menu.chutney, -0.8, items.plates, standIn='garlic'),
-    topping(menu.chilli, 0.86, items.plates, standIn='chillies'),
-    topping(menu.onion, 2.8, items.trays, standIn='onions'),
+    topping(menu.chutney, -0.8, items.plates, standIn='kitchen/garlic'),
+    topping(menu.chilli, 0.86, items.plates, standIn='kitchen/chillies'),
+    topping(menu.onion, 2.8, items.trays, standIn='kitchen/onions'),
     stock('VadaContainer', menu.vada, -4.84, items.pans),
-    stock('BhajiContainer', menu.bhaji, 8.54, items.griddles) + kitchen.untilOpen([prop('vegetable-crate', -0.1, -0.6, 1.1)]),
-    stock('PavBhajiContainer', menu.pavBhaji, 6.52, items.trays) + kitchen.untilOpen([prop('tomato-crate', 0.1, -0.6, 1.1)]),
+    stock('BhajiContainer', menu.bhaji, 8.54, items.griddles)
+    + kitchen.untilOpen([prop('kitchen/vegetable-crate', -0.1, -0.6, 1.1)]),
+    stock('PavBhajiContainer', menu.pavBhaji, 6.52, items.trays)
+    + kitchen.untilOpen([prop('kitchen/tomato-crate', 0.1, -0.6, 1.1)]),
     stock('VadaPavContainer', menu.vadaPav, -2.8, items.plates),
     plates('PavBhajiPlate', items.trays, 'Tray', 3.63, plateScales=[0.95, 0.95])
-    + kitchen.untilOpen([prop('tiffins', 0.7, -0.2, 1.1), prop('steel-plates', -0.7, -0.8, 1.1)]),
+    + kitchen.untilOpen([prop('kitchen/tiffins', 0.7, -0.2, 1.1), prop('kitchen/steel-plates', -0.7, -0.8, 1.1)]),
     plates('VadaPavPlate', items.plates, 'Plate', 0.03, plateScales=[1.05, 0.82]),
-    pans('VadaCookingTool', items.pans, 'Vada Pan', -3.84, items.plates, vadaEffects, sparePot='tea-kettle'),
-    pans('BhajiCookingTool', items.griddles, 'Bhaji Pan', 7.5, items.trays, s.with('BhajiCookingToolFX', smokes), sparePot='brass-pot')
-    + kitchen.untilOpen([prop('potato-sack', -0.95, -1.2, 1.35), prop('flour-sack', 1.05, -1.2, 1.25)]),
+    pans('VadaCookingTool', items.pans, 'Vada Pan', -3.84, items.plates, vadaEffects, sparePot='kitchen/tea-kettle'),
+    pans('BhajiCookingTool', items.griddles, 'Bhaji Pan', 7.5, items.trays, s.with('BhajiCookingToolFX', smokes), sparePot='kitchen/brass-pot')
+    + kitchen.untilOpen([prop('kitchen/potato-sack', -0.95, -1.2, 1.35), prop('kitchen/flour-sack', 1.05, -1.2, 1.25)]),
     juicer(at=[-7.74, -3.2]),
-    topping(menu.lemon, 4.46, items.trays, standIn='lemons'),
+    topping(menu.lemon, 4.46, items.trays, standIn='kitchen/lemons'),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.56, -4.62]),

@@ -14,6 +14,8 @@ class CottonCandy final : public FoodItem {};
 /// The stand of one cotton candy. It pulses when it is filled, and not when it is tapped.
 class CottonCandyDish final : public BatchDish {
 public:
+    void LoadDish(FoodItem& food) override { ServeOnGulabJamunDish(food); }
+    void ServeOnGulabJamunDish(FoodItem& food) { BatchDish::LoadDish(food); }
     void OnClicked() override;
 };
 

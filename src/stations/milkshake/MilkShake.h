@@ -5,7 +5,7 @@
 #include "stations/standard/RawFoodContainer.h"
 #include "stations/standard/StandardCookingTool.h"
 
-/// A tall glass on a doily.
+/// A glass mug on a doily.
 class MilkShake final : public FoodItem {};
 
 class RawMilkContainer final : public RawFoodContainer {};
