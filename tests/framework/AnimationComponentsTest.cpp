@@ -1,15 +1,20 @@
-#include "engine/Engine.h"
+#include <set>
+
 #include "engine/animation/ParticleEffect.h"
+#include "engine/draw/Material.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ComponentFixture.h"
 #include "framework/effects/LerpMultipleImages.h"
+#include "framework/effects/NewItemEffect.h"
+#include "framework/effects/ObjectGenerateAndLerp.h"
 #include "framework/motion/AnimateScaleWithCurve.h"
+#include "framework/motion/MoveWithCurveAdvance.h"
 #include "framework/pictures/IntTextLerp.h"
 #include "framework/time/Countdown.h"
-#include "support/GameTest.h"
 
 using testing::ElementsAre;
 
@@ -22,16 +27,13 @@ float Alpha(SceneObject& object) { return object.GetComponent<Graphic>()->color.
 float GroupAlpha(SceneObject& object) { return object.GetComponent<CanvasGroup>()->alpha; }
 float Fill(SceneObject& object) { return object.GetComponent<Image>()->fillAmount; }
 
-class AnimationComponentsTest : public GameTest {
+float Slide(SceneObject& object) { return object.GetComponent<Material>()->mainTextureOffset.y; }
+
+std::string PictureOf(const SceneObject& object) { return object.GetComponent<Image>()->sprite->name; }
+
+class AnimationComponentsTest : public ComponentFixture {
 protected:
     void SetUp() override { game.StartFixture("Fixtures/Animations"); }
-
-    SceneObject& Named(const std::string& name) { return *game.GetEngine().Root().Search(name); }
-
-    SceneObject& SwitchOn(const std::string& name) {
-        Named(name).SetActive(true);
-        return Named(name);
-    }
 };
 
 }  // namespace
@@ -52,6 +54,9 @@ TEST_F(AnimationComponentsTest, EachRunsOnItsClockAndComesToItsRest) {
         {"AnimateScaleWithCurve", Width, Clock::REAL, 8, 9},
         {"ItemAnimation", Width, Clock::GAME, 2, 1},
         {"RotateWithCurve", Angle, Clock::REAL, 45, 90},
+        {"Rotate", Width, Clock::GAME, 0.64f, -0.57f},
+        {"MoveAndLerpColorWithCurve", X, Clock::GAME, 4, 8, false},
+        {"TextureOffset", Slide, Clock::GAME, 0.5f, 0.24f},
         {"ColorLerpWithCurve", Alpha, Clock::GAME, 0.5f, 0.25f, false},
         {"ColorLerpWithCurveSprite", Alpha, Clock::GAME, 0.5f, 0.25f},
         {"CanvasGroupAlphaAnimationWithCurve", GroupAlpha, Clock::GAME, 0.5f, 1, false},
@@ -87,6 +92,64 @@ TEST_F(AnimationComponentsTest, AProfileCanFreezeAScaleAtItsLastValue) {
     game.Wait(1.5f);
     EXPECT_NEAR(Width(object), 2, 0.05f);
     EXPECT_TRUE(scale.IsEnabled());
+}
+
+TEST_F(AnimationComponentsTest, APlaceTakenForAProfileOutlastsTheNextEnabling) {
+    SceneObject& object = Named("MoveWithCurveAdvance");
+    object.SetLocalPosition({6, 0});
+    object.GetComponent<MoveWithCurveAdvance>()->SetThisAsEndAndDeactive();
+    object.SetActive(true);
+    game.Wait(1.1f);
+    EXPECT_EQ(X(object), 6);
+}
+
+TEST_F(AnimationComponentsTest, MoversSetOutInTurn) {
+    SwitchOn("Wave");
+    game.Wait(0.75f);
+    EXPECT_NEAR(X(Named("Wave/First")), 6, 0.3f);
+    EXPECT_NEAR(X(Named("Wave/Second")), 2, 0.3f);
+}
+
+TEST_F(AnimationComponentsTest, RandomMotionKeepsToItsReachAndAxisAndEndsAtHome) {
+    for (const char* name : {"MoveInsideCircleWithCurve", "ObjectShake"}) {
+        SCOPED_TRACE(name);
+        SceneObject& object = SwitchOn(name);
+        float farthest = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            game.Frames();
+            farthest = std::max(farthest, std::abs(X(object) - 3));
+            ASSERT_EQ(object.Position().y, 0);
+        }
+        EXPECT_THAT(farthest, testing::AllOf(testing::Gt(0.1f), testing::Le(1)));
+        object.SetActive(false);
+        EXPECT_EQ(X(object), 3);
+    }
+}
+
+TEST_F(AnimationComponentsTest, LightsAlternateAndASequenceRestsOnItsFirstPicture) {
+    const SceneObject& lights = SwitchOn("AnimateLights");
+    const SceneObject& sequence = SwitchOn("ImageAnimationWithWait");
+    const auto shown = [&] {
+        return std::vector{PictureOf(lights.Child(0)), PictureOf(lights.Child(1)), PictureOf(sequence)};
+    };
+    const std::string coin = "kit/icon-coin", gem = "kit/icon-gem", key = "kit/icon-key";
+
+    // Both step once a second. A coin is a lit bulb; the sequence rests from 3.5 s to 4.5 s.
+    game.Wait(0.4f);
+    for (const auto& expected :
+         {std::vector{gem, coin, gem}, {coin, gem, key}, {gem, coin, coin}, {coin, gem, coin}, {gem, coin, gem}}) {
+        game.Wait(1);
+        EXPECT_EQ(shown(), expected);
+    }
+}
+
+TEST_F(AnimationComponentsTest, EveryEnablingPicksAPictureAtRandom) {
+    std::set<std::string> seen;
+    for (int showing = 0; showing < 30; ++showing) {
+        seen.insert(PictureOf(SwitchOn("AssignRandomImages")));
+        Named("AssignRandomImages").SetActive(false);
+    }
+    EXPECT_THAT(seen, ElementsAre("kit/icon-coin", "kit/icon-gem", "kit/icon-key"));
 }
 
 TEST_F(AnimationComponentsTest, SpritesGoRound) {
@@ -160,6 +223,32 @@ TEST_F(AnimationComponentsTest, ImagesComeHomeEvenFromAnInterruptedFlight) {
     }
     game.Wait(1);
     EXPECT_EQ(X(object), 0);
+}
+
+TEST_F(AnimationComponentsTest, AStreamGoesRoundUntilItIsStopped) {
+    SceneObject& stream = SwitchOn("ObjectGenerateAndLerp");
+    game.Wait(1.5f);
+    ASSERT_EQ(stream.ChildCount(), 3);
+    EXPECT_NEAR(X(stream.Child(0)), 2, 0.3f) << "half way through its second trip";
+
+    stream.GetComponent<ObjectGenerateAndLerp>()->Stop();
+    game.Wait(1);
+    EXPECT_EQ(stream.ChildCount(), 0);
+}
+
+TEST_F(AnimationComponentsTest, ANewItemIsCircledAndThenBurstsAndPlayingAgainStartsOver) {
+    NewItemEffect& effect = *SwitchOn("NewItemEffect").GetComponent<NewItemEffect>();
+    for (int play = 0; play < 2; ++play) {
+        effect.Play();
+        game.Wait(0.75f);
+        EXPECT_FALSE(effect.circleController->IsActive());
+        game.Wait(0.75f);
+        EXPECT_TRUE(effect.circleTrails.at(0)->IsEmitting());
+        EXPECT_FALSE(effect.finalBlast->IsPlaying());
+    }
+    game.Wait(0.6f);
+    EXPECT_TRUE(effect.finalBlast->IsPlaying());
+    EXPECT_FALSE(effect.circleController->IsActive());
 }
 
 TEST_F(AnimationComponentsTest, ACountdownKeepsTimeAndCanStartItsSuccessor) {

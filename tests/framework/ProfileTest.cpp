@@ -186,6 +186,20 @@ TEST_F(ProfileTest, DeveloperControlsCheckTheirNumberBeforeTheyChangeAnything) {
     EXPECT_EQ(game.StoredInt("EnergyAmount"), 5);
 }
 
+TEST_F(ProfileTest, ADeveloperJumpsToALevelFromTheTitle) {
+    game.options.developer = true;
+    game.Start();
+    for (const char* control : {"Developer", "Level 31", "9999 coins", "Developer Controls/Close", "Play"}) {
+        game.WaitFor(control);
+        game.Tap(control);
+    }
+    game.Wait(3);
+    EXPECT_EQ(Scenes::Current(), SceneHandler::MAP_SCENE);
+    EXPECT_EQ(LevelManager::instance->GetLastLevelNo(), 31);
+    EXPECT_EQ(RestaurantManager::instance->currentRestaurantNo, 2);
+    EXPECT_EQ(Player().SecondaryCurrency(), 9999);
+}
+
 TEST(ProfileRules, PlaceAPlayerByTheLevelsPlayed) {
     const ProfileRules rules({{10, 20, 30}, {30, 40}});
     EXPECT_EQ(rules.TotalLevels(), 130);

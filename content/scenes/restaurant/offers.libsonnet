@@ -6,6 +6,12 @@ local kit = import 'ui/kit.libsonnet';
 
 local SIZE = [940, 700];
 
+local promises = {
+  customers: 'Call <b>three more customers</b>\nand reach your goal!',
+  time: 'Stay open for <b>30 more seconds</b>\nand reach your goal!',
+  chance: 'Take a <b>second chance</b>\nand cook on from here!',
+};
+
 local offer(name, class, title, icon, promise, fields={}) =
   local accept(label) = kit.playButton(label, label, class + '.OnOk', [400, 128]) + s.at(0, -SIZE[1] / 2 + 8);
   s.object(name, [
@@ -38,8 +44,8 @@ local offer(name, class, title, icon, promise, fields={}) =
   } + fields);
 
 [
-  offer('Extra Customers', 'ExtraCustomerPopup', 'Out of Customers', 'plus-customers', 'Call <b>three more customers</b>\nand reach your goal!'),
-  offer('Extra Time', 'ExtraTimePopup', 'Out of Time', 'plus-time', 'Stay open for <b>30 more seconds</b>\nand reach your goal!'),
-  offer('Second Chance', 'SecondChancePopup', 'Rule Broken', 'second-chance', 'Take a <b>second chance</b>\nand cook on from here!', { secondChanceAnimation: '.' })
+  offer('Extra Customers', 'ExtraCustomerPopup', 'Out of Customers', 'plus-customers', promises.customers),
+  offer('Extra Time', 'ExtraTimePopup', 'Out of Time', 'plus-time', promises.time),
+  offer('Second Chance', 'SecondChancePopup', 'Rule Broken', 'second-chance', promises.chance, { secondChanceAnimation: '.' })
   + kit.springs('./Panel'),
 ]

@@ -22,10 +22,15 @@ local picture = [
 
 local loader =
   s.object('Loader', [kit.bar('Bar', [620, 72], text='0%')]) + s.at(0, -430)
-  + s.with('GeneralLoader', { loadingFill: 'Bar/Fill', loadingText: 'Bar/Label', playView: '../Play Screen' });
+  + s.with('GeneralLoader', { loadingFill: 'Bar/Fill', loadingText: 'Bar/Label', playView: '../Play Screen', updatePopUp: '../Update Popup' });
 
 local playScreen =
   s.object('Play Screen', [kit.playButton('Play', 'Play', 'PlayView.OnPlayButtonClicked', [440, 148]) + kit.pulsing(0.05, 1.4)])
   + s.at(0, -426) + s.off + s.with('PlayView') + springsIn(0.35);
 
-s.canvas('Title', kit.order.hud, picture + [loader, playScreen])
+s.canvas('Title', kit.order.hud, picture + [
+  loader,
+  playScreen,
+  import 'ui/popups/update.libsonnet',
+  import 'scenes/start/developer.libsonnet',
+])

@@ -21,10 +21,7 @@ std::optional<int> GetIntValueOf(std::string version) {
 
 void VersionResponse::Describe(Fields& fields) { FIELDS(version); }
 
-void GeneralLoader::Describe(Fields& fields) {
-    REQUIRED_FIELDS(loadingFill, loadingText, playView);
-    FIELDS(updatePopUp);
-}
+void GeneralLoader::Describe(Fields& fields) { REQUIRED_FIELDS(loadingFill, loadingText, playView, updatePopUp); }
 
 Routine GeneralLoader::Load() {
     SetBar(10);

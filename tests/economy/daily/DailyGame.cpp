@@ -1,24 +1,9 @@
 #include "economy/daily/DailyGame.h"
 
 #include "economy/tasks/DailyTaskManager.h"
-#include "engine/outside/AdService.h"
 #include "engine/outside/Outside.h"
 #include "framework/scenes/SceneHandler.h"
-
-namespace {
-
-struct NoAds final : AdService {
-    void Initialize(const std::string&, const std::vector<AdUnit>&) override {}
-    void LoadInterstitial() override {}
-    bool IsInterstitialReady() const override { return false; }
-    void ShowInterstitial() override {}
-    bool IsRewardedVideoAvailable() const override { return false; }
-    void ShowRewardedVideo() override {}
-    void DestroyBanner() override {}
-    void OnApplicationPause(bool) override {}
-};
-
-}  // namespace
+#include "support/NoAds.h"
 
 void DailyGame::LaunchAt(int level, int gems) {
     PreparedPlayer{.level = level, .knowsEverything = true, .coins = 100, .gems = gems}.Launch(*this);

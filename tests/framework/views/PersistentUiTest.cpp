@@ -1,5 +1,4 @@
 #include "driver/PreparedPlayer.h"
-#include "engine/outside/AdService.h"
 #include "engine/outside/Outside.h"
 #include "engine/ui/Image.h"
 #include "framework/events/EventManager.h"
@@ -8,6 +7,7 @@
 #include "framework/roots/InitalUI.h"
 #include "framework/scenes/UIManager.h"
 #include "support/GameTest.h"
+#include "support/NoAds.h"
 
 namespace {
 
@@ -26,18 +26,6 @@ protected:
     }
 
     std::vector<std::string> heard;
-};
-
-/// A service that has no video.
-struct NoAds final : AdService {
-    void Initialize(const std::string&, const std::vector<AdUnit>&) override {}
-    void LoadInterstitial() override {}
-    bool IsInterstitialReady() const override { return false; }
-    void ShowInterstitial() override {}
-    bool IsRewardedVideoAvailable() const override { return false; }
-    void ShowRewardedVideo() override {}
-    void DestroyBanner() override {}
-    void OnApplicationPause(bool) override {}
 };
 
 TEST_F(PersistentUiTest, TheLoadingScreenShieldsUntilItsOutroHasEnded) {

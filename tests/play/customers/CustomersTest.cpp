@@ -74,6 +74,18 @@ TEST(CustomerArrivals, KeepToTheScheduleAfterAHeadStartOfFiveSeconds) {
     }
 }
 
+TEST(CustomerArrivals, StopWhenTheClockGoesFromFiveToFour) {
+    for (const float comesWithLeft : {4.3f, 3.7f}) {
+        TestGame game;
+        Enter(game, {.seconds = 20});
+        game.WaitUntil([&] { return game.TextOf("Limit") == "6"; });
+        CustomersManager::instance->customerInitialWaitTime = 6 - comesWithLeft;
+        CustomersManager::instance->CallCustomers(1, 1, 0);
+        game.Wait(4);
+        EXPECT_EQ(Seated().size(), comesWithLeft > 4 ? 1u : 0u);
+    }
+}
+
 TEST_F(CustomersTest, FourDifferentPeopleSitDownAndTheFifthWaitsForASeat) {
     Enter(game, {.customers = 5, .gap = 0.5f});
     WaitForOrders(game, 4);

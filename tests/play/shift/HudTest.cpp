@@ -24,6 +24,17 @@ TEST(Hud, TheBarFollowsTheTargetAndIsFullAtOrBeyondIt) {
     }
 }
 
+TEST(Hud, TheClosingBoardComesAndGoes) {
+    TestShift game(ShiftTerms{});
+    GameView& hud = *RestaurantUI::Current().gameView;
+    hud.ShowCloseBoard();
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("Closing Board/Board"));
+    hud.HideCloseBoard();
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("Closing Board/Board"));
+}
+
 /// Replays the first level, whose kitchen every player has.
 void ReplayFirstLevel(TestShift& game, int levelReached) {
     PreparedPlayer{.level = levelReached, .knowsEverything = true, .lollipops = 2, .modaks = 2}.Launch(game);
