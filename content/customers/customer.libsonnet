@@ -39,7 +39,7 @@ local patience =
     s.image('Bar', 'figures/patience-bar', fields={ fillMethod: 'VERTICAL' }) + s.stretched(3),
     s.object('Empty End') + s.anchored(0.5, 0),
     s.object('Full End') + s.anchored(0.5, 1),
-    treat('Bar Modak', 'modak'),
+    treat('Bar Modak', 'cone'),
     treat('Bar Lollipop', 'lollipop'),
   ])
   + { anchorMin: [1, 0], anchorMax: [1, 1], size: [20, -36] } + s.at(-22, 0)

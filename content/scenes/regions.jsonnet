@@ -5,11 +5,18 @@ local regions = import 'regions/catalogue.libsonnet';
 local effects = import 'ui/effects.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
+local BUILT = (import 'regions/tables.jsonnet')['Region-Data'].numberOfRegions;
+
+// No key opens a region that the game does not have.
+local hint(index) =
+  if index < BUILT then kit.label('Hint', 'Win every key of\nthe ' + regions[std.max(index - 1, 0)].title, [340, 90], 32)
+  else kit.pill('Hint', 'Closed', [230, 68], 'rani') + s.turned(5);
+
 local card(index, region) =
   local face = s.image('Face', region.picture) + s.children([
     s.image('Locked', region.picture, null, { color: '#2B2F7790' }) + s.children([
       kit.icon('Padlock', 'lock', 210) + s.at(0, 20),
-      kit.label('Hint', 'Win every key of\nthe ' + regions[std.max(index - 1, 0)].title, [340, 90], 32) + s.at(0, -146),
+      hint(index) + s.at(0, -146),
     ]),
     kit.plate('Plate', [380, 96]) + s.at(0, -262),
     kit.heading('Title', region.title, [330, 80], 52) + s.at(0, -262),

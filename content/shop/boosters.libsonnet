@@ -12,7 +12,7 @@ local OFFERS = [
   offer('InstantCookShopItemUI', 'Instant Cook', 'instant-cook', 3, 30, 'Everything is <b>cooked at once</b>, for a whole shift.'),
   offer('DoubleCoinsShopItemUI', 'Double Coins', 'double-coins', 3, 45, 'Dishes, tips and combos <b>pay twice</b>, for a whole shift.'),
   offer('BurnProofShopItemUI', 'Burn Proof', 'burn-proof', 3, 24, '<b>Nothing burns</b> however long it waits, for a whole shift.'),
-  offer('SoftyIceCreamShopItemUI', 'Modak', 'modak', 3, 36, 'Restores the patience of <b>every waiting customer</b>.'),
+  offer('SoftyIceCreamShopItemUI', 'Soft Cone', 'cone', 3, 36, 'Restores the patience of <b>every waiting customer</b>.'),
   offer('AddMoreCustShopItemUI', '+3 Customers', 'plus-customers', 3, 120, '<b>Three more customers</b> come when the last one has left too soon.'),
   offer('AddMoreTimeShopItemUI', '+30 Seconds', 'plus-time', 3, 120, '<b>Thirty more seconds</b> when the clock has run out.'),
   offer('SecondChanceShopItemUI', 'Second Chance', 'second-chance', 3, 120, 'Carry on with a shift after <b>breaking its rule</b>.'),

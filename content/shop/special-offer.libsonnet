@@ -14,7 +14,7 @@ local BUNDLE = [
   { field: 'noBurnProofBooster', icon: 'burn-proof', count: 5 },
   { field: 'noAddMoreCustomerBooster', icon: 'plus-customers', count: 2 },
   { field: 'noAddMoreTimerBooster', icon: 'plus-time', count: 2 },
-  { field: 'noOfSofty', icon: 'modak', count: 5 },
+  { field: 'noOfSofty', icon: 'cone', count: 5 },
 ];
 local POSTER = [1540, 550];
 local SHOWCASE = [520, 560];

@@ -80,9 +80,9 @@ local optional(value, make) = if value == null then [] else [make(value)];
 
   // ---- Icons
 
-  local hasSmall = std.set(std.split('coin gem heart key star star-empty clock lock customer like dish lollipop modak video-ad up tick', ' ')),
+  local hasSmall = std.set(std.split('coin gem heart key star star-empty clock lock customer like dish lollipop cone video-ad up tick', ' ')),
   local hasBig = std.set(std.split(
-    'coin gem heart heart-lost infinite-heart key star star-empty gift lollipop cone modak instant-cook double-coins '
+    'coin gem heart heart-lost infinite-heart key star star-empty gift lollipop cone instant-cook double-coins '
     + 'burn-proof clock plus-time plus-customers second-chance customer like dish no-burn no-dustbin no-customer-lost '
     + 'lock video-ad tasks happy free-gems stove chef-hat calendar no-ads no-wifi trophy', ' '
   )),
@@ -101,7 +101,7 @@ local optional(value, make) = if value == null then [] else [make(value)];
   itemIcons:: {
     COINS: 'coin',
     GEMS: 'gem',
-    MODAK: 'modak',
+    MODAK: 'cone',
     LOLIPOP: 'lollipop',
     INSTA_COOK_BOOSTER: 'instant-cook',
     NO_FOOD_BURN_BUSTER: 'burn-proof',

@@ -98,7 +98,7 @@ protected:
         for (const Offer& offer : {Offer{"Instant Cook", &due.instantCook, 30},
                                    {"Double Coins", &due.doubleCoins, 45},
                                    {"Burn Proof", &due.burnProof, 24},
-                                   {"Modak", &due.modaks, 36},
+                                   {"Soft Cone", &due.modaks, 36},
                                    {"+3 Customers", &due.moreCustomers, 120},
                                    {"+30 Seconds", &due.moreTime, 120},
                                    {"Second Chance", &due.secondChances, 120}}) {

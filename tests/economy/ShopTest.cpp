@@ -69,7 +69,7 @@ TEST(Shop, EachBoosterNeedsItsWholePriceAndChargesOnceForADoubleTap) {
     };
     const Case cases[] = {
         {"Instant Cook", 30, &PlayerManager::InstantCook},    {"Double Coins", 45, &PlayerManager::PriceDoubler},
-        {"Burn Proof", 24, &PlayerManager::BurnProof},        {"Modak", 36, &PlayerManager::Dazzlers},
+        {"Burn Proof", 24, &PlayerManager::BurnProof},        {"Soft Cone", 36, &PlayerManager::Dazzlers},
         {"+3 Customers", 120, &PlayerManager::Extra3Cust},    {"+30 Seconds", 120, &PlayerManager::Extra30Seconds},
         {"Second Chance", 120, &PlayerManager::SecondChance},
     };
@@ -116,7 +116,8 @@ TEST(Shop, ALockedBoosterTellsWhatItIsButIsNotSold) {
         std::string name;
         int unlockLevel;
     };
-    for (const Case& c : {Case{"Instant Cook", 3}, Case{"Double Coins", 5}, Case{"Burn Proof", 8}, Case{"Modak", 20}}) {
+    for (const Case& c :
+         {Case{"Instant Cook", 3}, Case{"Double Coins", 5}, Case{"Burn Proof", 8}, Case{"Soft Cone", 20}}) {
         for (const int level : {c.unlockLevel - 1, c.unlockLevel}) {
             SCOPED_TRACE(c.name + " at " + std::to_string(level));
             const bool isLocked = level < c.unlockLevel;

@@ -4,11 +4,14 @@
 
 namespace {
 
+/// The first interstitial is asked for four seconds after the launch.
+constexpr float UNTIL_FIRST_INTERSTITIAL = 4.1f + HouseAds::LOADING_TIME;
+
 class AdsControlTest : public GameTest {
 protected:
     void Launch() {
         game.StartFixture("Fixtures/Services");
-        game.Wait(4.1f);
+        game.Wait(UNTIL_FIRST_INTERSTITIAL);
     }
 
     /// Asks for an interstitial, and closes the one that comes.
@@ -21,11 +24,13 @@ protected:
     }
 };
 
-TEST_F(AdsControlTest, InterstitialsComeAfterFourSecondsAndThenEveryThreeMinutes) {
+TEST_F(AdsControlTest, EveryInterstitialTakesThreeMinutesToLoad) {
     game.Stored().Set("countShowInterstitial", 7);
     game.StartFixture("Fixtures/Services");
     EXPECT_TRUE(AdsControl::instance->CheckInterAds());
-    game.Wait(4.1f);
+    game.Wait(UNTIL_FIRST_INTERSTITIAL - 2);
+    EXPECT_FALSE(GetsInterstitial());
+    game.Wait(2);
     EXPECT_TRUE(GetsInterstitial());
 
     game.Wait(HouseAds::LOADING_TIME - 2);
@@ -47,7 +52,7 @@ TEST(AdsControl, StoredFlagsStopInterstitialsButNoRewardedVideo) {
         TestGame game;
         if (c.isSetBeforeLoading) game.Stored().Set(c.key, c.value);
         game.StartFixture("Fixtures/Services");
-        game.Wait(4.1f);
+        game.Wait(UNTIL_FIRST_INTERSTITIAL);
         game.Stored().Set(c.key, c.value);
         AdsControl::instance->ShowAdsInter();
         AdsControl::instance->ShowAdsInter();
@@ -89,7 +94,7 @@ TEST_F(AdsControlTest, OnlyTheLatestCallerIsRewardedOnceAndAlsoWhilePaused) {
     EXPECT_FALSE(game.Shows("Advertisement"));
 }
 
-TEST_F(AdsControlTest, ClosingAVideoEarlyGivesNoReward) {
+TEST_F(AdsControlTest, ClosingAVideoEarlyGivesNoRewardButPutsOffTheInterstitial) {
     Launch();
     bool isRewarded = false;
     AdsControl::instance->ShowAds([&] { isRewarded = true; });
@@ -97,8 +102,9 @@ TEST_F(AdsControlTest, ClosingAVideoEarlyGivesNoReward) {
     EXPECT_EQ(game.TextOf("Countdown"), "1");
     game.Tap("Close");
 
+    EXPECT_FALSE(GetsInterstitial());
+    game.Wait(HouseAds::LOADING_TIME);
     EXPECT_TRUE(GetsInterstitial());
-    game.Wait(10);
     EXPECT_FALSE(isRewarded);
 }
 

@@ -1,6 +1,6 @@
 #include "driver/TutorialFollower.h"
 #include "driver/players/TestPlayer.h"
-#include "driver/tour/Lessons.h"
+#include "driver/tour/Showing.h"
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/TapArea.h"
@@ -17,7 +17,7 @@
 #include "tutorials/overlay/TutorialOverlayView.h"
 #include "tutorials/overlay/TutorialView.h"
 
-void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.Title(); }
+void PrintTo(const Showing& lesson, std::ostream* out) { *out << showing.Title(); }
 
 namespace {
 
@@ -119,7 +119,7 @@ Play WinsWith(BoosterType booster) {
     };
 }
 
-/// What the replayed taps of each lesson must have done, by its title.
+/// What the replayed taps of each showing must have done, by its title.
 const std::map<std::string, Play> OUTCOMES = {
     {"FirstTime", StartsAShift},
     {"PlainPuriTutorial", Serves(2)},
@@ -197,19 +197,19 @@ void WinTheShift(Driver& game) {
     EXPECT_TRUE(Counter::Seated().empty()) << "the shift ended before its last customer";
 }
 
-class EveryTutorialTest : public testing::TestWithParam<Lesson> {
+class EveryTutorialTest : public testing::TestWithParam<Showing> {
 protected:
     static void PlayThrough(Pace pace, Vec2 window) {
         SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        const Lesson& lesson = GetParam();
+        const Showing& showing = GetParam();
         TestGame game({.window = window});
-        lesson.reach(game);
+        showing.reach(game);
         game.WaitUntil(TutorialManager::IsRunning);
-        ASSERT_EQ(TutorialManager::instance->currentTutorial->ClassName(), lesson.name);
+        ASSERT_EQ(TutorialManager::instance->currentTutorial->ClassName(), showing.name);
 
         FollowTutorial(game, pace, [&](const Step& step) { CheckLayout(game, step); });
-        EXPECT_EQ(game.StoredInt(lesson.name), 1);
-        OUTCOMES.at(lesson.Title())(game);
+        EXPECT_EQ(game.StoredInt(showing.name), 1);
+        OUTCOMES.at(showing.Title())(game);
         if (GamePlayManager::instance && !GamePlayManager::instance->IsOver()) WinTheShift(game);
     }
 };
@@ -220,6 +220,6 @@ TEST_P(EveryTutorialTest, WaitsForASlowPlayerAndFitsEveryScreen) {
     for (const Vec2& window : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1024, 768)}) PlayThrough(Pace::SLOW, window);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryTutorialTest, testing::ValuesIn(Lesson::All()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryTutorialTest, testing::ValuesIn(Showing::All()), testing::PrintToStringParamName());
 
 }  // namespace

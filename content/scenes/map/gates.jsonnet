@@ -12,7 +12,6 @@ local ready =
 
 local gate(name, class, picture, fields={}, more=[]) =
   s.object(name, [
-    s.sprite('Plinth', 'map/plinth', order.plinth),
     s.object('Wrapped', [
       s.sprite('Halo', 'map/halo', order.glow) + s.scaled(0.8) + s.off,
       s.sprite('Picture', picture, order.gate) + s.scaled(0.68),

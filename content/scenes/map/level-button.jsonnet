@@ -56,7 +56,10 @@ local key = s.sprite('Flying Key', 'kit/big-key', kit.order.flight) + s.off + s.
       s.sprite('Star 1', 'map/two-stars', order.card + 1),
       number('Number'),
     ]),
-    s.sprite('Locked', 'map/card-locked', order.card) + s.children([number('Locked Number', { color: '#F4F0F6', outlineColor: '#574B60' })]),
+    s.sprite('Locked', 'map/card-locked', order.card) + s.children([
+      number('Locked Number', { color: '#F4F0F6', outlineColor: '#574B60' }),
+      s.sprite('Locked Key', 'map/locked-key', order.card + 1),
+    ]),
     current,
     key,
   ])
@@ -76,6 +79,8 @@ local key = s.sprite('Flying Key', 'kit/big-key', kit.order.flight) + s.off + s.
     stars: ['Star 0', 'Star 1'],
     levelNumberText: 'Number',
     lockedNumberText: 'Locked Number',
+    lockedKey: 'Locked Key',
+    lockedKeyPositions: [[0, 0.68], [0.62, 0.54], [-0.62, 0.54]],
     levelNumberTextAnchoredPosition: [0, 0.08],
     activeMoveWithCurveObjectOnTimeInterval: '.',
     activeLevel: 'Current',

@@ -10,10 +10,10 @@ local topRight(x, y) = s.anchored(1, 1) + s.at(-x, -y);
   gems: topRight(328, 68),  // a counter 216 wide, with its plus button
   settings: topRight(82, 70),
 
-  // Round buttons with captions.
-  daily: topLeft(86, 208),
-  happiness: topLeft(86, 366),
-  freeGems: topLeft(86, 524),
+  // Round buttons with captions. Those that come later in the game stand lower.
+  freeGems: topLeft(86, 208),
+  daily: topLeft(86, 366),
+  happiness: topLeft(86, 524),
   shop: topRight(82, 228),
   lollipops: topRight(82, 384),
   regions: s.anchored(1, 0) + s.at(-94, 106),

@@ -70,11 +70,11 @@ local flier(name, icon) = kit.icon(name, icon, 96) + s.off + s.with('ModakAndLol
 
 local buttons = s.object('Buttons', [
   boosterButton('Lollipop', 'lollipop', 'GameView.OnLolipopButtonClicked') + LOLLIPOP_AT,
-  boosterButton('Modak', 'modak', 'GameView.OnDazzlerButtonClicked') + MODAK_AT,
+  boosterButton('Modak', 'cone', 'GameView.OnDazzlerButtonClicked') + MODAK_AT,
   hudButton('Pause', 'hud/button-pause', 'GameView.OnPause') + s.at(-74, -66),
   s.object('Between Boosters') + s.at(-278, -66),
   kit.button('Done', 'Done', 'GamePlayManager.OnDoneButtonClick', [150, 70], 'purple') + s.at(-480, -62) + s.with('DeveloperOnly'),
-  s.object('Fliers', [flier('Flying Lollipop', 'lollipop') + LOLLIPOP_AT, flier('Flying Modak', 'modak') + MODAK_AT])
+  s.object('Fliers', [flier('Flying Lollipop', 'lollipop') + LOLLIPOP_AT, flier('Flying Modak', 'cone') + MODAK_AT])
   + s.with('ModakAndLollipopSpawner', { lollipop: './Flying Lollipop', modak: './Flying Modak' }),
 ]) + s.anchored(1, 1);
 

@@ -18,7 +18,7 @@ local gift(item, icon, least, most) = {
 {
   dailyTaskElements: {
     LOLIPOP: task('Sweet Treat', 'lollipop', 'Give %d lollipops', [2, 3, 5], [60, 90, 140]),
-    MODAK: task('Festival Spirit', 'modak', 'Use %d modaks', [2, 3, 4], [100, 150, 200]),
+    MODAK: task('Cool Heads', 'cone', 'Use %d soft cones', [2, 3, 4], [100, 150, 200]),
     DISH: task('Busy Kitchen', 'dish', 'Serve %d dishes', [40, 70, 110], [80, 130, 200]),
     LIKE: task('Crowd Favourite', 'like', 'Earn %d likes', [15, 30, 50], [80, 140, 210]),
     TIPSCOINS: task('Keep the Change', 'happy', 'Earn %d coins in tips', [50, 100, 180], [80, 130, 200]),
@@ -33,7 +33,7 @@ local gift(item, icon, least, most) = {
   dailyTaskRewards: [
     gift('COINS', 'coin', 200, 400),
     gift('GEMS', 'gem', 4, 8),
-    gift('MODAK', 'modak', 1, 2),
+    gift('MODAK', 'cone', 1, 2),
     gift('LOLIPOP', 'lollipop', 3, 5),
     gift('INSTA_COOK_BOOSTER', 'instant-cook', 1, 2),
     gift('NO_FOOD_BURN_BUSTER', 'burn-proof', 1, 2),

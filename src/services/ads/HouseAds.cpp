@@ -6,7 +6,7 @@
 
 void HouseAds::LoadInterstitial() {
     if (!isInitialized || interstitialReadyAt) return;
-    interstitialReadyAt = Time::RealNow() + (hasShownInterstitial ? LOADING_TIME : 0);
+    interstitialReadyAt = Time::RealNow() + LOADING_TIME;
 }
 
 bool HouseAds::IsInterstitialReady() const {
@@ -16,7 +16,6 @@ bool HouseAds::IsInterstitialReady() const {
 void HouseAds::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
     interstitialReadyAt.reset();
-    hasShownInterstitial = true;
     ShowCard(false, [this](bool) {
         if (onInterstitialClosed) onInterstitialClosed();
     });
@@ -27,6 +26,7 @@ bool HouseAds::IsRewardedVideoAvailable() const { return isInitialized; }
 void HouseAds::ShowRewardedVideo() {
     if (!isInitialized || card) return;
     ShowCard(true, [this](bool wasWatched) {
+        if (interstitialReadyAt) interstitialReadyAt = Time::RealNow() + LOADING_TIME;
         if (wasWatched && onRewarded) onRewarded("house");
     });
 }

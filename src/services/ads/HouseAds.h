@@ -10,7 +10,7 @@ class HouseAdCard;
 /// The advertising service that needs no account and no network: it shows cards of our own.
 class HouseAds final : public AdService {
 public:
-    /// Real seconds that every interstitial but the first takes to load.
+    /// Real seconds that an interstitial takes to load. A rewarded video starts them anew.
     static constexpr double LOADING_TIME = 180;
 
     void Initialize(const std::string&, const std::vector<AdUnit>&) override { isInitialized = true; }
@@ -31,7 +31,6 @@ private:
 
     Ref<HouseAdCard> card;
     std::optional<double> interstitialReadyAt;
-    bool hasShownInterstitial = false;
     int cardsShown = 0;
     bool isInitialized = false;
 };

@@ -1,4 +1,5 @@
 #include "levels/LevelManager.h"
+#include "services/ads/HouseAds.h"
 #include "support/TestShift.h"
 
 namespace {
@@ -137,7 +138,9 @@ TEST(SpecialRule, LosingTheLastCustomerIsJudgedAfterASecondChance) {
 TEST(SpecialRule, ABreakAsksForAnInterstitialFromTheFourthLevelOn) {
     for (const int level : {3, 4}) {
         TestShift game;
-        PreparedPlayer{.level = level, .knowsEverything = true}.EnterShift(game, ShiftTerms{.rule = NO_BURN});
+        PreparedPlayer{.level = level, .knowsEverything = true}.Launch(game);
+        game.Wait(HouseAds::LOADING_TIME);
+        PreparedPlayer::StartShift(game, level, ShiftTerms{.rule = NO_BURN});
         game.BreakRule();
         game.Wait(3);
         EXPECT_EQ(game.IsVisible("House Advertisement"), level == 4);

@@ -82,7 +82,6 @@ void Options(Tourist& game) {
 /// Wins the shifts of a level until one of them pays its key, and returns to the map.
 void WinKey(Tourist& game, int level) {
     game.EnterMap({.level = level, .knowsEverything = true, .upgradeLevel = 2});
-    game.Stored().Set("removeads", std::int64_t{1});
     while (!LevelManager::instance->IsTicketCollected(level - 1)) {
         PreparedPlayer::StartShift(game, level);
         STEADY.Win(game);

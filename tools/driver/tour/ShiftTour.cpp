@@ -39,10 +39,9 @@ void EnterLostCause(Tourist& game, LevelTarget target, MainConstraint limit, Spe
 }
 
 void Pause(Tourist& game) {
-    PreparedPlayer{.level = 24, .knowsEverything = true, .lollipops = 4}.EnterShift(game, [](LevelConfig&) {
-        BoostManager::instance->isInstantCook = BoostManager::instance->isPriceDoubler = true;
-    });
-    game.Film("opening", 2, 0.6f);
+    PreparedPlayer{.level = 24, .knowsEverything = true, .lollipops = 4, .modaks = 2}.EnterShift(
+        game,
+        [](LevelConfig&) { BoostManager::instance->isInstantCook = BoostManager::instance->isPriceDoubler = true; });
     game.Wait(15);
     game.Press("Buttons/Modak");
     game.Film("treat", 3, 0.4f);
@@ -53,7 +52,7 @@ void Pause(Tourist& game) {
 void Success(Tourist& game) {
     PreparedPlayer{.level = 8, .knowsEverything = true, .upgradeLevel = 2}.EnterShift(game);
     STEADY.Win(game);
-    game.Film("panel", 8, 0.4f);
+    game.Film("panel", 5, 0.5f);
     game.Wait(5);
     game.Look("counted");
 }
@@ -74,7 +73,6 @@ void OutOfCustomers(Tourist& game) {
 Walk BrokenRule(std::string name, SpecialConstraint rule) {
     return {std::move(name), [rule](Tourist& game) {
                 EnterLostCause(game, DISHES, CUSTOMERS, rule, 1);
-                game.Stored().Set("removeads", std::int64_t{1});
                 game.Tap("Puri Slot");
                 if (rule == NO_DUSTBIN) {
                     game.Wait(6);

@@ -13,7 +13,7 @@ void Shop(Tourist& game) {
     game.Choose("OK");
     game.Open("Instant Cook/Get", "booster-bought");
     game.Wait(3);
-    game.Open("Modak/Get", "too-few-gems");
+    game.Open("Soft Cone/Get", "too-few-gems");
     game.Choose("OK");
     game.Open("Gems Tab", "gems");
     game.Open("Gem Pack 2/Get", "test-purchase");

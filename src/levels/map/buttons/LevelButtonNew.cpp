@@ -50,6 +50,7 @@ void LevelButtonNew::Describe(Fields& fields) {
     REQUIRED_FIELDS(levelButtonBoxCollider2D, openLevel, lockLevel, levelCardWithSubLevels, stars, keyWorldLerp);
     REQUIRED_FIELDS(regullarLevelSprite, keyLevelSprite, completedLevelSprite, extraShiftLevelSprite);
     REQUIRED_FIELDS(levelNumberText, lockedNumberText, activeMoveWithCurveObjectOnTimeInterval, activeLevel);
+    REQUIRED_FIELDS(lockedKey, lockedKeyPositions);
     FIELDS(fanOffset, fanAngle, levelNumberTextAnchoredPosition);
 }
 
@@ -78,6 +79,7 @@ void LevelButtonNew::SetLevelUI() {
     lockLevel->SetActive(!isOpen);
     levelButtonBoxCollider2D->SetEnabled(isOpen);
     levelNumberText->text = lockedNumberText->text = std::to_string(MapProgress::LevelNumber(levelIndex));
+    lockedKey->SetLocalPosition(lockedKeyPositions.at(ticketOnIndex));
     if (isOpen) DealCards();
     SetCurrentLevelAnimation(isOpen && subLevelIndex == 0);
 }

@@ -35,6 +35,9 @@ public:
     Ref<Text> levelNumberText;
     Ref<Text> lockedNumberText;
     Vec2 levelNumberTextAnchoredPosition{0};
+    /// The seal on the locked face, and where it lies when shift k has the key.
+    Ref<SceneObject> lockedKey;
+    std::vector<Vec2> lockedKeyPositions;
     /// The marker and the glow of the next level to play.
     Ref<ActiveMoveWithCurveObjectOnTimeInterval> activeMoveWithCurveObjectOnTimeInterval;
     Ref<ParticleEffect> activeLevel;

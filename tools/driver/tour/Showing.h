@@ -7,7 +7,7 @@
 class Driver;
 
 /// One showing of a tutorial, and the way by which a player comes to it.
-struct Lesson {
+struct Showing {
     std::string name;
     /// Launches the game, and plays up to the tutorial's real trigger.
     std::function<void(Driver&)> reach;
@@ -16,5 +16,5 @@ struct Lesson {
 
     std::string Title() const { return name + occasion; }
 
-    static const std::vector<Lesson>& All();
+    static const std::vector<Showing>& All();
 };

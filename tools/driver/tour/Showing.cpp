@@ -1,4 +1,4 @@
-#include "driver/tour/Lessons.h"
+#include "driver/tour/Showing.h"
 
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
@@ -55,8 +55,8 @@ void WinBeforeTheVideo(Driver& game) {
 
 }  // namespace
 
-const std::vector<Lesson>& Lesson::All() {
-    static const std::vector<Lesson> LESSONS = {
+const std::vector<Showing>& Showing::All() {
+    static const std::vector<Showing> SHOWINGS = {
         {"FirstTime", OnMap({.level = 1})},
         {"PlainPuriTutorial", InShift({.level = 1})},
         {"FryTwoPuriTutorial", InShift({.level = 2})},
@@ -93,5 +93,5 @@ const std::vector<Lesson>& Lesson::All() {
         {"BoosterBurnProof", ByOpeningTheLevel({.level = 16, .upgradeLevel = 2})},
         {"BoosterDoubleCoins", ByOpeningTheLevel({.level = 17, .upgradeLevel = 2})},
     };
-    return LESSONS;
+    return SHOWINGS;
 }
