@@ -39,7 +39,7 @@ local messageBox(name, children=[]) = s.object(name, [
   s.object('Box', [
     s.image('Frame', 'kit/message-box') + s.stretched(-6) + s.at(0, 8),
     kit.picture('Chef', 'kit/chef-portrait', 170) + s.anchored(0, 0.5) + s.at(122, 12),
-    kit.body('Text', '', [480, 176], 42, { align: 'LEFT', accent: kit.palette.rani, lineHeight: 1.12 })
+    kit.body('Text', '', [560, 156], 42, { align: 'LEFT', accent: kit.palette.rani, lineHeight: 1.12 })
     + s.anchored(0, 0.5) + s.at(228, 12) + { pivot: [0, 0.5] },
   ] + children) + s.stretched() + entrance(0.3, anim.scale('', [[0, 0.6, 4], [0.18, 1.04], [0.3, 1]])),
 ]) + s.sized(760, 280) + s.off;

@@ -17,7 +17,7 @@
 #include "tutorials/overlay/TutorialOverlayView.h"
 #include "tutorials/overlay/TutorialView.h"
 
-void PrintTo(const Showing& lesson, std::ostream* out) { *out << showing.Title(); }
+void PrintTo(const Showing& showing, std::ostream* out) { *out << showing.Title(); }
 
 namespace {
 

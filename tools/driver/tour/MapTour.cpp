@@ -57,7 +57,8 @@ void Levels(Tourist& game) {
     game.Choose("Level Popup/Close");
     game.Open("Level 17", "all-served");
     game.Open("Find Extra Shift", "extra-shift");
-    game.Open("Level Popup/Close", "extra-shift-on-the-map");
+    game.Press("Level Popup/Play");
+    game.Film("loading", 4, 0.4f);
 }
 
 void Options(Tourist& game) {
@@ -105,6 +106,23 @@ void GiftBox(Tourist& game) {
         game.Tap(100, 100);
         game.Film(fmt::format("reward-{}", reward), 2, 0.7f);
     }
+}
+
+void End(Tourist& game) {
+    WinKey(game, 90);
+    game.Wait(4);
+    ChooseGate(game);
+    game.Wait(2);
+    game.Tap(100, 100);
+    game.Film("last-gift", 1, 2);
+    game.Tap(100, 100);
+    game.Film("all-done", 1, 4);
+}
+
+void Developer(Tourist& game) {
+    game.options.developer = true;
+    game.EnterMap(At(14));
+    game.Open("Developer", "panel");
 }
 
 void Lock(Tourist& game) {
@@ -191,8 +209,19 @@ void Happiness(Tourist& game) {
 
 std::vector<Walk> Tour::OfTheMap() {
     return {
-        {"start", Start},   {"offline", Offline},     {"options", Options},        {"street", Street},
-        {"levels", Levels}, {"key", KeyFlight},       {"gift-box", GiftBox},       {"lock", Lock},
-        {"lives", Lives},   {"calendar", DailyPrize}, {"daily-tasks", DailyTasks}, {"happiness", Happiness},
+        {"start", Start},
+        {"offline", Offline},
+        {"options", Options},
+        {"street", Street},
+        {"levels", Levels},
+        {"key", KeyFlight},
+        {"gift-box", GiftBox},
+        {"lock", Lock},
+        {"end", End},
+        {"developer", Developer},
+        {"lives", Lives},
+        {"calendar", DailyPrize},
+        {"daily-tasks", DailyTasks},
+        {"happiness", Happiness},
     };
 }
