@@ -2,10 +2,10 @@
 
 #include "driver/PreparedPlayer.h"
 #include "driver/kills/Kills.h"
-#include "driver/kills/Ledger.h"
 #include "driver/monkey/Outing.h"
 #include "driver/monkey/ProgressWatch.h"
 #include "driver/monkey/WayBack.h"
+#include "driver/tour/MapVisit.h"
 #include "engine/core/Random.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/roots/MainUI.h"
@@ -30,7 +30,7 @@ TEST(Monkey, MeetsNoFaultOnAFewOutings) {
 TEST(Monkey, NoticesAMapThatDoesNotScroll) {
     TestGame game;
     VETERAN.Launch(game);
-    EnterMap(game);
+    MapVisit::Enter(game);
     MainUI::SetMapScrolling(false);
     Random random(1);
     EXPECT_THAT([&] { FindWayBackAndStartLevel(game, random); }, ThrowsMessage<DriverError>(HasSubstr("not scroll")));

@@ -5,7 +5,17 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+/// Keeps a record's members in order. The library's own map copies them, with all below them, each time it grows; this
+/// one starts with room for those of any scene object.
+template <class... Arguments>
+struct Members : nlohmann::ordered_map<Arguments...> {
+    static constexpr size_t ROOM = 12;
+
+    using nlohmann::ordered_map<Arguments...>::ordered_map;
+    Members() { this->reserve(ROOM); }
+};
+
+using Json = nlohmann::basic_json<Members>;
 
 constexpr int DEEPEST_NESTING = 128;
 

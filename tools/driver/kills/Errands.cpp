@@ -6,6 +6,7 @@
 #include "driver/kills/Errand.h"
 #include "driver/kills/Ledger.h"
 #include "driver/players/TestPlayer.h"
+#include "driver/tour/MapVisit.h"
 #include "economy/calendar/DailyRewardsManager.h"
 #include "economy/lives/EnergyManager.h"
 #include "framework/settings/Constants.h"
@@ -48,7 +49,7 @@ Action At(Controls controls, PreparedPlayer player = SHOPPER, Action arrange = {
         player.Launch(game);
         game.Stored().Set("removeads", std::int64_t{1});
         if (arrange) arrange(game);
-        EnterMap(game);
+        MapVisit::Enter(game);
         Choose(game, controls);
     };
 }

@@ -5,10 +5,8 @@
 #include "driver/Driver.h"
 #include "driver/kills/Errand.h"
 #include "driver/monkey/ProgressWatch.h"
+#include "driver/tour/MapVisit.h"
 #include "engine/content/Json.h"
-#include "framework/roots/InitalUI.h"
-#include "framework/roots/MainUI.h"
-#include "framework/scenes/UIManager.h"
 #include "services/packages/AssetsManager.h"
 
 namespace {
@@ -37,12 +35,6 @@ std::filesystem::path ParlourFile(const Driver& game) {
     return game.DataFolderPath() / "AssetData" / fmt::format("{}.zip", PARLOUR);
 }
 
-void EnterMap(Driver& game) {
-    game.WaitFor("Play");
-    game.Tap("Play");
-    game.WaitUntil([] { return UIManager::instance->mainUI && !UIManager::instance->initialUI->IsLoading(); });
-}
-
 std::string Ledger(Driver& game, const Errand& errand) { return StoredLines(game, errand) + PackageLine(game); }
 
 std::string LedgerAfterRestart(const std::filesystem::path& dataFolder, const Errand& errand) {
@@ -51,7 +43,7 @@ std::string LedgerAfterRestart(const std::filesystem::path& dataFolder, const Er
     const std::string package = PackageLine(game);
     game.MoveClock(0.1);
     game.Start();
-    EnterMap(game);
+    MapVisit::Enter(game);
 
     for (const char* complaint : COMPLAINTS) {
         if (game.log.Contains(complaint)) throw DriverError(fmt::format("something {}", complaint));

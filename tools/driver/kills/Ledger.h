@@ -11,9 +11,6 @@ inline constexpr char PARLOUR[] = "ice-cream";
 
 std::filesystem::path ParlourFile(const Driver& game);
 
-/// From the start screen, until the loading screen has gone.
-void EnterMap(Driver& game);
-
 /// All that is stored of what an errand changes, as text.
 std::string Ledger(Driver& game, const Errand& errand);
 

@@ -62,8 +62,9 @@ Vec2 Mischief::ControlPoint() {
     int toCompare = random.Range(0, MOST_CONTROLS_COMPARED) + 1;
     for (const Ref<SceneObject>& control : controls) {
         const Vec2 share{random.Range(0.1f, 0.9f), random.Range(0.1f, 0.9f)};
-        const Vec2 point = Screen::FromWorld(control->GetComponent<TapArea>()->WorldRect().At(share));
-        if (game.GetEngine().TargetAt(point) != control) continue;
+        const Vec2 place = control->GetComponent<TapArea>()->WorldRect().At(share);
+        const Vec2 point = Screen::FromWorld(place);
+        if (!Screen::View().Contains(place) || game.GetEngine().TargetAt(point) != control) continue;
         if (const std::string path = KindOf(*control); chosen.empty() || timesTapped[path] < timesTapped[chosen]) {
             chosen = path;
             lastPoint = point;
@@ -160,6 +161,7 @@ void Mischief::ResizeWindow() {
     game.options.window = random.Pick(WINDOWS);
     Log::Info("monkey: makes the window {}x{}", game.options.window.x, game.options.window.y);
     game.GetEngine().SetScreenSize(game.options.window);
+    lastPoint = AnyPoint();
 }
 
 void Mischief::Restart() {

@@ -29,6 +29,7 @@ constexpr int SEGMENT = RegionProgress::LEVELS_PER_SEGMENT;
 /// Nearly all that is taught comes up by this level.
 constexpr int LEVELS_WITH_LESSONS = 22;
 constexpr std::array SHIFTS_WON{0, 0, 1, 2};
+constexpr std::array UPGRADE_LEVELS{0, 1, 2, 2, 2};
 constexpr std::array COINS{0, 40, 300, 50'000};
 constexpr std::array GEMS{0, 3, 49, 60, 5000};
 constexpr std::array COUNTS{0, 1, 9};
@@ -75,7 +76,7 @@ private:
         Log::Info("monkey: starts at level {} with {} shifts won", level, shiftsWon);
         PreparedPlayer{.level = level,
                        .shiftsWon = shiftsWon,
-                       .upgradeLevel = level <= SEGMENT ? 0 : random.Range(0, 3),
+                       .upgradeLevel = level <= SEGMENT ? 0 : random.Pick(UPGRADE_LEVELS),
                        .coins = random.Pick(COINS),
                        .gems = random.Pick(GEMS),
                        .lollipops = random.Pick(COUNTS),
