@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
 
+#include "Stopwatch.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/players/TestPlayer.h"
@@ -86,7 +86,7 @@ public:
 
 protected:
     void Start() override { StartRoutine(Measure()); }
-    void Update() override { start = std::chrono::steady_clock::now(); }
+    void Update() override { stopwatch = {}; }
 
 private:
     Routine Measure() {
@@ -94,11 +94,11 @@ private:
             co_await EndOfFrame();
             if (!GamePlayManager::instance || UIManager::instance->initialUI->IsLoading()) continue;
             mostDrawCalls = std::max(mostDrawCalls, Engine::Current().Draw().batches.size());
-            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            seconds.push_back(stopwatch.Seconds());
         }
     }
 
-    std::chrono::steady_clock::time_point start;
+    Stopwatch stopwatch;
 };
 
 /// The mean frame of a restaurant's last shift, played with every upgrade, and the slowest. The budgets are the same.

@@ -7,8 +7,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "Stopwatch.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/players/TestPlayer.h"
@@ -70,6 +70,7 @@ size_t TextureBytesWithPopups(Driver& game, Way way) {
 void LaunchToPlay(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     for (auto _ : state) {
+        const Stopwatch stopwatch;
         const FolderSource resources(InstallationFolder() / "resources");
         const MixerSpeaker speaker(resources);
         Driver game;
@@ -77,6 +78,7 @@ void LaunchToPlay(benchmark::State& state) {
         game.Picture();
         game.WaitFor("Play");
         game.Picture();
+        state.SetIterationTime(stopwatch.Seconds());
     }
 }
 
@@ -87,11 +89,11 @@ void SceneReady(benchmark::State& state, Way way, int level) {
     for (auto _ : state) {
         Driver game;
         LaunchVeteran(game);
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch stopwatch;
         way(level);
         game.Frames(2);
         game.Picture();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(stopwatch.Seconds());
 
         AwaitScene(game);
         textureBytes = TextureBytesWithPopups(game, way);
@@ -135,7 +137,7 @@ void ThriceByHand(benchmark::internal::Benchmark* run) {
 
 }  // namespace
 
-BENCHMARK(LaunchToPlay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(LaunchToPlay)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, map, ToMap, 0)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, regions, ToRegions, 0)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, pani_puri, ToKitchen, 10)->Apply(ThriceByHand);

@@ -52,6 +52,7 @@ void Application::FollowWindow() {
 
 void Application::Frame() {
     Engine& engine = game.GetEngine();
+    speaker.Update();
     glyphs.Trim();
     engine.SetScreenSize(window.Size());
     engine.Frame(pacer.NextFrame(window.TargetFrameRate()), true);

@@ -1,20 +1,7 @@
-#include <cstdlib>
-#include <new>
-
+#include "engine/Allocations.h"
 #include "engine/EngineTest.h"
 
-// The sanitizers bring allocation functions of their own, and check that each is paired with its release.
 #ifndef __SANITIZE_ADDRESS__
-
-static thread_local long allocations = 0;
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -31,10 +18,10 @@ TEST_F(Allocation, AFrameInWhichNothingIsSpawnedAllocatesNothing) {
     Named("dial").Components()[0]->StartRoutine(Progress(100, [](float) {}));
     Frames(200, true);
 
-    const long before = allocations;
+    const long before = AllocationsSoFar();
     ASSERT_GT(before, 0);
     Frames(60, true);
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(AllocationsSoFar(), before);
 }
 
 }  // namespace

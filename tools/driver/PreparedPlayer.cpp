@@ -4,8 +4,8 @@
 
 #include <utility>
 
+#include "driver/DoneFlags.h"
 #include "driver/Driver.h"
-#include "driver/Lessons.h"
 #include "economy/calendar/DailyRewardsManager.h"
 #include "economy/upgrades/UpgradeData.h"
 #include "engine/content/Resources.h"
@@ -48,9 +48,9 @@ void StoreProgress(const PreparedPlayer& player) {
 }
 
 void StoreWhatWasSeen(const PreparedPlayer& player) {
-    for (const Lesson& lesson : Lessons::ALL) {
-        const bool isPast = std::pair(lesson.level, lesson.shift) <= std::pair(player.level, player.shiftsWon);
-        if (isPast || player.knowsEverything) DataManager::SetIntPrefData(lesson.flag, 1);
+    for (const DoneFlag& done : DoneFlags::ALL) {
+        const bool isPast = std::pair(done.level, done.shift) <= std::pair(player.level, player.shiftsWon);
+        if (isPast || player.knowsEverything) DataManager::SetIntPrefData(done.key, 1);
     }
     if (player.knowsEverything) DataManager::SetStringPrefData(RATEUS_CLICKED, "true");
     if (player.level > CALENDAR_LEVEL || player.knowsEverything) {

@@ -45,25 +45,33 @@ MixerSpeaker::MixerSpeaker(const ResourceSource& resources) : audio(SDL_INIT_AUD
     Mix_AllocateChannels(CHANNELS);
     Mix_ReserveChannels(MUSIC_CHANNELS);
     Mix_GroupChannels(MUSIC_CHANNELS, CHANNELS - 1, EFFECT_GROUP);
-    // All at once, because decoding holds up whatever is playing.
-    for (const std::string& file : resources.List()) {
-        if (file.starts_with("sounds/")) Decode(resources, file);
-    }
+    decoding = std::async(std::launch::async, DecodeAll, std::cref(resources));
 }
 
 MixerSpeaker::~MixerSpeaker() {
+    if (decoding.valid()) chunks = decoding.get();
     chunks.clear();
     if (isOpen) Mix_CloseAudio();
     Mix_Quit();
 }
 
-void MixerSpeaker::Decode(const ResourceSource& resources, const std::string& file) {
-    const std::string bytes = resources.Read(file).value_or("");
-    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(StreamOver(bytes), true)) {
-        chunks.emplace(file, Chunk(chunk, Mix_FreeChunk));
-    } else {
-        Log::Error("cannot read {}: {}", file, SDL_GetError());
+/// All at once, because decoding holds up whatever is playing, and any call of the mixer.
+MixerSpeaker::Chunks MixerSpeaker::DecodeAll(const ResourceSource& resources) {
+    Chunks decoded;
+    for (const std::string& file : resources.List()) {
+        if (!file.starts_with("sounds/")) continue;
+        const std::string bytes = resources.Read(file).value_or("");
+        Chunk chunk(Mix_LoadWAV_RW(StreamOver(bytes), true), Mix_FreeChunk);
+        if (!chunk) Log::Error("cannot read {}: {}", file, SDL_GetError());
+        decoded.emplace(file, std::move(chunk));
     }
+    return decoded;
+}
+
+void MixerSpeaker::Update() {
+    if (!decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    chunks = decoding.get();
+    if (waitingTune) PlayMusic(waitingTune->sound, waitingTune->crossFadeSeconds);
 }
 
 Mix_Chunk* MixerSpeaker::Find(const std::string& sound) const {
@@ -80,6 +88,7 @@ void MixerSpeaker::PlayEffect(const std::string& sound, float volume) {
 }
 
 void MixerSpeaker::PlayMusic(const std::string& sound, float crossFadeSeconds) {
+    if (!IsReady()) waitingTune = {sound, crossFadeSeconds};
     Mix_Chunk* tune = Find(sound);
     if (!tune) return;
     const int milliseconds = std::max(1, static_cast<int>(crossFadeSeconds * 1000));
@@ -95,13 +104,13 @@ void MixerSpeaker::PlayMusic(const std::string& sound, float crossFadeSeconds) {
 
 void MixerSpeaker::SetMusicVolume(float volume) {
     musicVolume = volume;
-    for (int channel = 0; isOpen && channel < MUSIC_CHANNELS; ++channel) {
+    for (int channel = 0; IsReady() && channel < MUSIC_CHANNELS; ++channel) {
         if (Mix_Playing(channel)) Mix_VolumeChunk(Mix_GetChunk(channel), MixerVolume(volume));
     }
 }
 
 void MixerSpeaker::SetPaused(bool paused) {
-    if (!isOpen) return;
+    if (!IsReady()) return;
     if (paused) {
         Mix_Pause(EVERY_CHANNEL);
     } else {

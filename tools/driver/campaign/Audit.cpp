@@ -2,8 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "driver/DoneFlags.h"
 #include "driver/Driver.h"
-#include "driver/Lessons.h"
 #include "driver/MapMoves.h"
 #include "engine/content/Json.h"
 #include "framework/profile/PlayerManager.h"
@@ -50,8 +50,8 @@ void Audit::ClaimGift(Driver& game) {
 
 void Audit::NothingWasMissed(Driver& game, int level) {
     std::vector<std::string> missed;
-    for (const Lesson& lesson : Lessons::ALL) {
-        if (lesson.level <= level && !game.StoredInt(lesson.flag)) missed.emplace_back(lesson.flag);
+    for (const DoneFlag& done : DoneFlags::ALL) {
+        if (done.level <= level && !game.StoredInt(done.key)) missed.emplace_back(done.key);
     }
     const RestaurantConfigHolder& restaurants = MapProgress::Restaurants();
     for (int index = 0; index < std::ssize(restaurants.configs); ++index) {

@@ -2,19 +2,19 @@
 
 #include "framework/settings/Constants.h"
 
-/// A done-flag, and the overall level and the shift at which a player earns it.
-struct Lesson {
-    const char* flag;
+/// The stored key that marks a tutorial as done, and the overall level and the shift at which a player earns it.
+struct DoneFlag {
+    const char* key;
     int level;
     int shift = 1;
 };
 
-namespace Lessons {
+namespace DoneFlags {
 
 using namespace Constants;
 
 // clang-format off
-inline constexpr Lesson ALL[] = {
+inline constexpr DoneFlag ALL[] = {
     {TUTORIAL_ZERO, 1}, {PLAIN_PURI_TOTORIAL, 1}, {FRY_TWO_PURI_TUTORIAL, 2},
     {UPGRADE_PLAIN_PURI_TUTORIAL, 3}, {SPICY_WATER_PURI_TUTORIAL, 3}, {DISH_TUTORIAL, 4},
     {UPGRADE_PURI_PLATE_TUTORIAL, 5}, {ONION_RECIPE_TUTORIAL, 5},
@@ -31,4 +31,4 @@ inline constexpr Lesson ALL[] = {
 };
 // clang-format on
 
-}  // namespace Lessons
+}  // namespace DoneFlags
