@@ -37,6 +37,8 @@ void LaunchVeteran(Driver& game) {
     PreparedPlayer{.level = LAST_LEVEL, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
     game.WaitFor("Play");
     game.Picture();
+    // A player looks at the title for long enough to let its preloading end.
+    game.TextureBytes();
 }
 
 void AwaitScene(Driver& game) {

@@ -15,10 +15,11 @@ std::optional<Rect> Join(std::optional<Rect> a, std::optional<Rect> b) { return 
 
 Rect DrawnBoundsOf(const SceneObject& object) {
     std::optional<Rect> bounds;
-    for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled() || graphic.As<ParticleEffect>()) continue;
+    object.ForEachComponent([&](const Component& component) {
+        const auto* graphic = dynamic_cast<const Graphic*>(&component);
+        if (!graphic || !graphic->IsActiveAndEnabled() || dynamic_cast<const ParticleEffect*>(graphic)) return;
         if (const auto extent = graphic->Extent()) bounds = Join(bounds, graphic->Object().LocalToWorld()(*extent));
-    }
+    });
     return bounds.value_or(Rect::Around(object.Position(), Vec2(0)));
 }
 

@@ -8,7 +8,7 @@ public:
     explicit OffscreenWindow(Vec2 pixels);
 
     Screenshot Draw(const DrawList& list);
-    size_t TextureBytes() const { return renderer.TextureBytes(); }
+    size_t TextureBytes() { return renderer.TextureBytes(); }
 
 private:
     SdlSubsystem video;

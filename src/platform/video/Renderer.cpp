@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <future>
-#include <map>
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -19,10 +18,10 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) ==
 
 template <class Visit>
 void ForEachTexture(const DrawList& list, const Visit& visit) {
-    for (const Texture* texture : list.preloaded) visit(*texture);
     for (const DrawBatch& batch : list.batches) {
         if (batch.texture) visit(*batch.texture);
     }
+    for (const Texture* texture : list.preloaded) visit(*texture);
 }
 
 }  // namespace
@@ -43,7 +42,8 @@ Vec2 Renderer::Size() const {
 
 void Renderer::Draw(const DrawList& list) {
     if (std::exchange(sceneSerial, list.sceneSerial) != list.sceneSerial) ReleaseUnusedBy(list);
-    LoadFiles(list);
+    FinishOneThatIsDecoded();
+    ForEachTexture(list, [this](const Texture& texture) { BeginLoading(texture); });
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     for (const DrawBatch& batch : list.batches) DrawOne(batch);
@@ -79,51 +79,69 @@ Screenshot Renderer::Capture() const {
     return shot;
 }
 
-size_t Renderer::TextureBytes() const {
+size_t Renderer::TextureBytes() {
     size_t total = 0;
-    for (const auto& [id, copy] : copies) total += copy.bytes;
+    for (auto& [id, copy] : copies) {
+        if (copy.decoding.valid()) FinishLoading(copy);
+        total += copy.bytes;
+    }
     return total;
 }
 
-/// Decoding is the slow part, so all the files that are missing are decoded side by side.
-void Renderer::LoadFiles(const DrawList& list) {
-    std::map<const Texture*, std::future<SdlPtr<SDL_Surface>>> decoding;
-    ForEachTexture(list, [&](const Texture& texture) {
-        if (!texture.source || !copies.try_emplace(texture.id).second) return;
-        decoding[&texture] = std::async(std::launch::async, ReadPng, std::cref(*texture.source), texture.file);
-    });
-    for (auto& [texture, decoded] : decoding) {
+void Renderer::BeginLoading(const Texture& texture) {
+    if (!texture.source || copies.contains(texture.id)) return;
+    const auto decode = [&source = *texture.source, file = texture.file] {
         try {
-            const SdlPtr<SDL_Surface> picture = decoded.get();
-            copies[texture->id] = Upload(picture->w, picture->h, picture->pixels, picture->pitch);
+            return ReadPng(source, file);
         } catch (const std::runtime_error& error) {
-            Log::Error("cannot use the picture {}: {}", texture->file, error.what());
+            Log::Error("cannot use the picture {}: {}", file, error.what());
+            return SdlPtr<SDL_Surface>();
         }
+    };
+    copies[texture.id].decoding = std::async(std::launch::async, decode);
+}
+
+void Renderer::FinishLoading(Copy& copy) {
+    const SdlPtr<SDL_Surface> picture = copy.decoding.get();
+    if (picture) copy = Upload(picture->w, picture->h, picture->pixels, picture->pitch);
+}
+
+/// No more than one a frame, as an upload takes a good part of a frame's time.
+void Renderer::FinishOneThatIsDecoded() {
+    for (auto& [id, copy] : copies) {
+        if (copy.decoding.valid() && copy.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return FinishLoading(copy);
     }
 }
 
 SDL_Texture* Renderer::CopyOf(const Texture& texture) {
+    const auto [entry, isNew] = copies.try_emplace(texture.id);
+    Copy& copy = entry->second;
     const int pitch = texture.width * BYTES_PER_PIXEL;
-    if (!copies.contains(texture.id)) {
-        copies[texture.id] = Upload(texture.width, texture.height, texture.pixels.data(), pitch);
-    } else if (copies[texture.id].version != texture.version) {
-        SDL_UpdateTexture(copies[texture.id].texture.get(), nullptr, texture.pixels.data(), pitch);
+    if (copy.decoding.valid()) {
+        FinishLoading(copy);
+    } else if (isNew) {
+        copy = Upload(texture.width, texture.height, texture.pixels.data(), pitch);
+    } else if (copy.version != texture.version) {
+        SDL_UpdateTexture(copy.texture.get(), nullptr, texture.pixels.data(), pitch);
     }
-    copies[texture.id].version = texture.version;
-    return copies[texture.id].texture.get();
+    copy.version = texture.version;
+    return copy.texture.get();
 }
 
 Renderer::Copy Renderer::Upload(int width, int height, const void* pixels, int pitch) {
     SdlPtr<SDL_Texture> texture(
         SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!texture) ThrowSdlError("no room on the graphics card");
+    if (!texture) {
+        Log::Error("cannot use a picture of {} by {} pixels: {}", width, height, SDL_GetError());
+        return {};
+    }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch);
     return {.texture = std::move(texture), .bytes = static_cast<size_t>(width) * height * BYTES_PER_PIXEL};
 }
 
 void Renderer::ReleaseUnusedBy(const DrawList& list) {
-    if (!copies.empty()) Log::Info("The last scene's textures took {} MB", TextureBytes() >> 20);
     std::set<int> used;
     ForEachTexture(list, [&](const Texture& texture) { used.insert(texture.id); });
     std::erase_if(copies, [&](const auto& entry) { return !used.contains(entry.first); });

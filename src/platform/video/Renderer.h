@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
 
 #include "engine/draw/DrawList.h"
@@ -8,6 +9,7 @@
 
 /// Draws the engine's lists into a window. A texture goes to the graphics card when a list first draws or preloads
 /// it, and leaves it with the first scene that begins by doing neither.
+/// Files are decoded side by side on other threads, and a frame waits only for those that it draws from.
 class Renderer {
 public:
     Renderer(SDL_Window& window, bool waitsForDisplay);
@@ -19,8 +21,8 @@ public:
     /// What has been drawn since the last `Present`.
     Screenshot Capture() const;
 
-    /// What the textures on the graphics card take up.
-    size_t TextureBytes() const;
+    /// What the textures take up on the graphics card, once those that are on their way have arrived.
+    size_t TextureBytes();
     void ReleaseTextures() { copies.clear(); }
 
 private:
@@ -28,10 +30,14 @@ private:
         SdlPtr<SDL_Texture> texture;  ///< None when the picture could not be read.
         int version = 0;
         size_t bytes = 0;
+        /// Until the file has been uploaded.
+        std::future<SdlPtr<SDL_Surface>> decoding = {};
     };
 
     void DrawOne(const DrawBatch& batch);
-    void LoadFiles(const DrawList& list);
+    void BeginLoading(const Texture& texture);
+    void FinishLoading(Copy& copy);
+    void FinishOneThatIsDecoded();
     SDL_Texture* CopyOf(const Texture& texture);
     Copy Upload(int width, int height, const void* pixels, int pitch);
     void ReleaseUnusedBy(const DrawList& list);

@@ -68,13 +68,13 @@ float TutorialView::GetHeightWisePosition(float heightValue) {
 }
 
 void TutorialView::Arrange() {
-    std::vector<Rect> keepClear;
-    ArrangeSpot(keepClear);
-    ArrangeLights(keepClear);
+    keepClear.clear();
+    ArrangeSpot();
+    ArrangeLights();
     overlay->PlaceMessage(keepClear);
 }
 
-void TutorialView::ArrangeSpot(std::vector<Rect>& keepClear) {
+void TutorialView::ArrangeSpot() {
     const std::optional<Rect> spot = OnScreen(shown.spot);
     const bool isWaiting = shown.spot && !(spot && shown.isSpotReady());
     for (const Ref<Button>& button : {clickableObject, doubleClickable}) {
@@ -91,7 +91,7 @@ void TutorialView::ArrangeSpot(std::vector<Rect>& keepClear) {
     overlay->handGesture->SetActive(handAt && !isWaiting);
 }
 
-void TutorialView::ArrangeLights(std::vector<Rect>& keepClear) {
+void TutorialView::ArrangeLights() {
     const auto light = [&](SceneObject& opening, const Target& target) {
         std::optional<Rect> rect = OnScreen(target);
         if (rect) rect = keepClear.emplace_back(rect->Grown(lightMargin));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/views/BaseView.h"
 #include "tutorials/Target.h"
@@ -68,10 +69,12 @@ private:
 
     /// A target's bounds in pixels from the middle of the screen, which is how the overlay measures too.
     std::optional<Rect> OnScreen(const Target& target) const;
-    void ArrangeLights(std::vector<Rect>& keepClear);
-    void ArrangeSpot(std::vector<Rect>& keepClear);
+    void ArrangeLights();
+    void ArrangeSpot();
 
     Shown shown;
+    /// What the message must not cover, as of the last `Arrange`.
+    std::vector<Rect> keepClear;
     Ref<Button> currentClickableobject;
 };
 
