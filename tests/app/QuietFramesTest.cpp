@@ -10,6 +10,12 @@ namespace {
 
 constexpr int LAST_LEVELS[] = {10, 30, 60, 90};
 
+void SeatEveryoneForGood(LevelConfig& shift) {
+    shift.levelTarget = LevelTarget::COINS;
+    shift.nextCustomerTime = 1;
+    shift.customerWaitTime = 600;
+}
+
 /// The real game, left alone in one place after another.
 class QuietFrames : public testing::Test {
 protected:
@@ -47,10 +53,10 @@ TEST_F(QuietFrames, AllocateNothingOnTheTitleTheMapOrInAShop) {
 TEST_F(QuietFrames, AllocateNothingWhileCustomersWait) {
     LaunchVeteran();
     for (const int level : LAST_LEVELS) {
-        PreparedPlayer::StartShift(game, level, [](LevelConfig& shift) {
-            shift.nextCustomerTime = 1;
-            shift.customerWaitTime = 600;
-        });
+        // The first time round, the clock's digits are measured and kept.
+        PreparedPlayer::StartShift(game, level, SeatEveryoneForGood);
+        AllocationsInASecond();
+        PreparedPlayer::StartShift(game, level, SeatEveryoneForGood);
         EXPECT_EQ(AllocationsInASecond(), 0) << "level " << level;
     }
 }

@@ -9,7 +9,6 @@
 #include "driver/campaign/Interruptions.h"
 #include "driver/campaign/Itinerary.h"
 #include "driver/campaign/Shopper.h"
-#include "driver/players/TestPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/SceneHandler.h"
@@ -116,7 +115,7 @@ private:
         const int level = MapProgress::LevelNumber(LevelManager::instance->levelIndex);
         if (level == IDLE_LEVEL && !hasRunOutOfLives) return Idle();
 
-        const ShiftResult result = STEADY.Play(game);
+        const ShiftResult result = campaign.player.Play(game);
         campaign.tell(fmt::format("{} {} with a score of {}", result.isWon ? "won" : "lost", shiftName, result.score));
         itinerary.Note(result.isWon);
         if (result.isWon) turnsWithoutAWin = 0;
