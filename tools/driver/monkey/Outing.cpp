@@ -18,13 +18,13 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scheduler.h"
+#include "levels/LevelManager.h"
 #include "play/shift/GamePlayManager.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 
 namespace {
 
-constexpr int LEVELS = 90;
 constexpr int SEGMENT = RegionProgress::LEVELS_PER_SEGMENT;
 /// Nearly all that is taught comes up by this level.
 constexpr int LEVELS_WITH_LESSONS = 22;
@@ -40,7 +40,16 @@ int ShiftsWon(const PlayerData& profile) {
                            [](int sum, const LevelDataItem& level) { return sum + level.p; });
 }
 
-int OpenSegments(const PlayerData& profile) { return profile.regionInfo->regionProgresses.at(0).os; }
+int OpenSegments(const PlayerData& profile) {
+    int segments = 0;
+    for (const RegionProgress& region : profile.regionInfo->regionProgresses) segments += region.os;
+    return segments;
+}
+
+int LevelsInTheGame() {
+    const RegionDataObject& table = *LevelManager::instance->regionDataObject;
+    return table.LevelsBefore(table.numberOfRegions);
+}
 
 /// Breaks off a spell of good play.
 struct Distraction {};
@@ -65,9 +74,11 @@ public:
 private:
     void PreparePlayer() {
         const int kind = random.Range(0, 10);
-        if (kind == 0) return game.Start();
-        if (kind <= 2) return PrepareBeforeGate(SEGMENT * random.Range(1, LEVELS / SEGMENT + 1));
-        PrepareAt(random.Range(1, (kind <= 6 ? LEVELS_WITH_LESSONS : LEVELS) + 1), random.Pick(SHIFTS_WON));
+        game.Start();
+        if (kind == 0) return;
+        const int levels = LevelsInTheGame();
+        if (kind <= 2) return PrepareBeforeGate(SEGMENT * random.Range(1, levels / SEGMENT + 1));
+        PrepareAt(random.Range(1, (kind <= 6 ? LEVELS_WITH_LESSONS : levels) + 1), random.Pick(SHIFTS_WON));
     }
 
     void PrepareBeforeGate(int level) { PrepareAt(level, random.Range(2, 4)); }
