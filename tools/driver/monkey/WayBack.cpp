@@ -83,6 +83,7 @@ private:
     }
 
     void UseMap(const Ref<SceneObject>& level) {
+        if (Time::Scale() != 1) Fail("time stands still on the map");
         const std::optional<Vec2> point = Sight::ReachOf(*level);
         if (hasScrolled && point) return game.Tap(*point);
 
