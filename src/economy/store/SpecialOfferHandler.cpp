@@ -1,6 +1,7 @@
 #include "economy/store/SpecialOfferHandler.h"
 
 #include "economy/store/IAPManager.h"
+#include "economy/tasks/DailyTaskManager.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "framework/effects/LerpMultipleImages.h"
 #include "framework/events/EventManager.h"
-#include "framework/profile/PlayerManager.h"
 
 REGISTER_COMPONENTS(SpecialOfferHandler);
 
@@ -54,15 +54,15 @@ void SpecialOfferHandler::OnIapSuccess(const std::string& productId) {
 }
 
 void SpecialOfferHandler::OnSuccesOfferPurchase() {
-    PlayerManager& player = *PlayerManager::instance;
-    player.SetPrimaryCurrency(player.PrimaryCurrency() + noOfGems);
-    player.SetSecondaryCurrency(player.SecondaryCurrency() + noOfCoins);
-    player.SetInstantCook(player.InstantCook() + noInstantCookBooster);
-    player.SetPriceDoubler(player.PriceDoubler() + noPriceDoublerBooster);
-    player.SetBurnProof(player.BurnProof() + noBurnProofBooster);
-    player.SetExtra3Cust(player.Extra3Cust() + noAddMoreCustomerBooster);
-    player.SetExtra30Seconds(player.Extra30Seconds() + noAddMoreTimerBooster);
-    player.SetDazzlers(player.Dazzlers() + noOfSofty);
+    const auto credit = DailyTaskManager::AddItemToDataManager;
+    credit(Items::GEMS, noOfGems);
+    credit(Items::COINS, noOfCoins);
+    credit(Items::INSTA_COOK_BOOSTER, noInstantCookBooster);
+    credit(Items::DOUBLE_COINS, noPriceDoublerBooster);
+    credit(Items::NO_FOOD_BURN_BUSTER, noBurnProofBooster);
+    credit(Items::ADDMORE_CUSTOMER, noAddMoreCustomerBooster);
+    credit(Items::ADDMORE_TIME, noAddMoreTimerBooster);
+    credit(Items::MODAK, noOfSofty);
 }
 
 void SpecialOfferHandler::OnClose() {

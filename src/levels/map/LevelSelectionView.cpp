@@ -40,7 +40,8 @@ void LevelSelectionView::Start() {
     if (DataManager::instance->isFirstTimePlay) DataManager::instance->SetFirstTimePlay();
     PlaceRegion();
     LevelManager::instance->LoadData();
-    levelButtons.resize(LevelManager::instance->CurrentRegion().levelsData.size());
+    const size_t totalLevelsInRegion = LevelManager::instance->CurrentRegion().levelsData.size();
+    levelButtons.resize(totalLevelsInRegion);
     ShowProgress(0);
     if (MapCheckers::AreEnabled()) CheckNewTutorial();
 }
@@ -87,12 +88,13 @@ void LevelSelectionView::PlaceLevelButton(int index) {
 }
 
 void LevelSelectionView::PlaceGate() {
-    const int openLevels = MapProgress::OpenLevelCount();
-    if (openLevels >= pathHolder->PointCount() - 1) return;
+    const int levelsLength = MapProgress::OpenLevelCount();
+    if (levelsLength >= pathHolder->PointCount() - 1) return;
 
-    SceneObject* point = &pathHolder->PointOfLevel(openLevels);
+    SceneObject* point = &pathHolder->PointOfLevel(levelsLength);
+    const int noOfTicketsCollected = MapProgress::KeysWon();
     // A segment opens only with all the keys before it, so the rest are the last segment's.
-    const int keys = MapProgress::KeysWon() - (openLevels - LEVELS_PER_SEGMENT);
+    const int keys = noOfTicketsCollected - (levelsLength - LEVELS_PER_SEGMENT);
     if (IsGiftBox()) {
         restaurantCompleteButton = Instantiate(giftBoxTemplate, point);
         restaurantCompleteButton->SetGiftBoxData(MapProgress::Progress().cr, keys);

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "economy/currency/Gems.h"
 #include "economy/tasks/DailyTaskManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
@@ -100,7 +101,7 @@ void GameSuccessPopup::SetPrimaryCurrency(int subLevelIndex) {
     const bool isListed = subLevelIndex >= 0 && subLevelIndex < std::ssize(GEMS_PER_SHIFT);
     const int gems = isListed ? GEMS_PER_SHIFT[subLevelIndex] : 0;
     successGemsText->text = fmt::format("x{}", gems);
-    PlayerManager::instance->SetPrimaryCurrency(PlayerManager::instance->PrimaryCurrency() + gems);
+    Gems::Give(gems);
 }
 
 // These lines only present the coins; what is paid is always the shift's `coinsEarned`.

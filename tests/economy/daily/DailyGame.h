@@ -1,7 +1,6 @@
 #pragma once
 
 #include "driver/PreparedPlayer.h"
-#include "framework/profile/PlayerManager.h"
 #include "levels/map/MapGame.h"
 
 /// The real game on the map, with the taps that a daily visit takes.
@@ -28,8 +27,4 @@ public:
     void ClaimPrize();
     /// Whether a drag moves the map.
     bool MapScrolls();
-
-    static PlayerManager& Player() { return *PlayerManager::instance; }
-    static int Coins() { return Player().SecondaryCurrency(); }
-    static int Gems() { return Player().PrimaryCurrency(); }
 };

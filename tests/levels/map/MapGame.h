@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/profile/PlayerData.h"
+#include "framework/profile/PlayerManager.h"
 #include "support/GameTest.h"
 
 /// How far a player has come in the first region.
@@ -42,6 +42,9 @@ public:
 
     static SceneObject& Level(int number);
     static RegionProgress Progress();
+    static PlayerManager& Player() { return *PlayerManager::instance; }
+    static int Coins() { return Player().SecondaryCurrency(); }
+    static int Gems() { return Player().PrimaryCurrency(); }
 
 private:
     void WaitAtStartScreen();

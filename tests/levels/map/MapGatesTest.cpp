@@ -1,5 +1,4 @@
 #include "economy/lives/EnergyManager.h"
-#include "framework/profile/PlayerManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
 #include "levels/map/RegionLayerData.h"
@@ -8,8 +7,6 @@
 #include "services/ads/HouseAds.h"
 
 namespace {
-
-int Coins() { return PlayerManager::instance->SecondaryCurrency(); }
 
 int CoinsInGift(int restaurant) {
     RestaurantCompleteRewardData& gifts = *LevelSelectionView::Current().restaurantCompleteRewardData;
@@ -51,12 +48,12 @@ TEST(MapGates, ALockOpensOneSegmentHoweverOftenOpenIsTapped) {
 TEST(MapGates, AGiftPaysItsRewardsAndOpensTheNextRestaurant) {
     MapGame game;
     game.OpenMap(MapPlayer::After(10));
-    const int coins = Coins();
-    const int doublers = PlayerManager::instance->PriceDoubler();
+    const int coins = game.Coins();
+    const int doublers = game.Player().PriceDoubler();
     game.ChooseGate();
     game.ClaimGift();
-    EXPECT_EQ(Coins(), coins + CoinsInGift(0));
-    EXPECT_EQ(PlayerManager::instance->PriceDoubler(), doublers + 3);
+    EXPECT_EQ(game.Coins(), coins + CoinsInGift(0));
+    EXPECT_EQ(game.Player().PriceDoubler(), doublers + 3);
     EXPECT_EQ(game.Progress().os, 2);
     EXPECT_EQ(game.Progress().cr, 1);
     EXPECT_TRUE(game.IsVisible("Upgrade 1"));
@@ -66,10 +63,10 @@ TEST(MapGates, AGiftPaysItsRewardsAndOpensTheNextRestaurant) {
 TEST(MapGates, TheLastGiftWaitsForItsClaimAndIsGrantedOnceAcrossRestarts) {
     MapGame game;
     game.OpenMap(MapPlayer::After(90, 9, 3));
-    const int coins = Coins();
+    const int coins = game.Coins();
     game.ChooseGate();
     game.RestartToMap();
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(game.Coins(), coins);
 
     game.ChooseGate();
     game.ClaimGift();
@@ -78,7 +75,7 @@ TEST(MapGates, TheLastGiftWaitsForItsClaimAndIsGrantedOnceAcrossRestarts) {
     for (int run = 0; run < 2; ++run) {
         game.ChooseGate();
         EXPECT_FALSE(game.IsVisible("Gift Screen"));
-        EXPECT_EQ(Coins(), coins + CoinsInGift(3));
+        EXPECT_EQ(game.Coins(), coins + CoinsInGift(3));
         game.RestartToMap();
     }
 }

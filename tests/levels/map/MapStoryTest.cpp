@@ -1,11 +1,12 @@
 // The loop that a player goes round, with shifts that are really played.
 
+#include "driver/PreparedPlayer.h"
 #include "driver/players/TestPlayer.h"
-#include "economy/daily/DailyGame.h"
 #include "economy/tasks/DailyTaskManager.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/SceneHandler.h"
 #include "levels/LevelManager.h"
+#include "levels/map/MapGame.h"
 #include "play/shift/GamePlayManager.h"
 
 namespace {
@@ -36,7 +37,7 @@ void ChooseLevel(MapGame& game, int number) {
 }
 
 TEST(MapStory, TheTenthKeyBringsTheGiftAndAnExtraShiftThatComesAgain) {
-    DailyGame game;
+    MapGame game;
     PreparedPlayer{.level = 10, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
     game.RestartToMap();
     const LevelManager& levels = *LevelManager::instance;
@@ -73,7 +74,7 @@ TEST(MapStory, TheTenthKeyBringsTheGiftAndAnExtraShiftThatComesAgain) {
 
 TEST(MapStory, APlayedShiftCountsForEveryDailyTaskThatItFeeds) {
     using enum DailyTaskEnum;
-    DailyGame game;
+    MapGame game;
     PreparedPlayer{.level = 23, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
     game.RestartToMap();
     DailyTaskManager& tasks = *DailyTaskManager::Instance;

@@ -32,7 +32,8 @@ Routine KeyWorldLerp::Fly() {
 void KeyWorldLerp::SetPostionFromCurve(float progress) {
     const Curve& heightCurve = myPos.y < endPos.y ? curvey : curveyInverse;
     const Vec2 share{curvex.Evaluate(progress), heightCurve.Evaluate(progress)};
-    Object().SetLocalPosition(myPos + (endPos - myPos) * share);
+    const Vec2 tempPos = myPos + (endPos - myPos) * share;
+    Object().SetLocalPosition(tempPos);
 }
 
 void KeyWorldLerp::AnimateLockOrGiftButton() {
