@@ -48,6 +48,7 @@ local toggleLamp = { call: 'SceneObject.SetActive', target: '/Lamp', argument: t
     + s.children([image { name: 'Even' }, image { name: 'Odd' }]),
     named('AssignRandomImages', { sprites: three, changeOnEnable: true }, image),
     named('TextureOffset', { material: '.' }) + s.with('Material'),
+    named('LikeAnimation', { thisImage: '.', targetScale: 2, targetColor: '#FFFFFF00' }, image),
     named('IntTextLerp', { afterAnimation: toggleLamp }, s.text('Text', '')),
 
     named('ClickAnimation', { targetScale: 2, speed: 1, animationCurve: upAndDown }) + s.tappable([2, 2]),

@@ -180,6 +180,15 @@ TEST_F(AnimationComponentsTest, ACountRunsWhilePausedAndEndsOnTheLatestNumber) {
     EXPECT_TRUE(Named("Lamp").IsActive());
 }
 
+TEST_F(AnimationComponentsTest, ALikeGrowsFadesAndGoes) {
+    const Ref<SceneObject> like = &SwitchOn("LikeAnimation");
+    game.Wait(0.9f);
+    EXPECT_NEAR(Width(*like), 1.5f, 0.05f);
+    EXPECT_NEAR(Alpha(*like), 0.25f, 0.05f);
+    game.Wait(0.4f);
+    EXPECT_FALSE(like);
+}
+
 TEST_F(AnimationComponentsTest, ATappedObjectBouncesBack) {
     SceneObject& object = SwitchOn("ClickAnimation");
     game.Tap(object);

@@ -26,13 +26,12 @@ void ParticleMoveAnimation::Update() {
     std::vector<Particle>& particles = myParticleSystem->Particles();
     if (particles.size() > MOST_PARTICLES) particles.resize(MOST_PARTICLES);
     if (targetPos) SetVectorFromTransform();
-    const Vec2 goal = target + targetPosOffset;
+    const Vec2 finalPos = target + targetPosOffset;
     for (size_t slot = 0; slot < particles.size(); ++slot) {
         Particle& particle = particles[slot];
-        if (Distance(particle.position, goal) > ARRIVED) {
-            particle.position = MoveTowards(particle.position, goal, Time::RealDelta() * particleMoveSpeed[slot]);
-        }
+        const float reach = Time::RealDelta() * particleMoveSpeed[slot];
+        particle.position = MoveTowards(particle.position, finalPos, reach);
         // Asked after the move, before the particle's own velocity can carry it away again.
-        if (Distance(particle.position, goal) <= ARRIVED) particle.age = particle.lifetime;
+        if (Distance(particle.position, finalPos) <= ARRIVED) particle.age = particle.lifetime;
     }
 }

@@ -42,4 +42,7 @@ void AssignRandomImages::ChangeImage(Ref<Image> image, int index) { image->sprit
 
 void AssignRandomImages::ChangeSprite(Ref<SpriteRenderer> renderer, int index) { renderer->sprite = sprites.at(index); }
 
-int AssignRandomImages::RandomIndex() const { return Random::Shared().Range(0, static_cast<int>(sprites.size())); }
+int AssignRandomImages::RandomIndex() {
+    randomIndex = Random::Shared().Range(0, static_cast<int>(sprites.size()));
+    return randomIndex;
+}

@@ -38,5 +38,8 @@ protected:
 
 private:
     void PickForOwnObjectIf(bool isWanted);
-    int RandomIndex() const;
+    int RandomIndex();
+
+    /// The last pick.
+    int randomIndex = 0;
 };

@@ -13,7 +13,8 @@ void ButtonClickAnimation::Describe(Fields& fields) {
 }
 
 void ButtonClickAnimation::OnPointerUp() {
-    if (Distance(Input::PressPosition(), Input::PointerPosition()) <= difference) Play();
+    const Vec2 mouseStartPos = Input::PressPosition();
+    if (Distance(mouseStartPos, Input::PointerPosition()) <= difference) Play();
 }
 
 void ButtonClickAnimation::Play() {

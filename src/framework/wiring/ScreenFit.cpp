@@ -8,7 +8,6 @@ REGISTER_COMPONENTS(CameraSetting, AnchorSetUpdate, HorizontalHandler);
 
 namespace {
 
-constexpr float TARGET_ASPECT = 16.f / 9;
 constexpr float HALF_LAYOUT_WIDTH = 9.6f;
 constexpr float WIDE_SCREEN_SIZE = 5.3f;
 
@@ -29,17 +28,18 @@ void CameraSetting::Awake() {
 }
 
 void CameraSetting::SetupCamera() {
-    if (Aspect() < TARGET_ASPECT) GetComponent<Camera>()->orthographicSize = HALF_LAYOUT_WIDTH / Aspect();
+    if (Aspect() < targetAspect) GetComponent<Camera>()->orthographicSize = HALF_LAYOUT_WIDTH / Aspect();
 }
 
 void CameraSetting::HandleCameraResolution() {
     const bool isTwiceAsWide = static_cast<int>(Aspect()) == 2;
     GetComponent<Camera>()->orthographicSize =
-        isTwiceAsWide ? WIDE_SCREEN_SIZE : currentOrthoSize * TARGET_ASPECT / Aspect();
+        isTwiceAsWide ? WIDE_SCREEN_SIZE : currentOrthoSize * targetAspect / Aspect();
 }
 
 void CameraSetting::HandleBottomPoint(Ref<SceneObject> bottomPoint) {
-    bottomPoint->SetPosition({bottomPoint->Position().x, Screen::View().min.y});
+    const Vec2 minPoint{bottomPoint->Position().x, Screen::View().min.y};
+    bottomPoint->SetPosition(minPoint);
 }
 
 void AnchorSetUpdate::LateUpdate() {

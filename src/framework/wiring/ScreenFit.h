@@ -20,6 +20,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// The shape of the layout.
+    static constexpr float targetAspect = 16.f / 9;
 };
 
 /// Keeps an element's place and size as shares of its parent, so that it stretches with it.

@@ -11,12 +11,13 @@ void LollipopAndModakSliderEffect::Describe(Fields& fields) {
 
 void LollipopAndModakSliderEffect::Show(SceneObject* icon) {
     objectToLerp = icon;
+    activate = icon != nullptr;
     modak->SetActive(icon == modak);
     lollipop->SetActive(icon == lollipop);
     Update();
 }
 
 void LollipopAndModakSliderEffect::Update() {
-    if (!objectToLerp) return;
+    if (!activate) return;
     objectToLerp->SetLocalPosition(Lerp(point1->LocalPosition(), point2->LocalPosition(), fillImage->fillAmount));
 }

@@ -13,6 +13,8 @@ public:
     Ref<SceneObject> point2;
     Ref<SceneObject> modak;
     Ref<SceneObject> lollipop;
+    /// Whether an icon is riding.
+    bool activate = false;
 
     void ShowModak() { Show(modak); }
     void SetLollipop() { Show(lollipop); }
