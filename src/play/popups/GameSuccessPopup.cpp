@@ -104,20 +104,14 @@ void GameSuccessPopup::SetPrimaryCurrency(int subLevelIndex) {
     Gems::Give(gems);
 }
 
-// These lines only present the coins; what is paid is always the shift's `coinsEarned`.
+// These lines split up what was paid, whatever the target, so that the total counts up to exactly that.
 void GameSuccessPopup::ShowCoinLines() {
     const GamePlayManager& shift = *GamePlayManager::instance;
     const int factor = BoostManager::instance->CoinFactor();
     const int combo = static_cast<int>(shift.totalCombo);
     comboAnimateValue = combo / factor;
-    if (shift.levelTarget == LevelTarget::COINS) {
-        mainCoinAnimateValue = (shift.coinsEarned - combo) / factor;
-        boostCoinAnimateValue = mainCoinAnimateValue + comboAnimateValue;
-    } else {
-        const int count = shift.levelTarget == LevelTarget::DISHES ? shift.dishServed : shift.likesRecieved;
-        mainCoinAnimateValue = count * shift.multiplier;
-        boostCoinAnimateValue = mainCoinAnimateValue + combo;
-    }
+    mainCoinAnimateValue = (shift.coinsEarned - combo) / factor;
+    boostCoinAnimateValue = mainCoinAnimateValue + comboAnimateValue;
     successCoinsText->text = fmt::format("x{}", mainCoinAnimateValue);
     successCoinBoostText->text = fmt::format("+{}", boostCoinAnimateValue);
     successComboCollectText->text = fmt::format("+{} COMBO", comboAnimateValue);

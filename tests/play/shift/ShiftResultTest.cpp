@@ -49,6 +49,15 @@ TEST(ShiftResult, ReachingTheTargetPaysOnceAndIsStored) {
     }
 }
 
+TEST(ShiftResult, TheTotalShownIsWhatWasPaidAlsoWhenDishesOutnumberLikes) {
+    TestShift game(ShiftTerms{.target = LIKES, .goal = 1, .length = 1, .colasEach = 2});
+    game.ServeUntilOver();
+    game.Await("Great");
+    game.Wait(6);
+    EXPECT_GE(game.Player().SecondaryCurrency(), STARTING_COINS + 20);
+    EXPECT_EQ(game.TextOf("Coins/Total"), "x" + std::to_string(game.Player().SecondaryCurrency() - STARTING_COINS));
+}
+
 TEST(ShiftResult, FallingOneShortPaysNothingAndCostsALife) {
     for (auto [terms, coins] : EVERY_KIND) {
         SCOPED_TRACE(testing::Message() << int(terms.target) << " within " << terms.length);
