@@ -14,8 +14,6 @@ public:
         options.add_option("--to-level", campaign.lastLevel, "Stops once the key of this level is won")
             ->check(CLI::Range(1, campaign.lastLevel))
             ->capture_default_str();
-        options.add_flag_callback(
-            "--novice", [this] { campaign.player = NOVICE; }, "Plays slowly, and loses shifts");
         options.add_flag("--every-shift", campaign.playsEveryShift, "Also plays the shifts that win no key");
     }
 

@@ -9,6 +9,7 @@
 #include "driver/campaign/Interruptions.h"
 #include "driver/campaign/Itinerary.h"
 #include "driver/campaign/Shopper.h"
+#include "driver/players/TestPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/SceneHandler.h"
@@ -86,7 +87,6 @@ private:
     void AtLevelPopup() {
         const int level = LevelSelectionView::Current().GetSelectedLevelIndex() + 1;
         if (level != itinerary.NextLevel()) return Choose(game, "Level Popup/Close");
-        shiftName = game.TextOf("Level Popup/Title");
         Choose(game, WishBefore(level) ? "Level Popup/Kitchen" : "Level Popup/Play");
     }
 
@@ -104,7 +104,8 @@ private:
 
     void InShop() {
         if (!game.CanTap("Back")) return CloseWhatIsOpen();
-        const std::optional<Purchase> wish = WishBefore(itinerary.NextLevel().value());
+        const std::optional<int> level = itinerary.NextLevel();
+        const std::optional<Purchase> wish = level ? WishBefore(*level) : std::nullopt;
         if (!wish) return Choose(game, "Back");
         Buy(game, *wish);
         campaign.tell(fmt::format("bought an upgrade for {} coins", wish->cost));
@@ -115,9 +116,10 @@ private:
         const int level = MapProgress::LevelNumber(LevelManager::instance->levelIndex);
         if (level == IDLE_LEVEL && !hasRunOutOfLives) return Idle();
 
-        const ShiftResult result = campaign.player.Play(game);
-        campaign.tell(fmt::format("{} {} with a score of {}", result.isWon ? "won" : "lost", shiftName, result.score));
-        itinerary.Note(result.isWon);
+        const int shift = LevelManager::instance->GetSubLevelIndex() + 1;
+        const ShiftResult result = STEADY.Play(game);
+        campaign.tell(
+            fmt::format("{} level {} - {} with {}", result.isWon ? "won" : "lost", level, shift, result.score));
         if (result.isWon) turnsWithoutAWin = 0;
         isBreakDue = result.isWon && whims.Range(0.f, 1.f) < SHARE_OF_WINS_BEFORE_A_BREAK;
         // A tutorial may still come over the result.
@@ -148,7 +150,6 @@ private:
     Itinerary itinerary;
     /// A stream of its own, so that the game's draws stay as they are.
     Random whims;
-    std::string shiftName;
     int turnsWithoutAWin = 0;
     bool hasRunOutOfLives = false;
     bool isBreakDue = false;

@@ -3,12 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "driver/players/TestPlayer.h"
+class Driver;
 
 /// A new player's way through the game, by pointer alone and without paying for anything: tutorials, shifts, upgrades,
 /// locks and gifts, with lost shifts, restarts and nights in between.
 struct Campaign {
-    TestPlayer player = STEADY;
     /// It ends when every key up to this level is won.
     int lastLevel = 90;
     /// Before each lock and gift box, also the shifts that win no key.

@@ -7,27 +7,15 @@
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapProgress.h"
 #include "levels/map/gifts/RestaurantCompleteRewardData.h"
-#include "levels/restaurants/RestaurantConfig.h"
-
-namespace {
-constexpr int LOSSES_BEFORE_SAVING_UP = 2;
-}
 
 std::optional<int> Itinerary::NextLevel() const {
     const LevelManager& levels = *LevelManager::instance;
     const int last = std::min(MapProgress::OpenLevelCount(), lastLevel - levels.GetLevelNumberToAdd());
     for (int level = 1; level <= last; ++level) {
-        if (levels.IsTicketCollected(level - 1)) continue;
-        if (lossesInARow < LOSSES_BEFORE_SAVING_UP) return level;
-        const int firstOfRestaurant = MapProgress::Restaurants().LevelsBefore(levels.GetRestaurantIndex(level - 1)) + 1;
-        return FirstUnfinishedLevel(firstOfRestaurant, level);
+        if (!levels.IsTicketCollected(level - 1)) return level;
     }
-    return playsEveryShift ? FirstUnfinishedLevel(1, last) : std::nullopt;
-}
-
-std::optional<int> Itinerary::FirstUnfinishedLevel(int from, int to) const {
-    for (int level = from; level <= to; ++level) {
-        if (LevelManager::instance->GetSubLevelIndex(level - 1) < SHIFTS_PER_LEVEL) return level;
+    for (int level = 1; playsEveryShift && level <= last; ++level) {
+        if (levels.GetSubLevelIndex(level - 1) < SHIFTS_PER_LEVEL) return level;
     }
     return std::nullopt;
 }

@@ -8,16 +8,12 @@ public:
     /// `lastLevel` counts through all regions.
     Itinerary(int lastLevel, bool playsEveryShift) : lastLevel(lastLevel), playsEveryShift(playsEveryShift) {}
 
-    /// The first open level that lacks its key. After repeated losses, an earlier one that still pays coins.
+    /// The first open level that lacks its key. Once all have theirs, perhaps one with a shift left.
     std::optional<int> NextLevel() const;
     /// Whether the lock or gift box after the open levels is on the way, and has yet to be opened.
     bool IsGateDue() const;
-    void Note(bool isWon) { lossesInARow = isWon ? 0 : lossesInARow + 1; }
 
 private:
-    std::optional<int> FirstUnfinishedLevel(int from, int to) const;
-
     int lastLevel;
     bool playsEveryShift;
-    int lossesInARow = 0;
 };
