@@ -151,6 +151,11 @@ TEST_F(GujaratiKitchen, EachCupOfTeaBrewsByItselfAndABrewingOneIsPassedOver) {
     game.Tap("Tea Row");
     EXPECT_FALSE(cups.at(0)->IsReady() || cups.at(0)->teaSmoke->IsEmitting());
     EXPECT_TRUE(cups.at(1)->IsReady());
+    EXPECT_FALSE(cups.at(1)->pouring->IsActive());
+    const SceneObject& tea = *cups.at(0)->pouring->Find("Drink");
+    EXPECT_LT(tea.LocalScale().y, 0.2f) << "the second cup starts empty again";
+    game.Wait(cups.at(0)->Holder().cookTime / 2);
+    EXPECT_NEAR(tea.LocalScale().y, 0.5f, 0.1f);
     TapOnce("Tea Row");
     TapOnce("Tea Row");
     game.WaitUntil([&] { return cups.at(0)->IsReady(); });

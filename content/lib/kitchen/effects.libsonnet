@@ -50,7 +50,8 @@ local fadeInAndOut(color, alpha) = [[0, color + '00'], [0.2, color + alpha], [0.
 
   oilBubbles(name, area=[1.25, 0.55], fields={}):: s.particles(name, {
     sprites: ['kitchen/frying-bubble'],
-    sortingOrder: order.steam - 1,
+    // Just under the dials, whose atlas they share.
+    sortingOrder: order.steam + 1,
     emissionRate: 22,
     area: area,
     lifetime: [0.3, 0.55],

@@ -11,6 +11,9 @@ local SHADE = '#F6F0F0';
   prop(picture, x, y, scale=1)::
     s.sprite('Prop', kitchen.art(picture), kitchen.order.prop, { color: SHADE }) + s.at(x, y) + s.scaled(scale),
 
+  // For the ends of the counter, which only a wide screen shows.
+  sideProps(left, right):: s.object('Side Props', [kitchen.prop(left, -10.8, -3.3, 1.2), kitchen.prop(right, 10.8, -3.3, 1.2)]),
+
   // Added to a slot: what stands in its place until it opens, measured from the slot.
   untilOpen(props):: {
     local slot = self,

@@ -64,7 +64,7 @@ local spiralInGhee(spiral) =
 local drops = s.particles('Drops', {
   sprites: ['fx/disc'],
   color: '#FFF8E0',
-  sortingOrder: order.cover - 1,
+  sortingOrder: order.steam,
   emissionRate: 40,
   lifetime: [0.12, 0.16],
   speed: [1.2, 1.5],

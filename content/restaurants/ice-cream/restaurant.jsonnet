@@ -50,6 +50,7 @@ kitchen.restaurant(
   ],
   scenery=[
     kitchen.dustbin(at=[-8.7, -3.96], scale=0.94),
+    kitchen.sideProps('flowers', 'paper-tubs'),
     prop('napkins', -7.16, -4.48),
     kitchen.hanging('Left Lantern', 'star-lantern', at=[-9.24, 4.56], degrees=4),
     kitchen.hanging('Right Lantern', 'star-lantern', at=[9.24, 4.56], degrees=4, seconds=3.9),

@@ -62,6 +62,7 @@ kitchen.restaurant(
   ],
   scenery=[
     kitchen.dustbin(at=[-8.56, -4.62]),
+    kitchen.sideProps('kitchen/water-pots', 'kitchen/potato-sack'),
     kitchen.hanging('Left Garland', 'garland', at=[-9.38, 4.48]),
     kitchen.hanging('Right Garland', 'garland', at=[9.38, 4.48], seconds=3.9),
     kitchen.hanging('Charm', 'charm', at=[-3, 4.62], degrees=6, seconds=2.6),

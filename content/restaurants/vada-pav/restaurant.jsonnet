@@ -68,6 +68,7 @@ kitchen.restaurant(
   ],
   scenery=[
     kitchen.dustbin(at=[-8.56, -4.62]),
+    kitchen.sideProps('kitchen/mango-crate', 'kitchen/water-pots'),
     kitchen.hanging('Signboard', 'signboard', at=[-4.9, 4.62], degrees=1.2, seconds=4.2),
     kitchen.hanging('Charm', 'charm', at=[3.3, 4.56], degrees=6, seconds=2.6),
   ],

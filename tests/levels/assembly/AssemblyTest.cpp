@@ -56,10 +56,12 @@ TEST_F(Assembly, AnItemAppearsAtItsLevelWithAnEffectThatPlaysOnce) {
     Open({.level = 4}, {COLA});
     EXPECT_THAT(OpenSlots(), ElementsAre("", "colaMachine", "", "", "puri", "pfryer", "purip", "spicyWater"));
     EXPECT_FALSE(game.StoredInt("onion"));
+    EXPECT_TRUE(Kitchen().Object().Find("Stand-in for Onion Slot")->IsActive());
 
     game.Quit();
     Open({.level = 5}, {COLA});
     EXPECT_EQ(game.StoredInt("onion"), 0);
+    EXPECT_FALSE(Kitchen().Object().Find("Stand-in for Onion Slot")->IsActive());
     EXPECT_TRUE(Kitchen().Object().Find("Onion Slot/Unlock Effect"));
     EXPECT_FALSE(Kitchen().Object().Find("Spicy Water Slot/Unlock Effect"));
     game.Wait(1);
