@@ -11,6 +11,8 @@
 class Tutorial : public Component {
 public:
     std::vector<Step> steps;
+    /// Written for this lesson, but no part of it as it is taught today.
+    std::vector<Step> spareSteps;
     /// Of the next step to run.
     int stepIndex = 0;
 

@@ -4,6 +4,7 @@
 #include "play/kitchen/FoodItem.h"
 #include "play/kitchen/FoodManager.h"
 #include "play/shift/GamePlayManager.h"
+#include "stations/batch/BatchDish.h"
 #include "stations/batch/BatchDispenser.h"
 #include "tutorials/kitchen/RecipeTutorial.h"
 
@@ -13,33 +14,32 @@ public:
     ComboTutorial() : RecipeTutorial(2, 2) {}
 
     void SetRequiredReferences() override {
-        colaDispenser = InSlot<BatchDispenser>(1);
         firstPuriServingPlate = PlateIn(6, 0);
         secondtPuriServingPlate = PlateIn(6, 1);
+        colaDispenser = InSlot<BatchDispenser>(1);
+        colaDish = colaDispenser->Dishes().at(0);
+        firstCustomerPos = Seat(3);
+        secondCustomerPos = Seat(2);
     }
 
     void LoadSteps() override {
-        const auto firstCustomerPos = Seat(3);
-        const auto secondCustomerPos = Seat(2);
-
+        const auto first = GetCustomerHolderPosition();
+        const auto second = GetSecondCustomerPosition();
         steps = {
             Say("ComboStepOne", "Let's learn how to create Combos!").First([=, this] {
                 PrePlaceFoodItems();
-                CallCustomerTo(firstCustomerPos);
-                CallCustomerTo(secondCustomerPos);
+                CallCustomerTo(first);
+                CallCustomerTo(second);
             }),
-            Serve("ComboStepTwo", firstPuriServingPlate, firstCustomerPos).First([] {
-                ComboManager::instance->canTimeDown = false;
-            }),
-            Serve("ComboStepThree", secondtPuriServingPlate, secondCustomerPos),
-            Serve("ComboStepFour", colaDispenser, secondCustomerPos),
+            Serve("ComboStepTwo", first, GetFirstPuriServingPlatePosition(), [this] { ClickOnFisrtPuriPlate(); })
+                .First([] { ComboManager::instance->canTimeDown = false; }),
+            Serve("ComboStepThree", second, GetSecondPuriServingPlatePosition(), [this] { ClickOnSecondPuriPlate(); }),
+            Serve("ComboStepFour", second, GetColaDishPosition(), [this] { ClickOnColaDispenser(); })
+                .When(IsReady(colaDish)),
             Say("ComboStepFive", "Create combos by serving multiple dishes at once to earn more COINS! ")
-                .For(secondCustomerPos)
+                .For(second)
                 .Highlighting(ComboManager::instance->comboProgressImage)
-                .First([] {
-                    GamePlayManager::instance->OnDishServed(BONUS_COINS, 0);
-                    ComboManager::instance->canTimeDown = true;
-                }),
+                .First([] { ComboManager::instance->canTimeDown = true; }),
         };
     }
 
@@ -49,15 +49,32 @@ private:
     /// The lesson pays as much as a fourth dish of this price.
     static constexpr int BONUS_COINS = 10;
 
-    void PrePlaceFoodItems() {
+    void PrePlaceFoodItems() const {
         firstPuriServingPlate->ServeOnPlate(*FoodManager::instance->GetDish(PANI_PURI));
         secondtPuriServingPlate->ServeOnPlate(*FoodManager::instance->GetDish(ONION_PANI_PURI));
         colaDispenser->OnCookingDone();
     }
 
-    Ref<BatchDispenser> colaDispenser;
+    void ClickOnColaDispenser() const {
+        colaDispenser->GiveDish();
+        GamePlayManager::instance->OnDishServed(BONUS_COINS, 0);
+    }
+
+    Target GetFirstPuriServingPlatePosition() const { return firstPuriServingPlate; }
+    Target GetSecondPuriServingPlatePosition() const { return secondtPuriServingPlate; }
+    Target GetColaDishPosition() const { return colaDish; }
+    const Ref<CustomerHolder>& GetCustomerHolderPosition() const { return firstCustomerPos; }
+    const Ref<CustomerHolder>& GetSecondCustomerPosition() const { return secondCustomerPos; }
+
+    void ClickOnFisrtPuriPlate() const { firstPuriServingPlate->OnClicked(); }
+    void ClickOnSecondPuriPlate() const { secondtPuriServingPlate->OnClicked(); }
+
     Ref<ServingPlate> firstPuriServingPlate;
     Ref<ServingPlate> secondtPuriServingPlate;
+    Ref<BatchDispenser> colaDispenser;
+    Ref<BatchDish> colaDish;
+    Ref<CustomerHolder> firstCustomerPos;
+    Ref<CustomerHolder> secondCustomerPos;
 };
 
 REGISTER_COMPONENTS(ComboTutorial);

@@ -1,30 +1,27 @@
-#include "tutorials/kitchen/RecipeTutorial.h"
+#include "tutorials/kitchen/PuriTutorial.h"
 
 /// Pomegranate goes on a dahi puri, after its curd.
-class DadamRecipeTutorial final : public RecipeTutorial {
+class DadamRecipeTutorial final : public PuriTutorial {
 public:
-    DadamRecipeTutorial() : RecipeTutorial(1, 1) {}
+    DadamRecipeTutorial() : PuriTutorial(1, 1) {}
 
     void LoadSteps() override {
-        const auto puriContainer = InSlot<Container>(4);
-        const auto puriFryer = SafeToolIn(5);
-        const auto puriPlate = PlateIn(6);
-        const auto curdContainer = InSlot<Container>(0);
-        const auto pomegranateContainer = InSlot<Container>(3);
-        const auto firstCustomerPos = Seat(3);
-
         steps = {
-            Take("DadamRecipeStepOne", puriContainer)
+            TakePuri("DadamRecipeStepOne")
                 .Calling(firstCustomerPos)
                 .Saying("Customer wants a Dahi Puri with Pomegranate."),
-            WaitWhileItCooks("DadamRecipeStepTwo", puriFryer),
-            Lift("DadamRecipeStepThree", puriFryer).For(firstCustomerPos),
-            Take("DadamRecipeStepFour", curdContainer).For(firstCustomerPos),
-            Take("DadamRecipeStepFive", pomegranateContainer).For(firstCustomerPos),
-            Serve("DadamRecipeStepSix", puriPlate, firstCustomerPos),
+            WaitForPuri("DadamRecipeStepTwo"),
+            LiftPuri("DadamRecipeStepThree"),
+            AddCurd("DadamRecipeStepFour"),
+            Tap("DadamRecipeStepFive", GetPomegranatePosition(), ClickPomegranate).For(firstCustomerPos),
+            ServePuri("DadamRecipeStepSix"),
             Pause("DadamRecipeStepSeven"),
         };
     }
+
+private:
+    static Target GetPomegranatePosition() { return InSlot<Container>(POMEGRANATE); }
+    static void ClickPomegranate() { InSlot<Container>(POMEGRANATE)->OnClickAction(); }
 };
 
 REGISTER_COMPONENTS(DadamRecipeTutorial);

@@ -1,23 +1,17 @@
-#include "tutorials/kitchen/RecipeTutorial.h"
+#include "tutorials/kitchen/PuriTutorial.h"
 
 /// Curd makes a dahi puri.
-class DahipuriTutorial final : public RecipeTutorial {
+class DahipuriTutorial final : public PuriTutorial {
 public:
-    DahipuriTutorial() : RecipeTutorial(1, 1) {}
+    DahipuriTutorial() : PuriTutorial(1, 1) {}
 
     void LoadSteps() override {
-        const auto puriContainer = InSlot<Container>(4);
-        const auto puriFryer = SafeToolIn(5);
-        const auto puriPlate = PlateIn(6);
-        const auto curdContainer = InSlot<Container>(0);
-        const auto firstCustomerPos = Seat(3);
-
         steps = {
-            Take("DahipuriStepOne", puriContainer).Calling(firstCustomerPos).Saying("Customer wants a Dahi Puri!"),
-            WaitWhileItCooks("DahipuriStepTwo", puriFryer),
-            Lift("DahipuriStepThree", puriFryer).For(firstCustomerPos),
-            Take("DahipuriStepFour", curdContainer).For(firstCustomerPos),
-            Serve("DahipuriStepFive", puriPlate, firstCustomerPos),
+            TakePuri("DahipuriStepOne").Calling(firstCustomerPos).Saying("Customer wants a Dahi Puri!"),
+            WaitForPuri("DahipuriStepTwo"),
+            LiftPuri("DahipuriStepThree"),
+            AddCurd("DahipuriStepFour"),
+            ServePuri("DahipuriStepFive"),
             Pause("DahipuriStepSix"),
         };
     }

@@ -5,24 +5,46 @@ class PavBhajiTutorial final : public RecipeTutorial {
 public:
     PavBhajiTutorial() : RecipeTutorial(1, 1) {}
 
-    void LoadSteps() override {
-        const auto bhajiContainer = InSlot<Container>(4);
-        const auto pavConatainer = InSlot<Container>(5);
-        const auto pavBhajiPlate = PlateIn(7);
-        const auto bhajiCookingTool = SafeToolIn(10);
-        const auto firstCustomerPos = Seat(3);
+    void SetRequiredReferences() override {
+        pavConatainer = InSlot<Container>(5);
+        bhajiContainer = InSlot<Container>(4);
+        bhajiCookingTool = SafeToolIn(10);
+        pavBhajiPlate = PlateIn(7);
+        firstCustomerPos = Seat(3);
+    }
 
+    void LoadSteps() override {
+        const auto seat = GetFirstCustomerHolderPosition();
         steps = {
-            Take("PavBhajiStepOne", pavConatainer)
-                .Calling(firstCustomerPos)
+            Tap("PavBhajiStepOne", GetPavContainerPosition(), [this] { OnPavContainerClick(); })
+                .Calling(seat)
                 .Saying("Customer wants a PavBhaji. Let's get cooking!"),
-            Take("PavBhajiStepTwo", bhajiContainer).For(firstCustomerPos),
+            Tap("PavBhajiStepTwo", GetBhajiContainerPosition(), [this] { OnBhajiContainerClick(); }).For(seat),
             WaitWhileItCooks("PavBhajiStepThree", bhajiCookingTool, 5),
-            Lift("PavBhajiStepFour", bhajiCookingTool).For(firstCustomerPos),
-            Serve("PavBhajiStepFive", pavBhajiPlate, firstCustomerPos),
+            Lift("PavBhajiStepFour", GetBhajiCookingPosition(), [this] { OnBhajiCookingToolClick(); }).For(seat),
+            Serve("PavBhajiStepFive", seat, GetPavBhajiPlatePosition(), [this] { OnPavBhajiPlateClick(); }),
             Pause("PavBhajiStepSix", 0.1f),
         };
+        spareSteps = {Pause("PavBhajiStepSeven")};
     }
+
+private:
+    Target GetPavContainerPosition() const { return pavConatainer; }
+    Target GetBhajiContainerPosition() const { return bhajiContainer; }
+    Target GetBhajiCookingPosition() const { return bhajiCookingTool; }
+    Target GetPavBhajiPlatePosition() const { return pavBhajiPlate; }
+    const Ref<CustomerHolder>& GetFirstCustomerHolderPosition() const { return firstCustomerPos; }
+
+    void OnPavContainerClick() const { pavConatainer->OnClickAction(); }
+    void OnBhajiContainerClick() const { bhajiContainer->OnClickAction(); }
+    void OnBhajiCookingToolClick() const { bhajiCookingTool->OnClicked(); }
+    void OnPavBhajiPlateClick() const { pavBhajiPlate->OnClicked(); }
+
+    Ref<Container> pavConatainer;
+    Ref<Container> bhajiContainer;
+    Ref<CookingTool> bhajiCookingTool;
+    Ref<ServingPlate> pavBhajiPlate;
+    Ref<CustomerHolder> firstCustomerPos;
 };
 
 REGISTER_COMPONENTS(PavBhajiTutorial);

@@ -1,33 +1,47 @@
+#include "stations/batch/BatchDish.h"
 #include "stations/batch/BatchDispenser.h"
-#include "tutorials/kitchen/RecipeTutorial.h"
+#include "tutorials/kitchen/PuriTutorial.h"
 
 /// The game's first shift: a puri for one customer and a cola for another.
-class PlainPuriTutorial final : public RecipeTutorial {
+class PlainPuriTutorial final : public PuriTutorial {
 public:
-    PlainPuriTutorial() : RecipeTutorial(2, 2) {}
+    PlainPuriTutorial() : PuriTutorial(2, 2) {}
+
+    void SetRequiredReferences() override {
+        PuriTutorial::SetRequiredReferences();
+        colaDispenser = InSlot<BatchDispenser>(COLA);
+        colaDish = colaDispenser->Dishes().at(0);
+        secondCustomerPos = Seat(2);
+    }
 
     void LoadSteps() override {
-        const auto colaDispenser = InSlot<BatchDispenser>(1);
-        const auto puriContainer = InSlot<Container>(4);
-        const auto puriFryer = SafeToolIn(5);
-        const auto puriPlate = PlateIn(6);
-        const auto firstCustomerPos = Seat(3);
-        const auto secondCustomerPos = Seat(2);
-
         steps = {
             Say("PlainPuriStepOne", "<b>Welcome Chef! </b> \nLet's make \nZorel."),
-            Take("PlainPuriStepTwo", puriContainer)
-                .Calling(firstCustomerPos)
-                .Saying("Customer wants a Puri. Let's get cooking!"),
-            WaitWhileItCooks("PlainPuriStepFour", puriFryer),
-            Lift("PlainPuriStepFive", puriFryer).For(firstCustomerPos),
-            Serve("PlainPuriStepSix", puriPlate, firstCustomerPos),
-            Serve("PlainPuriStepSeven", colaDispenser, secondCustomerPos)
-                .Calling(secondCustomerPos)
+            TakePuri("PlainPuriStepTwo").Calling(firstCustomerPos).Saying("Customer wants a Puri. Let's get cooking!"),
+            WaitForPuri("PlainPuriStepFour"),
+            LiftPuri("PlainPuriStepFive"),
+            ServePuri("PlainPuriStepSix"),
+            Serve("PlainPuriStepSeven", secondCustomerPos, GetColaGlassPosition(), [this] { ClickOnColaDispenser(); })
+                .When(IsReady(colaDish))
+                .Calling(GetSecondCustomerHolderPosition())
                 .Saying("Customer wants a cola."),
-            Hint("PlainPuriStepEight", puriContainer),
+            Hint("PlainPuriStepEight", GetPuriContainerPosition()),
+        };
+        spareSteps = {
+            TakePuri("PlainPuriStepThree").Saying("Tap on raw Zorel."),
+            Hint("PlainPuriStepNine", GetPuriContainerPosition()),
+            Hint("PlainPuriStepTen", GetPuriContainerPosition()),
         };
     }
+
+private:
+    Target GetColaGlassPosition() const { return colaDish; }
+    const Ref<CustomerHolder>& GetSecondCustomerHolderPosition() const { return secondCustomerPos; }
+    void ClickOnColaDispenser() const { colaDispenser->GiveDish(); }
+
+    Ref<BatchDispenser> colaDispenser;
+    Ref<BatchDish> colaDish;
+    Ref<CustomerHolder> secondCustomerPos;
 };
 
 REGISTER_COMPONENTS(PlainPuriTutorial);

@@ -29,19 +29,16 @@ protected:
     Ref<CookingTool> SafeToolIn(int slot);
     static Ref<ServingPlate> PlateIn(int slot, int index = 0);
 
-    // The steps of one dish, in their usual order.
+    // After the tap on a raw food, the steps of one dish in their order.
 
-    /// A raw food goes to its tool, or a topping on to its dish.
-    static Step Take(std::string name, Ref<Container> container);
-    static Step WaitWhileItCooks(std::string name, const Ref<BatchDispenser>& dispenser);
-    /// For the tool's own cook time, unless another is given.
-    static Step WaitWhileItCooks(std::string name, const Ref<CookingTool>& tool, std::optional<float> seconds = {});
-    /// The cooked food goes from its tool to a plate.
-    static Step Lift(std::string name, Ref<CookingTool> tool);
-    static Step Serve(std::string name, Ref<ServingPlate> plate, const Ref<CustomerHolder>& seat);
-    static Step Serve(std::string name, Ref<BatchDish> dish, const Ref<CustomerHolder>& seat);
-    /// Serves the first dish of the dispenser's row.
-    static Step Serve(std::string name, Ref<BatchDispenser> dispenser, const Ref<CustomerHolder>& seat);
+    static Step WaitWhileItCooks(std::string name, const Ref<CookingTool>& tool, float seconds);
+    static Step WaitWhileItCooks(std::string name, const Ref<BatchDispenser>& dispenser, float seconds);
+    /// The cooked food goes from its tool to a plate. Takes no tap while anything of the script is still cooking.
+    Step Lift(std::string name, Target tool, Step::Action replay) const;
+    /// Takes no tap before the order of the customer at that seat shows.
+    static Step Serve(std::string name, const Ref<CustomerHolder>& seat, Target dish, Step::Action replay);
+    /// For serving what a machine makes in its own time.
+    static Step::Condition IsReady(const Ref<BatchDish>& dish);
 
 private:
     static Step Waiting(std::string name, Target station, float seconds);

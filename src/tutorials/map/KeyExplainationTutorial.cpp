@@ -1,4 +1,3 @@
-#include "levels/map/popups/LevelPopUpView.h"
 #include "tutorials/map/MapTutorial.h"
 
 /// Sends the player back to level 6, whose key lies on its second shift.
@@ -8,7 +7,7 @@ public:
         steps = {
             Say("KeyStepOne", "KEYS are required to unlock new levels").First([] { HoldMapAt(LEVEL_INDEX); }),
             OpenLevel("KeyStepTwo", LEVEL_INDEX).Saying("Replay the level to collect the key! "),
-            PressPlay("KeyStepThree").Saying("Win the 2nd tier to get the ‘Key’!").Highlighting(LevelPopup().key),
+            PressPlay("KeyStepThree").Saying("Win the 2nd tier to get the ‘Key’!").Highlighting(GetKeyPosition()),
             Pause("KeyStepFour"),
         };
     }

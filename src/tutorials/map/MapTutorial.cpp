@@ -23,18 +23,30 @@ void MapTutorial::HoldMapAt(int levelIndex) {
 }
 
 Step MapTutorial::OpenLevel(std::string name, int levelIndex) {
-    const Ref<LevelButtonNew> levelButton = LevelSelectionView::Current().levelButtons.at(levelIndex);
-    return Tap(std::move(name), levelButton, [levelButton] {
-        // First, as the popup holds the map from here on.
-        MainUI::SetMapScrolling(true);
-        levelButton->OnLevelButtonClicked();
-    });
+    return Tap(std::move(name), GetLevelButtonPosition(levelIndex), [levelIndex] { OnLevelButtonClick(levelIndex); });
 }
 
 Step MapTutorial::PressPlay(std::string name) {
-    return Tap(std::move(name), Target::PartOf(LevelPopup(), "Play"), [] { LevelPopup().OnPlayButtonClicked(); });
+    return Tap(std::move(name), GetPlayButtonPosition(), OnPlayButtonClick);
 }
 
 Step MapTutorial::GoToUpgradeShop(std::string name) {
-    return Tap(std::move(name), Target::PartOf(LevelPopup(), "Kitchen"), [] { LevelPopup().UpgradeClicked(); });
+    return Tap(std::move(name), GetUpgradeButtonPos(), OnUpgradeButtonClicked);
 }
+
+Target MapTutorial::GetKeyPosition() { return LevelPopup().key; }
+Target MapTutorial::GetPlayButtonPosition() { return Target::PartOf(LevelPopup(), "Play"); }
+Target MapTutorial::GetUpgradeButtonPos() { return Target::PartOf(LevelPopup(), "Kitchen"); }
+
+Target MapTutorial::GetLevelButtonPosition(int levelIndex) {
+    return LevelSelectionView::Current().levelButtons.at(levelIndex);
+}
+
+void MapTutorial::OnLevelButtonClick(int levelIndex) {
+    // First, as the popup holds the map from here on.
+    MainUI::SetMapScrolling(true);
+    LevelSelectionView::Current().levelButtons.at(levelIndex)->OnLevelButtonClicked();
+}
+
+void MapTutorial::OnPlayButtonClick() { LevelPopup().OnPlayButtonClicked(); }
+void MapTutorial::OnUpgradeButtonClicked() { LevelPopup().UpgradeClicked(); }

@@ -21,4 +21,14 @@ protected:
     static Step PressPlay(std::string name);
     /// Presses the level popup's kitchen button. The upgrade shop then loads.
     static Step GoToUpgradeShop(std::string name);
+
+    static Target GetKeyPosition();
+
+private:
+    static Target GetLevelButtonPosition(int levelIndex);
+    static Target GetPlayButtonPosition();
+    static Target GetUpgradeButtonPos();
+    static void OnLevelButtonClick(int levelIndex);
+    static void OnPlayButtonClick();
+    static void OnUpgradeButtonClicked();
 };

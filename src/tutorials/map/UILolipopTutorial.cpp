@@ -9,20 +9,30 @@
 class UILolipopTutorial final : public MapTutorial {
 public:
     void LoadSteps() override {
-        const Ref<LolipopButton> lolipopButton = LolipopManager::Instance->lolipopButton;
-        const Ref<LolipopCollectPopup> popup = Map().lolipopUIManager->lolipopCollectPopup;
-
+        // The player may have found the machine, and emptied it, before this lesson.
+        const auto isLoadReady = [] { return LolipopManager::Instance->IsLoadReady(); };
         steps = {
-            Tap("UILolipopStepOne", lolipopButton, [lolipopButton] { lolipopButton->OnUILolipopClick(); })
-                .WithArrow(Direction::DOWN),
-            // The player may have found the machine, and emptied it, before this lesson.
-            Tap("UILolipopStepTwo", popup->collectButton, [popup] { popup->OnCollectClick(); }).OnlyIf([] {
-                return LolipopManager::Instance->IsLoadReady();
-            }),
+            Tap("UILolipopStepOne", GetUILolipopButtonPosition(), OnLolipopButtonClick).WithArrow(Direction::DOWN),
+            Tap("UILolipopStepTwo", GetCollectButtonPosition(), OnCollectButtonClick).OnlyIf(isLoadReady),
             Say("UILolipopStepThree", "come again after 3 hr to collect your lolipops")
-                .Highlighting(popup->timerButton),
+                .Highlighting(Popup().timerButton),
+        };
+        spareSteps = {
+            Tap("UILolipopStepFour", GetCloseButtonPosition(), OnCLose),
+            Pause("UILolipopStepFive"),
         };
     }
+
+private:
+    static LolipopCollectPopup& Popup() { return *Map().lolipopUIManager->lolipopCollectPopup; }
+
+    static Target GetUILolipopButtonPosition() { return LolipopManager::Instance->lolipopButton; }
+    static Target GetCollectButtonPosition() { return Popup().collectButton; }
+    static Target GetCloseButtonPosition() { return Target::PartOf(Popup(), "Close"); }
+
+    static void OnLolipopButtonClick() { LolipopManager::Instance->lolipopButton->OnUILolipopClick(); }
+    static void OnCollectButtonClick() { Popup().OnCollectClick(); }
+    static void OnCLose() { Popup().OnCloseClick(); }
 };
 
 REGISTER_COMPONENTS(UILolipopTutorial);

@@ -14,20 +14,17 @@ public:
     }
 
     void LoadSteps() override {
-        const Target container = Target::Later([] { return ShopItem(PURI_CONTAINER); });
-        const Target gain = Target::Later([] { return Target::PartOf(Offer(), "Steps").With(Offer().coinsUpgrade); });
-        const Target upgradeButton = Target::Later([] { return Offer().upgradeButton; });
-        const Target backButton = Target::Later([] { return UpgradeUI::Current().backButton; });
-
         steps = {
             GoToUpgradeShop("UpgradePlainPuriStepOne").Saying("Upgrade kitchen to cook faster"),
             WaitForScene("UpgradePlainPuriStepTwo"),
-            Tap("UpgradePlainPuriStepThree", container, [] { ShopItem(PURI_CONTAINER)->OnClicked(); })
+            Tap("UpgradePlainPuriStepThree", Target::Later(GetrawPuriPosition), OnRawPuriClicked)
                 .Saying("Tap to Upgrade the container! "),
-            Tap("UpgradePlainPuriSTepFour", upgradeButton, [] { Offer().OnUpgrade(); }).Highlighting(gain),
+            Tap("UpgradePlainPuriSTepFour", Target::Later(GetShopUpgradeButtonPos),
+                OnUpgradeButtenOfShopUpgradePopupClick)
+                .Highlighting(Target::Later(GetShopUpgradePopUpPos)),
             Pause("UpgradePlainPuriStepFive"),
             Pause("UpgradePlainPriStepSix", 1).Undimmed(),
-            Tap("UpgradePlainPuriStepSeven", backButton, [] { UpgradeUI::Current().OnBackButton(); })
+            Tap("UpgradePlainPuriStepSeven", Target::Later(GetBackButtonPos), OnBackButtonClick)
                 .WithArrow(Direction::RIGHT),
             Pause("UpgradePlainPuriStepEight"),
         };
@@ -38,6 +35,16 @@ private:
     static constexpr int PURI_CONTAINER = 0;
 
     static ShopUpgradePopUp& Offer() { return *UpgradeUI::Current().shopUpgradePopup; }
+
+    static Target GetrawPuriPosition() { return ShopItem(PURI_CONTAINER); }
+    /// The part of the offer that says what is gained.
+    static Target GetShopUpgradePopUpPos() { return Target::PartOf(Offer(), "Steps").With(Offer().coinsUpgrade); }
+    static Target GetShopUpgradeButtonPos() { return Offer().upgradeButton; }
+    static Target GetBackButtonPos() { return UpgradeUI::Current().backButton; }
+
+    static void OnRawPuriClicked() { ShopItem(PURI_CONTAINER)->OnClicked(); }
+    static void OnUpgradeButtenOfShopUpgradePopupClick() { Offer().OnUpgrade(); }
+    static void OnBackButtonClick() { UpgradeUI::Current().OnBackButton(); }
 };
 
 REGISTER_COMPONENTS(UpgradePlainPuriTutorial);

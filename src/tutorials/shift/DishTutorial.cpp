@@ -9,12 +9,13 @@ public:
     DishTutorial() : OpeningTutorial(0, 0) {}
 
     void LoadSteps() override {
-        const auto dishAndSpoonPos = RestaurantUI::Current().gameView->targetImage;
-
         steps = {
-            Say("DishStepOne", "Serve Dishes to complete  level").Highlighting(dishAndSpoonPos),
+            Say("DishStepOne", "Serve Dishes to complete  level").Highlighting(GetDishAndSpoonPosition()),
         };
     }
+
+private:
+    static Target GetDishAndSpoonPosition() { return RestaurantUI::Current().gameView->targetImage; }
 };
 
 REGISTER_COMPONENTS(DishTutorial);

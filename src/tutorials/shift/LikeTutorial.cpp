@@ -9,21 +9,23 @@ class LikeTutorial final : public OpeningTutorial {
 public:
     LikeTutorial() : OpeningTutorial(1, 0) {}
 
-    void LoadSteps() override {
-        const auto likePos = RestaurantUI::Current().gameView->targetImage;
-        firstCustomerPos = Seat(3);
+    void SetRequiredReferences() override { firstCustomerPos = Seat(3); }
 
+    void LoadSteps() override {
         steps = {
             Say("LikeStepOne", "Collect 'Likes' from customers by serving their food quickly.")
                 .First([this] { CallHappyCustomer(); })
-                .Highlighting(likePos),
+                .Highlighting(GetLikePosition()),
             Say("LikeStepTwo", "If a customer is served too slowly, NO 'Likes' for you!")
                 .For(firstCustomerPos)
-                .Highlighting(Target::Later([this] { return Target(firstCustomerPos->customer->likeImage); })),
+                .Highlighting(Target::Later([this] { return GetLikeImageCustomerHolder(); })),
         };
     }
 
 private:
+    static Target GetLikePosition() { return RestaurantUI::Current().gameView->targetImage; }
+    Target GetLikeImageCustomerHolder() const { return firstCustomerPos->customer->likeImage; }
+
     void CallHappyCustomer() {
         CallCustomerTo(firstCustomerPos);
         firstCustomerPos->customer->ShowPatience(1);

@@ -14,15 +14,13 @@ public:
     }
 
     void LoadSteps() override {
-        const auto gameView = RestaurantUI::Current().gameView;
-        const auto lolipopButton = gameView->GetComponent<BoosterUI>()->lolipopBooster;
-        const auto customerPosition = Seat(3);
+        const auto customerPosition = GetCustomerPosition();
 
         steps = {
             Say("LolipopStepOne", "Customer will get angry when timer is low! ")
                 .First(CallAngryCustomerTo(customerPosition))
                 .For(customerPosition),
-            Tap("LolipopStepTwo", lolipopButton, [=] { gameView->OnLolipopButtonClicked(); })
+            Tap("LolipopStepTwo", GetLolipopPosition(), OnLolipopClick)
                 .For(customerPosition)
                 .WhenOrderShows(customerPosition)
                 .WithArrow(Direction::DOWN)
@@ -30,6 +28,12 @@ public:
             Pause("LolipopStepThree", 1).For(customerPosition),
         };
     }
+
+private:
+    static GameView& Hud() { return *RestaurantUI::Current().gameView; }
+    static Ref<CustomerHolder> GetCustomerPosition() { return Seat(3); }
+    static Target GetLolipopPosition() { return Hud().GetComponent<BoosterUI>()->lolipopBooster; }
+    static void OnLolipopClick() { Hud().OnLolipopButtonClicked(); }
 };
 
 REGISTER_COMPONENTS(LolipopTutorial);

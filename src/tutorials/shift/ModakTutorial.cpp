@@ -14,10 +14,8 @@ public:
     }
 
     void LoadSteps() override {
-        const auto gameView = RestaurantUI::Current().gameView;
-        const auto modakButton = gameView->GetComponent<BoosterUI>()->dazzlerBosoter;
         const auto left = Seat(0);
-        const auto middle = Seat(1);
+        const auto middle = GetCustomerPosition();
         const auto right = Seat(2);
         const Target allThree = Target(left).With(right);
 
@@ -27,7 +25,7 @@ public:
                 .First(CallAngryCustomerTo(middle))
                 .First(CallAngryCustomerTo(left))
                 .Highlighting(allThree),
-            Tap("ModakStepTwo", modakButton, [=] { gameView->OnDazzlerButtonClicked(); })
+            Tap("ModakStepTwo", GetModakPosition(), OnModakClick)
                 .Highlighting(allThree)
                 .WhenOrderShows(left)
                 .WhenOrderShows(middle)
@@ -36,6 +34,12 @@ public:
             Pause("ModakStepThree"),
         };
     }
+
+private:
+    static GameView& Hud() { return *RestaurantUI::Current().gameView; }
+    static Ref<CustomerHolder> GetCustomerPosition() { return Seat(1); }
+    static Target GetModakPosition() { return Hud().GetComponent<BoosterUI>()->dazzlerBosoter; }
+    static void OnModakClick() { Hud().OnDazzlerButtonClicked(); }
 };
 
 REGISTER_COMPONENTS(ModakTutorial);
