@@ -32,6 +32,9 @@ TEST_F(BakeCheck, ABrokenDocumentNamesFileObjectAndField) {
              Case{"{ class: 'Image', sprite: 'kit/gem' }", "Image.sprite", "kit/gem"},
              Case{"{ class: 'Image', sprite: 'cafe/cup' }", "Image.sprite", "cafe/cup"},
              Case{"{ class: 'Image' }, { class: 'Button', onClick: 'Image.Fly' }", "Button.onClick", "Fly"},
+             Case{"{ class: 'AudioPlayer', items: [{ id: 'a', category: 'b', sound: 'gong' }] }", "AudioPlayer.items",
+                  "gong"},
+             Case{"{ class: 'ScrollView', content: null }", "ScrollView.content", "required"},
              Case{"{ class: 'ScrollView', content: 'Efect' }", "ScrollView.content", "Efect"},
              Case{"{ class: 'ScrollView', content: '@Urn' }", "ScrollView.content", "Urn"},
          }) {

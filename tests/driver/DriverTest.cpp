@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/outside/Outside.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
 #include "platform/files/TemporaryFolder.h"
 #include "support/GameTest.h"
 
@@ -58,6 +59,24 @@ TEST_F(DriverTest, TheSameSeedGivesTheSamePicture) {
     };
     EXPECT_TRUE(sparkles(7) == sparkles(7));
     EXPECT_FALSE(sparkles(7) == sparkles(8));
+}
+
+TEST_F(DriverTest, PicturesThatNothingUsesGoWithTheirScene) {
+    game.options.window = {640, 360};
+    game.Start();
+    game.WaitFor("Play");
+    game.Picture();
+    const size_t ofTheTitle = game.TextureBytes();
+
+    // Hiding is not enough: they may be needed again in the next frame.
+    game.Find("Play").SetActive(false);
+    game.Picture();
+    EXPECT_EQ(game.TextureBytes(), ofTheTitle);
+
+    Scenes::Unload(Scenes::Current());
+    game.Frames();
+    game.Picture();
+    EXPECT_LT(game.TextureBytes(), ofTheTitle / 4);
 }
 
 class Farewell final : public Component {

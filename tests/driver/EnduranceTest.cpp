@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include "driver/MapVisit.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/kills/Kills.h"
 #include "driver/monkey/Outing.h"
 #include "driver/monkey/ProgressWatch.h"
 #include "driver/monkey/WayBack.h"
-#include "driver/tour/MapVisit.h"
 #include "engine/core/Random.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/roots/MainUI.h"

@@ -1,6 +1,6 @@
 #include "driver/PreparedPlayer.h"
+#include "driver/Processes.h"
 #include "driver/players/TestPlayer.h"
-#include "driver/shifts/Processes.h"
 #include "driver/shifts/Shopping.h"
 #include "play/shift/GamePlayManager.h"
 #include "support/GameTest.h"

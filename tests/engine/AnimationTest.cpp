@@ -44,6 +44,19 @@ TEST_F(Animation, StatesFollowTheirParametersAndMoveFromTheRestPose) {
     EXPECT_EQ(pot.CurrentClip(), "Shut");
 }
 
+TEST_F(Animation, ComesAfterRoutinesAndBeforeLateStepsAndAllBeforeDestruction) {
+    Probe& pot = The<Probe>("pot");
+    The<Animator>("pot").SetFloat("Speed", INFINITY);
+    The<Animator>("pot").SetBool("Hot", true);
+    pot.After(0, [&] {
+        pot.Note("routine");
+        pot.Object().Destroy();
+    });
+    Frames();
+    EXPECT_EQ(Steps(true),
+              (Lines{"pot update", "pot routine", "pot half", "pot open", "pot late", "pot disable", "pot destroy"}));
+}
+
 TEST_F(Animation, ACopyRaisesItsOwnEventsEvenAtInfiniteSpeed) {
     const Ref<Animator> copy = Instantiate(Ref(&The<Animator>("pot")));
     copy->Object().name = "copy";

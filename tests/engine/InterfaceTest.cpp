@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/EngineTest.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -35,6 +38,20 @@ TEST_F(Interface, EveryScreenShowsTheWholeLayoutAndTheHudKeepsToItsEdges) {
         EXPECT_LT(Distance(Named("corner").Position(), units / 2.f - 1.f), 1e-3f);
         EXPECT_LT(Distance(Screen::FromWorld(units / 2.f), {pixels.x, 0}), 0.01f);
     }
+}
+
+TEST_F(Interface, ASurvivingCanvasOutlivesItsScenesCamera) {
+    Define("Scenes/1", "{'name': 'bare'}");
+    StartScene("{'name': 'eye', 'position': [30, 0], 'components': [{'class': 'Camera'}]}, " + OnCanvas(Btn("kept")));
+    Named("canvas").KeepAcrossScenes();
+    Frames();
+    EXPECT_EQ(Named("kept").Position(), Vec2(30, 0));
+
+    Scenes::Load(1);
+    Frames();
+    Steps();
+    Tap({0, 0});
+    EXPECT_THAT(Steps(), testing::Contains("kept called"));
 }
 
 TEST_F(Interface, APressReachesTheTopmostTargetOnly) {

@@ -1,5 +1,5 @@
+#include "driver/MapVisit.h"
 #include "driver/TutorialFollower.h"
-#include "driver/tour/MapVisit.h"
 #include "economy/lives/EnergyManager.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/PlayerManager.h"

@@ -106,5 +106,5 @@ void Driver::WaitFor(std::string_view name, float timeoutSeconds) {
 
 void Driver::Fail(const std::string& problem) {
     if (!IsRunning()) throw DriverError(problem + ": the game is not running");
-    throw DriverError(fmt::format("{}\n  texts: {}\n  taps reach: {}", problem, Texts(), Sight::TapTargets()));
+    throw DriverError(problem + Sight::Screenful());
 }

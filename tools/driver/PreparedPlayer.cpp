@@ -4,14 +4,13 @@
 
 #include <utility>
 
+#include "driver/Checks.h"
 #include "driver/DoneFlags.h"
 #include "driver/Driver.h"
 #include "economy/calendar/DailyRewardsManager.h"
 #include "economy/upgrades/UpgradeData.h"
 #include "engine/content/Resources.h"
 #include "framework/profile/PlayerManager.h"
-#include "framework/roots/InitalUI.h"
-#include "framework/scenes/UIManager.h"
 #include "framework/settings/Constants.h"
 #include "framework/settings/DataManager.h"
 #include "framework/time/StoredTime.h"
@@ -110,5 +109,5 @@ void PreparedPlayer::StartShift(Driver& game, int levelNo, const ShiftChange& ch
     if (!config) throw DriverError(fmt::format("level {} has no file for its next shift", levelNo));
     if (change) change(*config);
     LevelManager::instance->LoadLevel(levelNo - 1);
-    game.WaitUntil([] { return !UIManager::instance->initialUI->IsLoading(); });
+    game.WaitUntil([] { return !IsLoading(); });
 }

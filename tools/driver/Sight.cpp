@@ -1,5 +1,7 @@
 #include "driver/Sight.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -136,6 +138,8 @@ std::vector<std::string> Sight::TapTargets() {
     }
     return paths;
 }
+
+std::string Sight::Screenful() { return fmt::format("\n  texts: {}\n  taps reach: {}", Texts(), TapTargets()); }
 
 std::optional<Vec2> Sight::PlaceOf(const SceneObject& object) {
     const std::vector<Rect> areas = AreasOf(object);

@@ -21,6 +21,8 @@ std::vector<std::string> Texts();
 std::vector<Ref<SceneObject>> Controls();
 /// The path of every object on the screen that a press can reach.
 std::vector<std::string> TapTargets();
+/// The texts and the tap targets, as lines to put after the message of a failure.
+std::string Screenful();
 
 /// The middle of the object on the screen, in pixels; none when it is not visible.
 std::optional<Vec2> PlaceOf(const SceneObject& object);

@@ -19,12 +19,6 @@ bool IsSpotReady() {
     return View().clickableObject->Object().IsActive() || View().doubleClickable->Object().IsActive();
 }
 
-void TapFor(Driver& game, const Step& step) {
-    const Vec2 spot = Screen::FromWorld(View().spotLight->Position());
-    if (step.end == Step::End::DOUBLE_CLICK) return game.DoubleTap(spot);
-    game.Tap(step.end == Step::End::CLICK ? spot : Screen::Size() / 2.f);
-}
-
 void PlayStep(Driver& game, const Ref<Tutorial>& tutorial, Pace pace, const std::function<void(const Step&)>& look) {
     const Step step = tutorial->CurrentStep();
     const int index = tutorial->stepIndex;
@@ -42,7 +36,7 @@ void PlayStep(Driver& game, const Ref<Tutorial>& tutorial, Pace pace, const std:
     }
     while (!isOver()) {
         if (Time::RealNow() > deadline) throw DriverError("the tutorial's step " + step.name + " does not end");
-        TapFor(game, step);
+        TapForTutorial(game);
     }
 }
 
@@ -53,6 +47,13 @@ void WatchVideo(Driver& game) {
 }
 
 }  // namespace
+
+void TapForTutorial(Driver& game) {
+    const Step::End end = TutorialManager::instance->currentTutorial->CurrentStep().end;
+    const Vec2 spot = Screen::FromWorld(View().spotLight->Position());
+    if (end == Step::End::DOUBLE_CLICK) return game.DoubleTap(spot);
+    game.Tap(end == Step::End::CLICK ? spot : Screen::Size() / 2.f);
+}
 
 void FollowTutorial(Driver& game, Pace pace, const std::function<void(const Step&)>& look) {
     game.WaitUntil(TutorialManager::IsRunning);

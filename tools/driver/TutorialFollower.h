@@ -12,6 +12,9 @@ enum class Pace {
     SLOW,
 };
 
+/// The tap, or the two, that the running tutorial's step asks for.
+void TapForTutorial(Driver& game);
+
 /// Waits for a tutorial and plays it to its end by tapping where the overlay points. At the slow pace `look` is called
 /// once for every step that lasts long enough to be seen. Throws when no tutorial comes, or a step never ends.
 void FollowTutorial(Driver& game, Pace pace, const std::function<void(const Step&)>& look = {});

@@ -5,7 +5,7 @@
 #include <list>
 
 #include "app/Options.h"
-#include "driver/shifts/Processes.h"
+#include "driver/Processes.h"
 #include "levels/Draft.h"
 #include "levels/LevelFile.h"
 

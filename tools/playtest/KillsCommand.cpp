@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "driver/Processes.h"
 #include "driver/kills/Kills.h"
-#include "driver/shifts/Processes.h"
 #include "playtest/Command.h"
 
 namespace {

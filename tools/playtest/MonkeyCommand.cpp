@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <set>
 
+#include "driver/Processes.h"
 #include "driver/monkey/Outing.h"
-#include "driver/shifts/Processes.h"
 #include "playtest/Command.h"
 
 #ifdef __SANITIZE_ADDRESS__

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "driver/shifts/Processes.h"
+#include "driver/Processes.h"
 #include "driver/shifts/Trial.h"
 
 namespace CLI {

@@ -2,7 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "driver/shifts/Processes.h"
+#include "driver/Checks.h"
+#include "driver/Processes.h"
 #include "driver/tour/Tour.h"
 #include "driver/tour/Tourist.h"
 #include "playtest/Command.h"
@@ -49,10 +50,10 @@ private:
         });
         try {
             walk.take(game);
+            ThrowIfErrorWasLogged(game);
         } catch (const DriverError& error) {
             throw DriverError(walk.name + ": " + error.what());
         }
-        if (!game.log.Failures().empty()) throw DriverError(walk.name + ": the game logged an error");
         return pictures;
     }
 

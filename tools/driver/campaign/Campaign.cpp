@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "driver/MapMoves.h"
 #include "driver/Sight.h"
@@ -41,9 +42,10 @@ public:
     void Travel() {
         game.Start();
         while (!hasArrived) {
-            if (++turnsWithoutAWin > MOST_TURNS_WITHOUT_A_WIN) throw DriverError("the player is stuck" + Screenful());
+            if (++turnsWithoutAWin > MOST_TURNS_WITHOUT_A_WIN)
+                throw DriverError("the player is stuck" + Sight::Screenful());
             TakeTurn();
-            if (!game.log.Failures().empty()) throw DriverError(game.log.Failures().front());
+            ThrowIfErrorWasLogged(game);
         }
         Audit::NothingWasMissed(game, campaign.lastLevel);
     }
@@ -139,10 +141,6 @@ private:
     void TakeBreak(double hours) {
         campaign.tell(fmt::format("came back after {} hours", hours));
         Audit::Relaunch(game, hours);
-    }
-
-    std::string Screenful() {
-        return fmt::format("\n  texts: {}\n  taps reach: {}", game.Texts(), Sight::TapTargets());
     }
 
     const Campaign& campaign;

@@ -1,8 +1,7 @@
 #include "driver/campaign/Interruptions.h"
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
-#include "framework/roots/InitalUI.h"
-#include "framework/scenes/UIManager.h"
 #include "tutorials/TutorialManager.h"
 
 namespace {
@@ -32,7 +31,7 @@ bool AnswerCalendar(Driver& game) {
 bool AnswerInterruption(Driver& game, Pace pace) {
     if (game.IsVisible("House Advertisement")) {
         SitThroughAdvertisement(game);
-    } else if (UIManager::instance->initialUI->IsLoading()) {
+    } else if (IsLoading()) {
         game.Wait(SETTLING_SECONDS / 4);
     } else if (TutorialManager::IsRunning()) {
         FollowTutorial(game, pace);

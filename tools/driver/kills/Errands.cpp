@@ -2,11 +2,11 @@
 
 #include "driver/DailyTasks.h"
 #include "driver/Driver.h"
+#include "driver/MapVisit.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/kills/Errand.h"
 #include "driver/kills/Ledger.h"
 #include "driver/players/TestPlayer.h"
-#include "driver/tour/MapVisit.h"
 #include "economy/calendar/DailyRewardsManager.h"
 #include "economy/lives/EnergyManager.h"
 #include "framework/settings/Constants.h"

@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "driver/Driver.h"
+#include "driver/Processes.h"
 #include "driver/kills/Ledger.h"
-#include "driver/shifts/Processes.h"
 #include "engine/core/Random.h"
 #include "platform/files/TemporaryFolder.h"
 

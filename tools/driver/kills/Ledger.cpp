@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
+#include "driver/MapVisit.h"
 #include "driver/kills/Errand.h"
 #include "driver/monkey/ProgressWatch.h"
-#include "driver/tour/MapVisit.h"
 #include "engine/content/Json.h"
 #include "services/packages/AssetsManager.h"
 
@@ -48,7 +49,7 @@ std::string LedgerAfterRestart(const std::filesystem::path& dataFolder, const Er
     for (const char* complaint : COMPLAINTS) {
         if (game.log.Contains(complaint)) throw DriverError(fmt::format("something {}", complaint));
     }
-    if (!game.log.Failures().empty()) throw DriverError(game.log.Failures().front());
+    ThrowIfErrorWasLogged(game);
     if (!AssetsManager::instance->IsAssetLoaded(PARLOUR)) throw DriverError("the parlour is missing");
     return StoredLines(game, errand) + package;
 }

@@ -7,6 +7,7 @@
 #include <climits>
 #include <numeric>
 
+#include "driver/Checks.h"
 #include "driver/DailyTasks.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
@@ -136,7 +137,7 @@ private:
     void Observe(ProgressWatch& watch) {
         ++report.frames;
         if (Time::Frame() == 1) ++report.launches;
-        if (const std::vector<std::string> errors = game.log.Failures(); !errors.empty()) throw DriverError(errors[0]);
+        ThrowIfErrorWasLogged(game);
         watch.Look();
         NoteTutorial();
         if (losesInterest && losesInterest()) throw Distraction();

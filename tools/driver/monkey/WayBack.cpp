@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <array>
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
+#include "driver/MapMoves.h"
 #include "driver/Sight.h"
+#include "driver/TutorialFollower.h"
 #include "economy/lives/EnergyManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/draw/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
-#include "engine/ui/Button.h"
-#include "framework/roots/InitalUI.h"
 #include "framework/roots/MainUI.h"
 #include "framework/scenes/SceneHandler.h"
 #include "framework/scenes/UIManager.h"
@@ -42,9 +42,8 @@ public:
 
     void Find() {
         for (int step = 0; step < MOST_STEPS; ++step) {
-            const bool isLoading = UIManager::instance->initialUI->IsLoading();
-            if (hasScrolled && !isLoading && Scenes::Current() == SceneHandler::RESTAURANT_SCENE) return;
-            if (!isLoading || Scheduler::Current().Modal()) TakeStep();
+            if (hasScrolled && IsInScene(SceneHandler::RESTAURANT_SCENE)) return;
+            if (!IsLoading() || Scheduler::Current().Modal()) TakeStep();
             game.Wait(STEP_SECONDS);
             if (!game.IsRunning()) Fail("the game has quit");
         }
@@ -61,14 +60,8 @@ private:
 
     bool FollowTutorial() {
         if (!TutorialManager::IsRunning() || Scheduler::Current().Modal()) return false;
-        const TutorialView& view = *TutorialManager::instance->tutorialView;
-        if (!view.Object().IsActive()) return false;
-        const Vec2 spot = Screen::FromWorld(view.spotLight->Position());
-        if (view.doubleClickable->Object().IsActive()) {
-            game.DoubleTap(spot);
-        } else {
-            game.Tap(view.clickableObject->Object().IsActive() ? spot : Screen::Size() / 2.f);
-        }
+        if (!TutorialManager::instance->tutorialView->Object().IsActive()) return false;
+        TapForTutorial(game);
         return true;
     }
 
@@ -97,11 +90,8 @@ private:
         }
     }
 
-    /// Leftwards by so many world units, as far as one drag goes, and too slowly for a glide.
-    void DragMap(float units) {
-        const Vec2 half{std::clamp(units, -10.f, 10.f) / 2, 0};
-        game.Drag(Screen::FromWorld(half), Screen::FromWorld(-half), 0.5f);
-    }
+    /// Leftwards by so many world units, as far as one drag goes.
+    void DragMap(float units) { MapMoves::Scroll(game, std::clamp(units, -10.f, 10.f) * PIXELS_PER_UNIT); }
 
     bool BegForLife() {
         if (EnergyManager::EnergyAmount() > 0) return false;
@@ -131,8 +121,7 @@ private:
 
     [[noreturn]] void Fail(std::string_view problem) {
         if (!game.IsRunning()) throw DriverError(std::string(problem));
-        throw DriverError(
-            fmt::format("dead end: {}\n  texts: {}\n  taps reach: {}", problem, game.Texts(), Sight::TapTargets()));
+        throw DriverError(fmt::format("dead end: {}{}", problem, Sight::Screenful()));
     }
 
     Driver& game;

@@ -4,14 +4,13 @@
 
 #include <cmath>
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "driver/Sight.h"
 #include "driver/TutorialFollower.h"
 #include "driver/players/NextMove.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"
-#include "framework/roots/InitalUI.h"
-#include "framework/scenes/UIManager.h"
 #include "levels/assembly/RestaurantLoader.h"
 #include "play/customers/Customer.h"
 #include "play/customers/CustomersManager.h"
@@ -104,7 +103,7 @@ private:
 void ShiftResult::Describe(Fields& fields) { FIELDS(isWon, brokeRule, score, coins, seconds, lowestPatience); }
 
 ShiftResult TestPlayer::Play(Driver& game) const {
-    game.WaitUntil([] { return RestaurantLoader::instance && !UIManager::instance->initialUI->IsLoading(); });
+    game.WaitUntil([] { return RestaurantLoader::instance && !IsLoading(); });
     return Sitting(*this, game).Play();
 }
 

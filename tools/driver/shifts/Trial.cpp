@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+#include "driver/Checks.h"
 #include "driver/PreparedPlayer.h"
-#include "driver/shifts/Processes.h"
+#include "driver/Processes.h"
 #include "levels/LevelManager.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::vector<ShiftResult> Trial::Play(DriverOptions options, int seeds) const {
         try {
             Driver game(options);
             results.push_back(Play(game));
-            if (const auto failures = game.log.Failures(); !failures.empty()) throw DriverError(failures.front());
+            ThrowIfErrorWasLogged(game);
         } catch (const std::exception& error) {
             throw DriverError(fmt::format("level {}-{}, {}, seed {}: {}", venue->OverallLevel(level), shift,
                                           player.name, options.seed, error.what()));

@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "driver/MapMoves.h"
+#include "driver/MapVisit.h"
 #include "driver/players/TestPlayer.h"
-#include "driver/tour/MapVisit.h"
 #include "driver/tour/Tour.h"
 #include "driver/tour/Tourist.h"
 #include "economy/lives/EnergyManager.h"
@@ -19,12 +20,12 @@ namespace {
 PreparedPlayer At(int level) { return {.level = level, .knowsEverything = true}; }
 
 void ScrollToLevel(Tourist& game, int level) {
-    game.ScrollTo(LevelSelectionView::Current().pathHolder->PointOfLevel(level - 1));
+    MapMoves::ScrollTo(game, LevelSelectionView::Current().pathHolder->PointOfLevel(level - 1));
 }
 
 void ChooseGate(Tourist& game) {
     const SceneObject& gate = LevelSelectionView::Current().Gate()->Object();
-    game.ScrollTo(gate);
+    MapMoves::ScrollTo(game, gate);
     game.Look("gate");
     game.Tap(gate);
 }

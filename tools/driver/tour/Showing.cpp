@@ -1,9 +1,9 @@
 #include "driver/tour/Showing.h"
 
 #include "driver/Driver.h"
+#include "driver/MapVisit.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/players/TestPlayer.h"
-#include "driver/tour/MapVisit.h"
 #include "play/boosters/BoostManager.h"
 
 namespace {

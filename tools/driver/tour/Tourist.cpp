@@ -2,13 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
-#include "driver/tour/MapVisit.h"
-#include "engine/draw/Camera.h"
-#include "engine/scene/Scenes.h"
-#include "framework/roots/InitalUI.h"
-#include "framework/scenes/UIManager.h"
+#include "driver/Checks.h"
+#include "driver/MapVisit.h"
 
 namespace {
 
@@ -56,14 +51,5 @@ void Tourist::EnterMap(const PreparedPlayer& player) {
 }
 
 void Tourist::AwaitScene(int scene) {
-    WaitUntil([scene] { return Scenes::Current() == scene && !UIManager::instance->initialUI->IsLoading(); });
-}
-
-void Tourist::ScrollTo(const SceneObject& object) {
-    const Vec2 middle = Screen::Size() / 2.f;
-    for (float before = 0; std::abs(object.Position().x) > 1 && object.Position().x != before;) {
-        before = object.Position().x;
-        const Vec2 half(std::clamp(Screen::FromWorld(object.Position()).x - middle.x, -middle.x, middle.x) / 2, 0);
-        Drag(middle + half, middle - half, 0.5f);
-    }
+    WaitUntil([scene] { return IsInScene(scene); });
 }

@@ -30,8 +30,6 @@ public:
     void EnterMap(const PreparedPlayer& player);
     /// Until the scene switch that has been asked for is over.
     void AwaitScene(int scene);
-    /// Drags the map until the object is in the middle of the screen, or the map ends.
-    void ScrollTo(const SceneObject& object);
 
 private:
     Camera camera;

@@ -1,4 +1,4 @@
-#include "driver/shifts/Processes.h"
+#include "driver/Processes.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>

@@ -1,25 +1,16 @@
-#include "driver/tour/MapVisit.h"
+#include "driver/MapVisit.h"
 
 #include "driver/Driver.h"
 #include "driver/players/TestPlayer.h"
 #include "engine/scene/Scenes.h"
-#include "framework/roots/InitalUI.h"
 #include "framework/scenes/SceneHandler.h"
-#include "framework/scenes/UIManager.h"
+#include "driver/Checks.h"
 #include "tutorials/TutorialManager.h"
-
-namespace {
-
-bool IsOnTheMap() {
-    return Scenes::Current() == SceneHandler::MAP_SCENE && !UIManager::instance->initialUI->IsLoading();
-}
-
-}  // namespace
 
 void MapVisit::Enter(Driver& game) {
     game.WaitFor("Play");
     game.Tap("Play");
-    game.WaitUntil(IsOnTheMap);
+    game.WaitUntil([] { return IsInScene(SceneHandler::MAP_SCENE); });
     game.Wait(1);
 }
 
