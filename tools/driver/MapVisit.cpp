@@ -1,10 +1,10 @@
 #include "driver/MapVisit.h"
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "driver/players/TestPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/SceneHandler.h"
-#include "driver/Checks.h"
 #include "tutorials/TutorialManager.h"
 
 void MapVisit::Enter(Driver& game) {
