@@ -148,7 +148,7 @@ local bigWheel(x) = [
 
   departure: {
     course: 'valleys',
-    houses: [palm(140)] + pieces.tiles('fort-wall', 410, 410, 1640, 500) + wall[:1] + row('fort-tower', [400, 1080], 500) + [house('fort-gate', 740)],
+    houses: pieces.tiles('fort-wall', 410, 410, 1640, 500) + wall[:1] + row('fort-tower', [400, 1080], 500) + [house('fort-gate', 740)],
     street: [tree('tree-pink', 220)],
     lawn: [pond(944)],
     props: [put('gold-bush', 170, 980), put('pink-bush', 760, 680)],

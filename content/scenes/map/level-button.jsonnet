@@ -80,7 +80,7 @@ local key = s.sprite('Flying Key', 'kit/big-key', kit.order.flight) + s.off + s.
     levelNumberText: 'Number',
     lockedNumberText: 'Locked Number',
     lockedKey: 'Locked Key',
-    lockedKeyPositions: [[0, 0.68], [0.62, 0.54], [-0.62, 0.54]],
+    lockedKeyPositions: [[0, 0.68], [0.54, 0.58], [-0.54, 0.58]],
     levelNumberTextAnchoredPosition: [0, 0.08],
     activeMoveWithCurveObjectOnTimeInterval: '.',
     activeLevel: 'Current',
