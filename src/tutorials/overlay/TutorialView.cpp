@@ -77,8 +77,11 @@ void TutorialView::Arrange() {
 void TutorialView::ArrangeSpot() {
     const std::optional<Rect> spot = OnScreen(shown.spot);
     const bool isWaiting = shown.spot && !(spot && shown.isSpotReady());
+    // A tap anywhere within the chalk circle counts.
+    std::optional<Rect> reach;
+    if (spot && !isWaiting) reach = spot->Grown(overlay->chalkMargin);
     for (const Ref<Button>& button : {clickableObject, doubleClickable}) {
-        Placement::Lay(button->Object(), button == currentClickableobject && !isWaiting ? spot : std::nullopt);
+        Placement::Lay(button->Object(), button == currentClickableobject ? reach : std::nullopt);
     }
 
     // The pointers claim their room while they wait, so that the message need not make way when they appear.

@@ -9,7 +9,9 @@
 #include "driver/tour/Tourist.h"
 #include "economy/lives/EnergyManager.h"
 #include "economy/tasks/DailyTaskManager.h"
+#include "framework/roots/InitalUI.h"
 #include "framework/scenes/SceneHandler.h"
+#include "framework/scenes/UIManager.h"
 #include "levels/LevelManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/RegionLayerData.h"
@@ -41,6 +43,19 @@ void Offline(Tourist& game) {
     game.options.configuration["probeLink"] = "file:///nowhere";
     game.Start();
     game.LookAt("Retry", "popup");
+    game.Press("Cancel");
+    game.Film("loading", 4, 0.4f);
+}
+
+/// These answer a server and an advertising network, which the tour does without.
+void Notices(Tourist& game) {
+    game.EnterMap(At(14));
+    UIManager::instance->initialUI->GenerateNoAdsAvailabePop();
+    game.LookAt("No Advertisement/OK", "no-video");
+    game.Restart();
+    game.WaitFor("Play");
+    game.Find("Play Screen").Parent()->Find("Update Popup")->SetActive(true);
+    game.LookAt("Update Popup/Update", "update");
 }
 
 void Street(Tourist& game) {
@@ -59,7 +74,7 @@ void Levels(Tourist& game) {
     game.Open("Level 17", "all-served");
     game.Open("Find Extra Shift", "extra-shift");
     game.Press("Level Popup/Play");
-    game.Film("loading", 4, 0.4f);
+    game.Film("loading", 2, 0.4f);
 }
 
 void Options(Tourist& game) {
@@ -113,6 +128,7 @@ void End(Tourist& game) {
     WinKey(game, 90);
     game.Wait(4);
     ChooseGate(game);
+    game.WaitUntil([&] { return game.Shows("Tap to continue"); });
     game.Wait(2);
     game.Tap(100, 100);
     game.Film("last-gift", 1, 2);
@@ -136,17 +152,17 @@ void Lock(Tourist& game) {
 }
 
 void Lives(Tourist& game) {
-    game.EnterMap({.level = 2, .knowsEverything = true, .gems = 0});
+    game.EnterMap({.level = 14, .knowsEverything = true, .gems = 0});
     for (int life = 5; life > 0; --life) {
-        PreparedPlayer::StartShift(game, 2);
+        PreparedPlayer::StartShift(game, 14);
         for (const char* control : {"Buttons/Pause", "Back to Map"}) game.Choose(control);
         game.Press("Leave");
         game.AwaitScene(SceneHandler::MAP_SCENE);
-        if (life == 4) game.Film("heart-breaks", 4, 0.3f);
+        if (life == 4) game.Film("heart-breaks", 5, 0.6f);
         game.Wait(3);
     }
     game.Look("none-left");
-    game.Open("Level 2", "popup");
+    game.Open("Level 14", "popup");
     game.Open("No Lives Popup/Refill", "too-few-gems");
 
     At(14).Launch(game);
@@ -210,19 +226,13 @@ void Happiness(Tourist& game) {
 
 std::vector<Walk> Tour::OfTheMap() {
     return {
-        {"start", Start},
-        {"offline", Offline},
-        {"options", Options},
-        {"street", Street},
-        {"levels", Levels},
-        {"key", KeyFlight},
-        {"gift-box", GiftBox},
-        {"lock", Lock},
-        {"end", End},
-        {"developer", Developer},
-        {"lives", Lives},
-        {"calendar", DailyPrize},
-        {"daily-tasks", DailyTasks},
+        {"start", Start},         {"offline", Offline},
+        {"notices", Notices},     {"options", Options},
+        {"street", Street},       {"levels", Levels},
+        {"key", KeyFlight},       {"gift-box", GiftBox},
+        {"lock", Lock},           {"end", End},
+        {"developer", Developer}, {"lives", Lives},
+        {"calendar", DailyPrize}, {"daily-tasks", DailyTasks},
         {"happiness", Happiness},
     };
 }
