@@ -22,10 +22,10 @@ protected:
         std::string output;
     };
 
-    Outcome Run(const std::string& command) const {
+    Outcome Run(const std::string& command, const std::filesystem::path& programs = InstallationFolder()) const {
         const std::string line = fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                                              "XDG_DATA_HOME=. timeout 60 '{}'/{} >output 2>&1",
-                                             folder.Path().string(), InstallationFolder().string(), command);
+                                             folder.Path().string(), programs.string(), command);
         const bool succeeded = std::system(line.c_str()) == 0;
         return {succeeded, ReadWholeFile(folder.Path() / "output")};
     }
@@ -60,6 +60,19 @@ TEST_F(ProgramsTest, WhatStopsTheGameFromStartingIsSaidInOneLine) {
         EXPECT_THAT(outcome.output, AllOf(HasSubstr(reason), Not(HasSubstr("hush"))));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
+}
+
+TEST_F(ProgramsTest, TheInstalledGameFindsItsFilesAndHasAnIconAndADesktopEntry) {
+    const std::filesystem::path prefix = folder.Path() / "prefix";
+    const std::string install =
+        fmt::format("cmake --install '{}' --prefix '{}' >/dev/null", InstallationFolder().string(), prefix.string());
+    ASSERT_EQ(std::system(install.c_str()), 0);
+
+    EXPECT_THAT(Run("pantry-bloom", prefix / "bin").output, HasSubstr("no display")) << "which it looks for last";
+    EXPECT_TRUE(exists(prefix / "share/pantry-bloom/packages/ice-cream"));
+    EXPECT_TRUE(exists(prefix / "share/icons/hicolor/256x256/apps/pantry-bloom.png"));
+    EXPECT_THAT(ReadWholeFile(prefix / "share/applications/pantry-bloom.desktop"),
+                HasSubstr((prefix / "bin/pantry-bloom").string()));
 }
 
 TEST_F(ProgramsTest, TheEnvironmentOverridesTheSettingsFile) {

@@ -85,11 +85,19 @@ void TutorialView::ArrangeSpot() {
     }
 
     // The pointers claim their room while they wait, so that the message need not make way when they appear.
-    const std::optional<Rect> handAt = OnScreen(shown.hand);
+    HandleChawkImage(spot, isWaiting);
+    HandleHandImage(spot, isWaiting);
+}
+
+void TutorialView::HandleChawkImage(const std::optional<Rect>& spot, bool isWaiting) {
     if (spot && shown.hasChalk) keepClear.push_back(overlay->PlaceChalk(*spot));
+    overlay->chawkImage->SetActive(shown.hasChalk && !isWaiting);
+}
+
+void TutorialView::HandleHandImage(const std::optional<Rect>& spot, bool isWaiting) {
+    const std::optional<Rect> handAt = OnScreen(shown.hand);
     if (spot && shown.hasArrow) keepClear.push_back(overlay->PlaceArrow(*spot, currentDirection));
     if (handAt) keepClear.push_back(overlay->PlaceHand(*handAt));
-    overlay->chawkImage->SetActive(shown.hasChalk && !isWaiting);
     overlay->arrowNotifiation->SetActive(shown.hasArrow && !isWaiting);
     overlay->handGesture->SetActive(handAt && !isWaiting);
 }

@@ -71,6 +71,9 @@ private:
     std::optional<Rect> OnScreen(const Target& target) const;
     void ArrangeLights();
     void ArrangeSpot();
+    void HandleChawkImage(const std::optional<Rect>& spot, bool isWaiting);
+    /// The hand, or the arrow in its place.
+    void HandleHandImage(const std::optional<Rect>& spot, bool isWaiting);
 
     Shown shown;
     /// What the message must not cover, as of the last `Arrange`.
