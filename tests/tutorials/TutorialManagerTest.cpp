@@ -3,7 +3,11 @@
 #include "driver/PreparedPlayer.h"
 #include "driver/TutorialFollower.h"
 #include "engine/draw/Camera.h"
+#include "levels/assembly/MainLoader.h"
+#include "levels/assembly/RestaurantLoader.h"
 #include "play/kitchen/CookingTool.h"
+#include "stations/batch/BatchDish.h"
+#include "stations/batch/BatchDispenser.h"
 #include "support/Counter.h"
 #include "support/GameTest.h"
 #include "tutorials/Tutorial.h"
@@ -50,6 +54,21 @@ TEST_F(TutorialManagerTest, NoTapAndNoKeyReachesTheGameDimmedOrNot) {
     EXPECT_TRUE(game.Find("Fryer 0").GetComponent<CookingTool>()->IsEmpty());
     game.Key(Key::ESCAPE);
     EXPECT_EQ(GamePlayManager::instance->currentGameState, GameState::PAUSE);
+}
+
+TEST_F(TutorialManagerTest, AHotSpotOnADrinkTakesNoTapUntilItIsPoured) {
+    PreparedPlayer{.level = 1}.EnterShift(game);
+    PlayUpTo(game, "PlainPuriStepSeven");
+    const Ref<BatchDispenser> machine = RestaurantLoader::instance->mainLoader->InSlot<BatchDispenser>(1);
+    game.WaitUntil([&] { return !machine->isCooking; });
+    machine->Dishes().at(0)->isEmpty = true;
+    game.Wait(5);
+    game.Tap(Spot());
+    EXPECT_EQ(StepName(), "PlainPuriStepSeven");
+
+    machine->OnCookingDone();
+    FollowTutorial(game, Pace::FAST);
+    EXPECT_EQ(GamePlayManager::instance->dishServed, 2);
 }
 
 TEST_F(TutorialManagerTest, ATutorialCutShortStartsOver) {
