@@ -14,5 +14,5 @@ region({
     { building: 'gujarati', stretch: 2, at: [1436, 656] },
     { building: 'ice-cream', stretch: 5, at: [1436, 656] },
   ],
-  onward: { text: 'Spice Coast', at: [520, 790] },
+  onward: { text: 'Spice Coast', at: [520, 790], barrierAt: [520, 985] },
 })

@@ -14,6 +14,7 @@ local order = import 'regions/orders.libsonnet';
 local pieces = import 'regions/pieces.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
+local REGIONS = (import 'regions/tables.jsonnet')['Region-Data'].numberOfRegions;
 local STRETCH = 1640;
 local LAYERS = 5;
 // How far into the departure the middle of the screen can go, and half the widest screen.
@@ -85,6 +86,10 @@ function(plan)
     + anim.looping(1.2, anim.scale('', anim.swing(1.2, 1, 1.1)))
     + s.with('NewWorld', { nextRegionIndex: plan.index + 1, myAnimation: '.' }),
   ] else [];
+  // It stands in for a signpost to a region that the game does not have.
+  local barrier = if 'onward' in plan && plan.index + 1 >= REGIONS then [
+    s.sprite('Barrier', 'map/barrier', order.signpost) + placed(count, plan.onward.barrierAt),
+  ] else [];
   local back = if 'back' in plan then [
     signpost('Previous Region', 'map/signpost-back', plan.back.text, 0.1) + placed(0, plan.back.at)
     + s.with('PreviousWorld', { previosRegionIndex: plan.index - 1 }),
@@ -95,7 +100,7 @@ function(plan)
     [stretch('Approach', -1, plan.quarters.approach)]
     + std.mapWithIndex(function(index, quarter) stretch(quarter.name, index, quarter), plan.quarters.stretches)
     + [stretch('Departure', count, plan.quarters.departure)]
-    + restaurants + onward + back + [path],
+    + restaurants + onward + barrier + back + [path],
   );
   local layers = [
     backdrop('Sky', 0, 'sky'),

@@ -43,8 +43,6 @@ void Offline(Tourist& game) {
     game.options.configuration["probeLink"] = "file:///nowhere";
     game.Start();
     game.LookAt("Retry", "popup");
-    game.Press("Cancel");
-    game.Film("loading", 4, 0.4f);
 }
 
 /// These answer a server and an advertising network, which the tour does without.
