@@ -43,6 +43,12 @@ void Run(const Options& options) {
 }  // namespace
 }  // namespace bake
 
+#ifdef __SANITIZE_ADDRESS__
+// The font look-up under the SVG renderer keeps a cache for the life of the process, which the leak check would fail
+// the build on.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+#endif
+
 int main(int argc, char** argv) {
     bake::Options options;
     CLI::App app("Turns a content folder into the game's resources and packages, redoing only what changed.");
