@@ -31,12 +31,14 @@ Step MapTutorial::PressPlay(std::string name) {
 }
 
 Step MapTutorial::GoToUpgradeShop(std::string name) {
-    return Tap(std::move(name), GetUpgradeButtonPos(), OnUpgradeButtonClicked);
+    // The popup's own word that an upgrade can be bought stays in view beside the message.
+    return Tap(std::move(name), GetUpgradeButtonPos(), OnUpgradeButtonClicked).Highlighting(GetUpgradeHintPos());
 }
 
 Target MapTutorial::GetKeyPosition() { return LevelPopup().key; }
 Target MapTutorial::GetPlayButtonPosition() { return Target::PartOf(LevelPopup(), "Play"); }
 Target MapTutorial::GetUpgradeButtonPos() { return Target::PartOf(LevelPopup(), "Kitchen"); }
+Target MapTutorial::GetUpgradeHintPos() { return Target::PartOf(LevelPopup(), "Hint/Bubble/Words"); }
 
 Target MapTutorial::GetLevelButtonPosition(int levelIndex) {
     return LevelSelectionView::Current().levelButtons.at(levelIndex);

@@ -28,6 +28,8 @@ private:
     static Target GetLevelButtonPosition(int levelIndex);
     static Target GetPlayButtonPosition();
     static Target GetUpgradeButtonPos();
+    /// Only while the player can afford an upgrade.
+    static Target GetUpgradeHintPos();
     static void OnLevelButtonClick(int levelIndex);
     static void OnPlayButtonClick();
     static void OnUpgradeButtonClicked();
