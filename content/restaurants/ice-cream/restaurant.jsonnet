@@ -14,7 +14,8 @@ local FRONT = -3.8;
 local plateLayouts = [
   { scale: 1.2, plateScale: 0.87, places: kitchen.inRow(2, 1.9) },
   { scale: 1.14, plateScale: 0.87, places: kitchen.inRow(3, 1.42) },
-  { plateScale: 0.87, places: kitchen.inRow(4, 1.12) },
+  // Four in a row leave a dish no room to spare: a shake's handle would reach over into its neighbour.
+  { plateScale: 0.8, places: kitchen.inRow(4, 1.12) },
 ];
 
 local plates(class, item, name, x, picture, extra={}) = kitchen.plates(
