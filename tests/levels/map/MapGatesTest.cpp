@@ -1,4 +1,5 @@
 #include "economy/lives/EnergyManager.h"
+#include "engine/ui/Image.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
 #include "levels/map/RegionLayerData.h"
@@ -111,6 +112,7 @@ TEST(MapGates, AClosedRestaurantAsksForTheKeysOrTheGiftBeforeIt) {
     ASSERT_TRUE(game.IsVisible("Find Popup"));
     EXPECT_EQ(game.TextOf("Find Popup/Collected"), "10");
     EXPECT_EQ(game.TextOf("Find Popup/Total"), "30");
+    EXPECT_EQ(game.Find("Find Popup/Picture").GetComponent<Image>()->sprite->name, "old-city/gujarati-closed");
     game.Choose("Find Popup/Find");
     EXPECT_FALSE(game.IsVisible("Level Popup")) << "no open level has a key left";
 
