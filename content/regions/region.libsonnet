@@ -118,7 +118,12 @@ function(plan)
       minDragX: [-scroll * rate(layer) - slack(layer) for layer in std.range(0, LAYERS - 1)],
       maxDragX: [slack(layer) for layer in std.range(0, LAYERS - 1)],
       upgradeButtons: ['./Street/' + it.name for it in restaurants],
-      unLockRestaurantImages: [picture(it, 'open') for it in plan.restaurants],
+      // A closed restaurant k shows entry k - 1: the restaurant itself, still shut. The last entry is never shown.
+      unLockRestaurantImages: [
+        local next = std.min(k + 1, std.length(plan.restaurants) - 1);
+        picture(plan.restaurants[next], if next > k then 'closed' else 'open')
+        for k in std.range(0, std.length(plan.restaurants) - 1)
+      ],
       pathHolder: './Street/Path',
       [if 'onward' in plan then 'newWorld']: './Street/Next Region',
     }),

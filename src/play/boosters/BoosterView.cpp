@@ -40,12 +40,13 @@ bool BoosterView::CheckBoosterState(int levelIndex) const {
 }
 
 void BoosterView::OnBoosterClick() {
-    if (isLocked) return;
+    const MainUI& map = *UIManager::instance->mainUI;
+    // Once Play has been pressed, the boosters that it spends are settled.
+    if (isLocked || map.levelPopUpView->HasChosen()) return;
     if (noOfBooster > 0) {
         Select(!isBoosterSelected);
         return;
     }
-    const MainUI& map = *UIManager::instance->mainUI;
     map.levelPopUpView->OnClose();
     map.inGameShopPopUpView->DisplayIAPShop(InGameShopPopUp::BOOSTERS);
 }

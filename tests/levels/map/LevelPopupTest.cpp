@@ -33,6 +33,7 @@ TEST(LevelPopup, PlayStartsTheLevelAndSpendsAPickedBoosterOnce) {
     game.Choose("Level 4");
     game.Choose("Instant cook");
     game.DoubleTap("Level Popup/Play");
+    game.Tap("Instant cook");
     game.WaitUntil([] { return Scenes::Current() == 2; });
     EXPECT_EQ(LevelManager::instance->levelIndex, 3);
     EXPECT_EQ(PlayerManager::instance->InstantCook(), owned - 1);

@@ -1,4 +1,5 @@
 #include "economy/lives/EnergyManager.h"
+#include "engine/ui/Image.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
 #include "levels/map/RegionLayerData.h"
@@ -101,15 +102,21 @@ TEST(MapGates, OnlyAGateWithAllItsKeysBringsAnInterstitial) {
 TEST(MapGates, AClosedRestaurantAsksForTheKeysOrTheGiftBeforeIt) {
     MapGame game;
     game.OpenMap(MapPlayer::After(10));
-    const auto& restaurants = LevelSelectionView::Current().regionLayerData->upgradeButtons;
-    restaurants[2]->OnUpGradeClick();
-    game.Wait(1);
+    const auto chooseRestaurant = [&](int index) {
+        const SceneObject& restaurant = LevelSelectionView::Current().regionLayerData->upgradeButtons[index]->Object();
+        game.ScrollTo(restaurant);
+        game.Tap(restaurant);
+        game.Wait(1);
+    };
+    chooseRestaurant(2);
+    ASSERT_TRUE(game.IsVisible("Find Popup"));
     EXPECT_EQ(game.TextOf("Find Popup/Collected"), "10");
     EXPECT_EQ(game.TextOf("Find Popup/Total"), "30");
+    EXPECT_EQ(game.Find("Find Popup/Picture").GetComponent<Image>()->sprite->name, "old-city/gujarati-closed");
     game.Choose("Find Popup/Find");
     EXPECT_FALSE(game.IsVisible("Level Popup")) << "no open level has a key left";
 
-    restaurants[1]->OnUpGradeClick();
+    chooseRestaurant(1);
     game.ClaimGift();
     EXPECT_EQ(game.Progress().cr, 1);
 }

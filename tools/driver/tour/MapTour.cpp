@@ -15,6 +15,7 @@
 #include "levels/LevelManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/RegionLayerData.h"
+#include "levels/map/buttons/UpgradeButton.h"
 #include "levels/map/locks/KeyGate.h"
 
 namespace {
@@ -88,6 +89,11 @@ void Options(Tourist& game) {
     game.Choose("Quit Popup/No");
     ChooseGate(game);
     game.LookAt("Find Popup/Find", "keys-missing");
+    game.Choose("Find Popup/Close");
+    const SceneObject& closedRestaurant = LevelSelectionView::Current().regionLayerData->upgradeButtons.at(1)->Object();
+    MapMoves::ScrollTo(game, closedRestaurant);
+    game.Tap(closedRestaurant);
+    game.LookAt("Find Popup/Find", "restaurant-closed");
     game.Choose("Find Popup/Close");
     game.Press("HUD/Regions");
     game.AwaitScene(SceneHandler::REGIONS_SCENE);

@@ -18,7 +18,8 @@ void UpgradeButton::SetRestaurantData(int index, bool isOpned) {
     restaurantIndex = index;
     isOpenedRestaurant = isOpned;
     upgradeButtonSprite->SetActive(isOpned);
-    upgradeButtonoxCollider2D->SetEnabled(isOpned);
+    // A closed restaurant answers too: it tells what it waits for.
+    upgradeButtonoxCollider2D->SetEnabled(true);
 }
 
 void UpgradeButton::OnUpGradeClick() {

@@ -7,6 +7,8 @@
 class MapPopup : public BaseView {
 public:
     virtual void OnClose();
+    /// A button has begun to close it, and the rest of it no longer answers.
+    bool HasChosen() const { return choice.IsMade(); }
     void Describe(Fields& fields) override;
 
 protected:
