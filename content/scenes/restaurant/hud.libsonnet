@@ -45,6 +45,7 @@ local rule = s.object('Rule', [
   s.image('Medallion', 'hud/medallion-cream', [118, 118]),
   // It flies over the veil of a broken rule.
   kit.icon('Rule Icon', 'no-burn', 140) + s.scaled(0.6) + s.layered(kit.order.hud + 20),
+  kit.pill('Name', '', [176, 40]) + s.at(0, -62),
 ]) + s.anchored(0.5, 1) + s.at(332, -58);
 
 // ---- Right: the buttons
@@ -113,6 +114,7 @@ local closingBoard = s.object('Closing Board', [
 s.object('HUD', [closingBoard, limit, levelBoosters, combo, target, rule, buttons, flyingIcon]) + s.stretched()
 + s.with('GameView', {
   specialConstraintSprites: [kit.iconSprite(icon, 272) for icon in ['no-burn', 'no-dustbin', 'no-customer-lost']],
+  specialConstraintNames: ['No burns', 'No trash', 'No one leaves'],
   mainConstraintSprites: [kit.iconSprite(icon) for icon in ['clock', 'customer']],
   targetSprites: [kit.iconSprite(icon) for icon in ['coin', 'dish', 'like']],
   specialConstraintImage: './Rule/Rule Icon',
@@ -121,6 +123,7 @@ s.object('HUD', [closingBoard, limit, levelBoosters, combo, target, rule, button
   targetImage: './Target/Icon',
   targetFillImage: './Target/Fill',
   progressText: './Target/Progress',
+  specialConstraintText: './Rule/Name/Label',
   progressbarIncreaseEffect: './Target/Sparkles',
   curve: anim.easeInOut,
   curveScale: anim.overshoot,

@@ -12,7 +12,15 @@ local promises = {
   chance: 'Take a <b>second chance</b>\nand cook on from here!',
 };
 
-local offer(name, class, title, icon, promise, fields={}) =
+// Each offer names its count and its two ways of paying after itself.
+local parts(counter, counterText, available, notAvailable) = {
+  [counter]: 'Owned',
+  [counterText]: 'Owned/Label',
+  [available]: './Panel/Available',
+  [notAvailable]: './Panel/Not Available',
+};
+
+local offer(name, class, title, icon, promise, fields) =
   local accept(label) = kit.playButton(label, label, class + '.OnOk', [400, 128]) + s.at(0, -SIZE[1] / 2 + 8);
   s.object(name, [
     panels.framed(title, SIZE, [
@@ -36,16 +44,18 @@ local offer(name, class, title, icon, promise, fields={}) =
     ], close=class + '.OnClose'),
   ]) + s.off + s.with(class, {
     gameOverPopup_new: '..',
-    counter: 'Owned',
-    counterText: 'Owned/Label',
-    availableObject: './Panel/Available',
-    notAvailableObject: './Panel/Not Available',
     boosterPriceText: 'Price',
   } + fields);
 
 [
-  offer('Extra Customers', 'ExtraCustomerPopup', 'Out of Customers', 'plus-customers', promises.customers),
-  offer('Extra Time', 'ExtraTimePopup', 'Out of Time', 'plus-time', promises.time),
-  offer('Second Chance', 'SecondChancePopup', 'Rule Broken', 'second-chance', promises.chance, { secondChanceAnimation: '.' })
+  offer('Extra Customers', 'ExtraCustomerPopup', 'Out of Customers', 'plus-customers', promises.customers, parts(
+    'extraCustomersCounter', 'extraCustomersCounterText', 'extraCustomersAvailableObject', 'extraCustomersrNotAvailableObject'
+  )),
+  offer('Extra Time', 'ExtraTimePopup', 'Out of Time', 'plus-time', promises.time, parts(
+    'extraTimerCounter', 'extraTimerCounterText', 'extraTimerAvailableObject', 'extraTimerNotAvailableObject'
+  )),
+  offer('Second Chance', 'SecondChancePopup', 'Rule Broken', 'second-chance', promises.chance, parts(
+    'secondChanceCounter', 'secondChanceCounterText', 'secondChanceAvailableObject', 'secondChanceNotAvailableObject'
+  ) + { secondChanceAnimation: '.' })
   + kit.springs('./Panel'),
 ]

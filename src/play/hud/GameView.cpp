@@ -33,9 +33,10 @@ void CountBoosterUse(DailyTaskEnum booster) {
 
 void GameView::Describe(Fields& fields) {
     BaseView::Describe(fields);
-    REQUIRED_FIELDS(specialConstraintSprites, mainConstraintSprites, targetSprites);
+    REQUIRED_FIELDS(specialConstraintSprites, specialConstraintNames, mainConstraintSprites, targetSprites);
     REQUIRED_FIELDS(specialConstraintImage, mainConstraintImage, targetImage, targetFillImage);
-    REQUIRED_FIELDS(mainConstraintText, progressText, serveFxTemplate, constraintPart, outerButtonPosition);
+    REQUIRED_FIELDS(mainConstraintText, progressText, specialConstraintText, serveFxTemplate, constraintPart);
+    REQUIRED_FIELDS(outerButtonPosition);
     REQUIRED_FIELDS(progressbarIncreaseEffect, closeBoardAnimation, specialConstraintAnimation);
     FIELDS(curve, curveScale, serveScaleCurve);
     OPERATION(OnPause);
@@ -43,6 +44,12 @@ void GameView::Describe(Fields& fields) {
     OPERATION(OnDazzlerButtonClicked);
     OPERATION(ShowCloseBoard);
     OPERATION(HideCloseBoard);
+}
+
+void GameView::Validate() {
+    if (specialConstraintNames.size() != specialConstraintSprites.size()) {
+        throw ContentError("specialConstraintNames: one for each picture of specialConstraintSprites");
+    }
 }
 
 void GameView::HandleGameSettings(LevelTarget target, SpecialConstraint specialConstraint,
@@ -57,8 +64,9 @@ void GameView::HandleGameSettings(LevelTarget target, SpecialConstraint specialC
 
     const bool hasRule = specialConstraint != SpecialConstraint::NO_CONSTRAINT;
     constraintPart->SetActive(hasRule);
-    specialConstraintImage->sprite =
-        hasRule ? specialConstraintSprites.at(static_cast<int>(specialConstraint) - 1) : Sprite();
+    const int rule = static_cast<int>(specialConstraint) - 1;
+    specialConstraintImage->sprite = hasRule ? specialConstraintSprites.at(rule) : Sprite();
+    specialConstraintText->text = hasRule ? specialConstraintNames.at(rule) : "";
 }
 
 void GameView::OnProgress(int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Curve.h"
@@ -21,6 +22,8 @@ class GameView final : public BaseView {
 public:
     /// NO_BURN, NO_DUSTBIN, NO_CUSTOMER_LEFT.
     std::vector<Sprite> specialConstraintSprites;
+    /// What each rule forbids, in the same order, written under its icon.
+    std::vector<std::string> specialConstraintNames;
     /// TIME, CUSTOMERS.
     std::vector<Sprite> mainConstraintSprites;
     /// COINS, DISHES, LIKES.
@@ -31,6 +34,7 @@ public:
     Ref<Image> targetFillImage;
     Ref<Text> mainConstraintText;
     Ref<Text> progressText;
+    Ref<Text> specialConstraintText;
     /// Eases the bar and the flight of an icon.
     Curve curve;
     /// How a flying icon grows: a like by the second, the others by the first.
@@ -63,6 +67,9 @@ public:
     void HideCloseBoard() { PlayCloseBoard(1); }
 
     void Describe(Fields& fields) override;
+
+protected:
+    void Validate() override;
 
 private:
     float ShareOfTarget(int value) const;

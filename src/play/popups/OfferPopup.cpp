@@ -16,18 +16,19 @@ REGISTER_COMPONENTS(ExtraCustomerPopup, ExtraTimePopup, SecondChancePopup);
 
 void OfferPopup::Describe(Fields& fields) {
     BaseView::Describe(fields);
-    REQUIRED_FIELDS(gameOverPopup_new, counter, counterText, availableObject, notAvailableObject, boosterPriceText);
+    REQUIRED_FIELDS(gameOverPopup_new, boosterPriceText);
     OPERATION(OnOk);
     OPERATION(OnClose);
 }
 
 void OfferPopup::Load(Payment type) {
     popupType = type;
-    counter->SetActive(true);
-    counterText->text = "x" + std::to_string(OwnedCount());
+    const Parts parts = Own();
+    parts.counter->SetActive(true);
+    parts.counterText->text = "x" + std::to_string(OwnedCount());
     boosterPriceText->text = terms.pricePrefix + std::to_string(terms.priceInGems);
-    availableObject->SetActive(type == Payment::BOOSTER);
-    notAvailableObject->SetActive(type == Payment::GEMS);
+    parts.availableObject->SetActive(type == Payment::BOOSTER);
+    parts.notAvailableObject->SetActive(type == Payment::GEMS);
     ShowView();
     AnimateIn();
     Time::SetScale(0);
@@ -76,6 +77,12 @@ ExtraCustomerPopup::ExtraCustomerPopup()
                   .pricePrefix = "Buy +3 Customer for ",
                   .hideAfter = GameOverPopUp_New::OUT_SECONDS}) {}
 
+void ExtraCustomerPopup::Describe(Fields& fields) {
+    OfferPopup::Describe(fields);
+    REQUIRED_FIELDS(extraCustomersCounter, extraCustomersCounterText, extraCustomersAvailableObject);
+    REQUIRED_FIELDS(extraCustomersrNotAvailableObject);
+}
+
 int ExtraCustomerPopup::OwnedCount() const { return PlayerManager::instance->Extra3Cust(); }
 
 void ExtraCustomerPopup::SetOwnedCount(int count) { PlayerManager::instance->SetExtra3Cust(count); }
@@ -86,6 +93,11 @@ ExtraTimePopup::ExtraTimePopup()
     : OfferPopup({.priceInGems = Constants::OneExtra30SecBoosterPriceInGems,
                   .pricePrefix = "Buy +30 Seconds Booster for ",
                   .hideAfter = GameOverPopUp_New::OUT_SECONDS}) {}
+
+void ExtraTimePopup::Describe(Fields& fields) {
+    OfferPopup::Describe(fields);
+    REQUIRED_FIELDS(extraTimerCounter, extraTimerCounterText, extraTimerAvailableObject, extraTimerNotAvailableObject);
+}
 
 int ExtraTimePopup::OwnedCount() const { return PlayerManager::instance->Extra30Seconds(); }
 
@@ -100,7 +112,8 @@ SecondChancePopup::SecondChancePopup()
 
 void SecondChancePopup::Describe(Fields& fields) {
     OfferPopup::Describe(fields);
-    REQUIRED_FIELDS(secondChanceAnimation);
+    REQUIRED_FIELDS(secondChanceCounter, secondChanceCounterText, secondChanceAvailableObject);
+    REQUIRED_FIELDS(secondChanceNotAvailableObject, secondChanceAnimation);
 }
 
 int SecondChancePopup::OwnedCount() const { return PlayerManager::instance->SecondChance(); }

@@ -15,11 +15,6 @@ public:
     enum class Payment { BOOSTER, GEMS };
 
     Ref<GameOverPopUp_New> gameOverPopup_new;
-    Ref<SceneObject> counter;
-    Ref<Text> counterText;
-    /// One of these two shows: the first when a booster is owned, the second with the price.
-    Ref<SceneObject> availableObject;
-    Ref<SceneObject> notAvailableObject;
     Ref<Text> boosterPriceText;
 
     virtual int OwnedCount() const = 0;
@@ -39,7 +34,17 @@ protected:
         float hideAfter;
     };
 
+    /// What each offer names after itself: the count of owned boosters, and the two ways of paying, of which one
+    /// shows: the first when a booster is owned, the second with the price.
+    struct Parts {
+        Ref<SceneObject>& counter;
+        Ref<Text>& counterText;
+        Ref<SceneObject>& availableObject;
+        Ref<SceneObject>& notAvailableObject;
+    };
+
     explicit OfferPopup(Terms terms) : terms(std::move(terms)) {}
+    virtual Parts Own() = 0;
     virtual void SetOwnedCount(int count) = 0;
     virtual void Grant() = 0;
     virtual void AnimateIn() = 0;
@@ -58,11 +63,21 @@ private:
 /// Three more customers.
 class ExtraCustomerPopup final : public OfferPopup {
 public:
+    Ref<SceneObject> extraCustomersCounter;
+    Ref<Text> extraCustomersCounterText;
+    Ref<SceneObject> extraCustomersAvailableObject;
+    Ref<SceneObject> extraCustomersrNotAvailableObject;
+
     ExtraCustomerPopup();
     int OwnedCount() const override;
     void UseExtraCustomer();
+    void Describe(Fields& fields) override;
 
 protected:
+    Parts Own() override {
+        return {extraCustomersCounter, extraCustomersCounterText, extraCustomersAvailableObject,
+                extraCustomersrNotAvailableObject};
+    }
     void SetOwnedCount(int count) override;
     void Grant() override { UseExtraCustomer(); }
     void AnimateIn() override { Trigger("Extra Customers Panel - In"); }
@@ -72,11 +87,20 @@ protected:
 /// Thirty more seconds.
 class ExtraTimePopup final : public OfferPopup {
 public:
+    Ref<SceneObject> extraTimerCounter;
+    Ref<Text> extraTimerCounterText;
+    Ref<SceneObject> extraTimerAvailableObject;
+    Ref<SceneObject> extraTimerNotAvailableObject;
+
     ExtraTimePopup();
     int OwnedCount() const override;
     void UseExtraTime();
+    void Describe(Fields& fields) override;
 
 protected:
+    Parts Own() override {
+        return {extraTimerCounter, extraTimerCounterText, extraTimerAvailableObject, extraTimerNotAvailableObject};
+    }
     void SetOwnedCount(int count) override;
     void Grant() override { UseExtraTime(); }
     void AnimateIn() override { Trigger("Extra Time Panel - In"); }
@@ -86,6 +110,10 @@ protected:
 /// Forgives one break of the special rule.
 class SecondChancePopup final : public OfferPopup {
 public:
+    Ref<SceneObject> secondChanceCounter;
+    Ref<Text> secondChanceCounterText;
+    Ref<SceneObject> secondChanceAvailableObject;
+    Ref<SceneObject> secondChanceNotAvailableObject;
     Ref<PopUpInOutAnimation> secondChanceAnimation;
 
     SecondChancePopup();
@@ -94,6 +122,10 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    Parts Own() override {
+        return {secondChanceCounter, secondChanceCounterText, secondChanceAvailableObject,
+                secondChanceNotAvailableObject};
+    }
     void SetOwnedCount(int count) override;
     void Grant() override { UseSecondChance(); }
     void AnimateIn() override;

@@ -24,6 +24,15 @@ TEST(Hud, TheBarFollowsTheTargetAndIsFullAtOrBeyondIt) {
     }
 }
 
+TEST(Hud, TheSpecialRuleIsNamedUnderItsIcon) {
+    using enum SpecialConstraint;
+    for (const auto& [rule, name] :
+         {std::pair{NO_BURN, "No burns"}, {NO_DUSTBIN, "No trash"}, {NO_CUSTOMER_LEFT, "No one leaves"}}) {
+        TestShift game({.rule = rule});
+        EXPECT_EQ(game.TextOf("HUD/Rule/Name"), name);
+    }
+}
+
 TEST(Hud, TheClosingBoardComesAndGoes) {
     TestShift game(ShiftTerms{});
     GameView& hud = *RestaurantUI::Current().gameView;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 
 #include "driver/Checks.h"
 #include "driver/Driver.h"
@@ -41,16 +42,20 @@ public:
 
     ShiftResult Play() {
         const double start = Time::Now();
-        const double deadline = Time::RealNow() + LONGEST_SHIFT_SECONDS;
-        while (!Shift().IsOver()) {
-            if (Time::RealNow() > deadline) throw DriverError("the shift does not end");
-            TakeTurn();
-        }
+        PlayUntil([] { return false; });
         result.seconds = static_cast<float>(Time::Now() - start);
         // Only a broken rule stops the clock before the result shows.
         result.brokeRule = Time::Scale() == 0 && !Shift().IsEndFinal();
         AwaitResult();
         return result;
+    }
+
+    void PlayUntil(const std::function<bool()>& isEnough) {
+        const double deadline = Time::RealNow() + LONGEST_SHIFT_SECONDS;
+        while (!Shift().IsOver() && !isEnough()) {
+            if (Time::RealNow() > deadline) throw DriverError("the shift does not end");
+            TakeTurn();
+        }
     }
 
 private:
@@ -105,6 +110,12 @@ void ShiftResult::Describe(Fields& fields) { FIELDS(isWon, brokeRule, score, coi
 ShiftResult TestPlayer::Play(Driver& game) const {
     game.WaitUntil([] { return RestaurantLoader::instance && !IsLoading(); });
     return Sitting(*this, game).Play();
+}
+
+void TestPlayer::PlayFor(Driver& game, float seconds) const {
+    game.WaitUntil([] { return RestaurantLoader::instance && !IsLoading(); });
+    const double end = Time::Now() + seconds;
+    Sitting(*this, game).PlayUntil([end] { return Time::Now() >= end; });
 }
 
 void TestPlayer::Win(Driver& game) const {

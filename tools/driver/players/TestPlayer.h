@@ -34,6 +34,8 @@ struct TestPlayer {
     ShiftResult Play(Driver& game) const;
     /// The same, but throws unless it is won.
     void Win(Driver& game) const;
+    /// Plays the running shift for so many seconds of game time, or until it ends, and leaves it as it then is.
+    void PlayFor(Driver& game, float seconds) const;
 };
 
 inline constexpr TestPlayer STEADY{"steady", 0.4f, 0.5f, 0};

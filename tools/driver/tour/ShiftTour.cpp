@@ -15,13 +15,15 @@ using enum LevelTarget;
 using enum MainConstraint;
 using enum SpecialConstraint;
 
-/// A restaurant in the middle of a shift, at each of the three upgrade levels.
+/// A restaurant in the middle of a shift at each of the three upgrade levels, as it waits and as it works.
 Walk Kitchen(const std::string& name, int level) {
     return {"kitchen-" + name, [level](Tourist& game) {
                 for (int upgrades = 0; upgrades < 3; ++upgrades) {
                     PreparedPlayer{.level = level, .knowsEverything = true, .upgradeLevel = upgrades}.EnterShift(game);
                     game.Wait(20);
                     game.Look(fmt::format("upgrade-level-{}", upgrades));
+                    STEADY.PlayFor(game, 15);
+                    game.Look(fmt::format("upgrade-level-{}-busy", upgrades));
                 }
             }};
 }
