@@ -113,6 +113,11 @@ TEST_F(Packages, ArriveOnceAreUpdatedAndServeWithoutAConnection) {
     Relaunch();
     ExpectInPlace("v1", first);
     EXPECT_EQ(Downloads(), 0);
+    const RestaurantPackage* loaded = AssetsManager::instance->_assetBundles.at(PARLOUR).get();
+    AssetsManager::instance->LoadOrDownloadRestaurant({PARLOUR});
+    Serve(1);
+    EXPECT_EQ(AssetsManager::instance->_assetBundles.at(PARLOUR).get(), loaded);
+    EXPECT_EQ(Downloads(), 0);
 
     const std::string second = PackageWith("News.json", R"({"name": "News"})");
     Publish("v2", second);
@@ -133,6 +138,7 @@ TEST_F(Packages, TheKeysOnlySignTheListing) {
         EXPECT_EQ(request.head.find("Credential=" + ACCESS_KEY) != std::string::npos,
                   request.target.ends_with("?versions="))
             << request.target;
+        EXPECT_THAT(request.target, testing::Not(testing::HasSubstr(ACCESS_KEY)));
         EXPECT_THAT(request.head, testing::Not(testing::HasSubstr(SECRET_KEY)));
     }
     EXPECT_EQ(server.requests.size(), 3u);
@@ -162,6 +168,12 @@ TEST_F(Packages, ABadListingLeavesTheStoredOneAndThePackage) {
     Relaunch();
     ExpectInPlace("v1", first);
     EXPECT_TRUE(game.log.Contains("ice-cream: it is not listed"));
+
+    // A port that nothing listens on any more.
+    game.options.configuration["bucketLink"] = LoopbackServer().Address() + "/quillmarsh/";
+    Relaunch();
+    ExpectInPlace("v1", first);
+    EXPECT_TRUE(game.log.Contains("could not be listed: Couldn't connect"));
 }
 
 TEST_F(Packages, AFailedDownloadLeavesTheOldPackageWhole) {
@@ -202,6 +214,36 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         EXPECT_EQ(Downloads(), 3);
         EXPECT_TRUE(game.log.Contains(logged));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+    }
+}
+
+TEST_F(Packages, ADownloadOvertakenByANewerOneHasItsOwnOutcome) {
+    // The first download is held back until the list has moved on and the newer version's download has ended.
+    const std::pair<std::string, std::string> newer[] = {{"plain text", "v1"}, {PackageWith("note", ""), "v2"}};
+    const auto plainAnswer = server.answer;
+    for (const auto& [package, kept] : newer) {
+        SCOPED_TRACE(kept);
+        game.Kill();
+        game.Stored().DeleteAll();
+        std::filesystem::remove_all(Folder());
+        server.requests.clear();
+        Publish("v1", first);
+        std::optional<int> held;
+        bool isHeld = true;
+        server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
+            if (!held && request.target == "/quillmarsh/ice-cream") held = request.number;
+            if (request.number != held) return others(request);
+            return isHeld ? std::string() : LoopbackServer::Reply(first);
+        };
+        game.Restart();
+        Serve(2);
+        Publish("v2", package);
+        AssetsManager::instance->RefreshList();
+        Serve(3);
+        isHeld = false;
+        Serve(3);
+        ExpectInPlace(kept, kept == "v1" ? first : package);
+        EXPECT_EQ(Downloads(), kept == "v1" ? 4 : 2);
     }
 }
 
