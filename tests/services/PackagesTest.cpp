@@ -1,14 +1,19 @@
 #include <fmt/core.h>
 
 #include "driver/PreparedPlayer.h"
+#include "economy/upgrades/UpgradeData.h"
+#include "economy/upgrades/shop/ShopView.h"
 #include "engine/content/Json.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/scenes/SceneHandler.h"
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
+#include "levels/assembly/MainLoader.h"
+#include "levels/restaurants/RestaurantConfig.h"
 #include "platform/files/Installation.h"
 #include "platform/files/ZipSource.h"
+#include "play/kitchen/FoodData.h"
 #include "services/packages/AssetsManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -43,9 +48,15 @@ bool IsLoaded() { return AssetsManager::instance->IsAssetLoaded(PARLOUR); }
 
 TEST_F(GameTest, WithNothingConfiguredTheParlourIsDownloadedFromTheBuildAndPlays) {
     game.Start();
-    EXPECT_FALSE(Resources::Shipped().Find("Restaurants/Ice-Cream-Restaurant"));
+    const RestaurantConfig& parlour = *AssetsManager::instance->GetRestaurantConfig(PARLOUR);
+    const std::string itsOwn[] = {MainLoader::FOLDER + parlour.restaurantName,
+                                  FoodData::FOLDER + parlour.foodConfigName, ShopView::FOLDER + parlour.shopName,
+                                  RestaurantUpgradesData::FOLDER + parlour.upgradesDataName};
+    for (const std::string& path : itsOwn) EXPECT_FALSE(Resources::Shipped().Find(path)) << path;
+    EXPECT_TRUE(Resources::Shipped().PagesOf(PARLOUR).empty());
     game.WaitFor("Play");
     EXPECT_TRUE(IsLoaded());
+    EXPECT_FALSE(AssetsManager::instance->_assetBundles.at(PARLOUR)->Contents().PagesOf(PARLOUR).empty());
     EXPECT_TRUE(game.StoredText(VERSION_KEY));
     EXPECT_EQ(ReadWholeFile(game.DataFolderPath() / "AssetData/ice-cream.zip"), ReadWholeFile(BuiltPackage()));
 
