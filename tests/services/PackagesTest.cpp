@@ -121,6 +121,9 @@ TEST_F(Packages, ArriveOnceAreUpdatedAndServeWithoutAConnection) {
     Relaunch();
     ExpectInPlace("v1", first);
     EXPECT_EQ(Downloads(), 1);
+    // The listing's "../../escape" names no restaurant, and so no file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "../../escape.zip"));
     Relaunch();
     ExpectInPlace("v1", first);
     EXPECT_EQ(Downloads(), 0);
