@@ -282,7 +282,7 @@ TEST_F(Packages, AFirstStartWithoutAConnectionAsksUntilThereIsOne) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_TRUE(game.IsVisible("Offline Popup"));
         EXPECT_EQ(Time::Scale(), 0);
-        EXPECT_EQ(Downloads(), 0);
+        EXPECT_EQ(server.requests.size(), attempt + 1u) << "only the probe";
         probe = attempt == 0 ? LoopbackServer::Reply("", 500) : up;
         game.Tap("Retry");
         Serve();
