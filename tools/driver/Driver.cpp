@@ -94,7 +94,7 @@ bool Driver::IsRunning() const { return launch != nullptr; }
 void Driver::Frames(int count) {
     using Clock = std::chrono::steady_clock;
     const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FRAME_SECONDS));
-    auto frameEnd = Clock::now();
+    auto frameEnd = options.paced ? Clock::now() : Clock::time_point();
     for (int frame = 0; frame < count; ++frame) {
         if (options.paced) std::this_thread::sleep_until(frameEnd += frameLength);
         calendar.Tick();
