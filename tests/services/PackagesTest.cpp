@@ -1,14 +1,19 @@
 #include <fmt/core.h>
 
 #include "driver/PreparedPlayer.h"
+#include "economy/upgrades/UpgradeData.h"
+#include "economy/upgrades/shop/ShopView.h"
 #include "engine/content/Json.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/scenes/SceneHandler.h"
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
+#include "levels/assembly/MainLoader.h"
+#include "levels/restaurants/RestaurantConfig.h"
 #include "platform/files/Installation.h"
 #include "platform/files/ZipSource.h"
+#include "play/kitchen/FoodData.h"
 #include "services/packages/AssetsManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -43,9 +48,15 @@ bool IsLoaded() { return AssetsManager::instance->IsAssetLoaded(PARLOUR); }
 
 TEST_F(GameTest, WithNothingConfiguredTheParlourIsDownloadedFromTheBuildAndPlays) {
     game.Start();
-    EXPECT_FALSE(Resources::Shipped().Find("Restaurants/Ice-Cream-Restaurant"));
+    const RestaurantConfig& parlour = *AssetsManager::instance->GetRestaurantConfig(PARLOUR);
+    const std::string itsOwn[] = {MainLoader::FOLDER + parlour.restaurantName,
+                                  FoodData::FOLDER + parlour.foodConfigName, ShopView::FOLDER + parlour.shopName,
+                                  RestaurantUpgradesData::FOLDER + parlour.upgradesDataName};
+    for (const std::string& path : itsOwn) EXPECT_FALSE(Resources::Shipped().Find(path)) << path;
+    EXPECT_TRUE(Resources::Shipped().PagesOf(PARLOUR).empty());
     game.WaitFor("Play");
     EXPECT_TRUE(IsLoaded());
+    EXPECT_FALSE(AssetsManager::instance->_assetBundles.at(PARLOUR)->Contents().PagesOf(PARLOUR).empty());
     EXPECT_TRUE(game.StoredText(VERSION_KEY));
     EXPECT_EQ(ReadWholeFile(game.DataFolderPath() / "AssetData/ice-cream.zip"), ReadWholeFile(BuiltPackage()));
 
@@ -110,8 +121,16 @@ TEST_F(Packages, ArriveOnceAreUpdatedAndServeWithoutAConnection) {
     Relaunch();
     ExpectInPlace("v1", first);
     EXPECT_EQ(Downloads(), 1);
+    // The listing's "../../escape" names no restaurant, and so no file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "../../escape.zip"));
     Relaunch();
     ExpectInPlace("v1", first);
+    EXPECT_EQ(Downloads(), 0);
+    const RestaurantPackage* loaded = AssetsManager::instance->_assetBundles.at(PARLOUR).get();
+    AssetsManager::instance->LoadOrDownloadRestaurant({PARLOUR});
+    Serve(1);
+    EXPECT_EQ(AssetsManager::instance->_assetBundles.at(PARLOUR).get(), loaded);
     EXPECT_EQ(Downloads(), 0);
 
     const std::string second = PackageWith("News.json", R"({"name": "News"})");
@@ -133,6 +152,7 @@ TEST_F(Packages, TheKeysOnlySignTheListing) {
         EXPECT_EQ(request.head.find("Credential=" + ACCESS_KEY) != std::string::npos,
                   request.target.ends_with("?versions="))
             << request.target;
+        EXPECT_THAT(request.target, testing::Not(testing::HasSubstr(ACCESS_KEY)));
         EXPECT_THAT(request.head, testing::Not(testing::HasSubstr(SECRET_KEY)));
     }
     EXPECT_EQ(server.requests.size(), 3u);
@@ -162,6 +182,12 @@ TEST_F(Packages, ABadListingLeavesTheStoredOneAndThePackage) {
     Relaunch();
     ExpectInPlace("v1", first);
     EXPECT_TRUE(game.log.Contains("ice-cream: it is not listed"));
+
+    // A port that nothing listens on any more.
+    game.options.configuration["bucketLink"] = LoopbackServer().Address() + "/quillmarsh/";
+    Relaunch();
+    ExpectInPlace("v1", first);
+    EXPECT_TRUE(game.log.Contains("could not be listed: Couldn't connect"));
 }
 
 TEST_F(Packages, AFailedDownloadLeavesTheOldPackageWhole) {
@@ -205,6 +231,36 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
     }
 }
 
+TEST_F(Packages, ADownloadOvertakenByANewerOneHasItsOwnOutcome) {
+    // The first download is held back until the list has moved on and the newer version's download has ended.
+    const std::pair<std::string, std::string> newer[] = {{"plain text", "v1"}, {PackageWith("note", ""), "v2"}};
+    const auto plainAnswer = server.answer;
+    for (const auto& [package, kept] : newer) {
+        SCOPED_TRACE(kept);
+        game.Kill();
+        game.Stored().DeleteAll();
+        std::filesystem::remove_all(Folder());
+        server.requests.clear();
+        Publish("v1", first);
+        std::optional<int> held;
+        bool isHeld = true;
+        server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
+            if (!held && request.target == "/quillmarsh/ice-cream") held = request.number;
+            if (request.number != held) return others(request);
+            return isHeld ? std::string() : LoopbackServer::Reply(first);
+        };
+        game.Restart();
+        Serve(2);
+        Publish("v2", package);
+        AssetsManager::instance->RefreshList();
+        Serve(3);
+        isHeld = false;
+        Serve(3);
+        ExpectInPlace(kept, kept == "v1" ? first : package);
+        EXPECT_EQ(Downloads(), kept == "v1" ? 4 : 2);
+    }
+}
+
 TEST_F(Packages, AFailedWriteStoresNoVersionAndADamagedFileIsFetchedAgain) {
     Relaunch();
     Publish("v2", PackageWith("note", ""));
@@ -226,7 +282,7 @@ TEST_F(Packages, AFirstStartWithoutAConnectionAsksUntilThereIsOne) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_TRUE(game.IsVisible("Offline Popup"));
         EXPECT_EQ(Time::Scale(), 0);
-        EXPECT_EQ(Downloads(), 0);
+        EXPECT_EQ(server.requests.size(), attempt + 1u) << "only the probe";
         probe = attempt == 0 ? LoopbackServer::Reply("", 500) : up;
         game.Tap("Retry");
         Serve();

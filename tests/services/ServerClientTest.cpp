@@ -44,6 +44,7 @@ TEST_F(ServerClient, OnlyASuccessfulAndCompleteReplyReplacesTheProfile) {
         EXPECT_EQ(PlayerManager::instance->SecondaryCurrency(), replaces ? 900 : 100) << details;
         EXPECT_EQ(LevelManager::instance->GetLastLevelNo(), replaces ? 2 : 1) << details;
     }
+    EXPECT_TRUE(game.log.Contains("The server's reply cannot be read"));
     EXPECT_THAT(server.requests.at(0).body,
                 testing::StartsWith("fbId=42&username=Asha%20%26%20Co&profileLink=&deviceId="));
     EXPECT_EQ(server.requests.at(1).target + "?" + server.requests.at(1).body, "/details?userId=p%201");

@@ -33,7 +33,11 @@ void LoopbackServer::Serve() {
     for (int socket; (socket = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;)
         connections.push_back({socket});
     for (Connection& connection : connections) {
-        if (!connection.isAnswered) Receive(connection);
+        if (!connection.request) Receive(connection);
+        if (connection.request && !connection.isAnswered) {
+            connection.unsent = answer(*connection.request);
+            connection.isAnswered = !connection.unsent.empty();
+        }
         if (!connection.unsent.empty()) Send(connection);
     }
     std::erase_if(connections, [](const Connection& connection) { return connection.socket < 0; });
@@ -48,15 +52,15 @@ void LoopbackServer::Receive(Connection& connection) {
     if (headEnd == text.npos) return;
     const size_t target = text.find(' ') + 1;
     const Request request{text.substr(target, text.find(' ', target) - target), text.substr(0, headEnd),
-                          text.substr(headEnd + 4)};
+                          text.substr(headEnd + 4), received};
     const size_t length = request.head.find("Content-Length:");
     if (length != text.npos &&
         request.body.size() < std::stoul(request.head.substr(request.head.find(':', length) + 1)))
         return;
 
+    ++received;
     requests.push_back(request);
-    connection.unsent = answer(request);
-    connection.isAnswered = true;
+    connection.request = request;
 }
 
 void LoopbackServer::Send(Connection& connection) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@ public:
         std::string target;
         std::string head;
         std::string body;
+        /// How many requests came before it.
+        int number = 0;
     };
 
-    /// The bytes to send back, after which the connection is closed. With none it is left open and silent.
+    /// The bytes to send back, after which the connection is closed. With none the connection stays silent, and the
+    /// request is asked about again at the next `Serve`.
     std::function<std::string(const Request&)> answer;
     std::vector<Request> requests;
 
@@ -30,6 +34,7 @@ private:
     struct Connection {
         int socket;
         std::string received;
+        std::optional<Request> request;
         std::string unsent;
         bool isAnswered = false;
     };
@@ -39,5 +44,6 @@ private:
 
     int listener;
     int port;
+    int received = 0;
     std::vector<Connection> connections;
 };

@@ -1,7 +1,9 @@
 #include "driver/Driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/Game.h"
 #include "engine/content/Resources.h"
@@ -90,7 +92,11 @@ void Driver::KillAndRestart() {
 bool Driver::IsRunning() const { return launch != nullptr; }
 
 void Driver::Frames(int count) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FRAME_SECONDS));
+    auto frameEnd = options.paced ? Clock::now() : Clock::time_point();
     for (int frame = 0; frame < count; ++frame) {
+        if (options.paced) std::this_thread::sleep_until(frameEnd += frameLength);
         calendar.Tick();
         if (!IsRunning()) continue;
         GetEngine().Frame(FRAME_SECONDS);

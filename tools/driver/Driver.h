@@ -26,6 +26,9 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     bool developer = false;
     bool verbose = false;
+    /// No frame takes less than its length of wall-clock time, so that servers elsewhere have time to answer before
+    /// a request is given up as stalled.
+    bool paced = false;
 };
 
 /// The driver was asked for what a player could not do, or waited in vain.

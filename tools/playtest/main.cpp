@@ -15,13 +15,17 @@ DriverOptions ForDriver(const Options& options) {
                          .verbose = options.verbose};
     driver.window = options.window.value_or(driver.window);
     driver.seed = options.seed.value_or(driver.seed);
+    // Real servers answer in real time.
+    driver.paced = !driver.configuration.empty();
     return driver;
 }
 
 }  // namespace
 
 int main(int count, char** arguments) {
-    CLI::App program("Plays Pantry Bloom without a window, on a virtual clock.", "playtest");
+    CLI::App program(
+        "Plays Pantry Bloom without a window, on a virtual clock; with online settings, at the pace of the wall clock.",
+        "playtest");
     program.require_subcommand(1)->fallthrough();
     Options options;
     options.AddTo(program);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/Json.h"
+#include "engine/core/Log.h"
 #include "engine/outside/Http.h"
 #include "engine/scene/Component.h"
 
@@ -37,7 +38,10 @@ protected:
 private:
     template <class T>
     static std::optional<T> Parse(const std::optional<std::string>& body) {
-        return body ? FromJson<T>(*body, Reading{.ignoresCase = true}) : std::nullopt;
+        if (!body) return std::nullopt;
+        std::optional<T> reply = FromJson<T>(*body, Reading{.ignoresCase = true});
+        if (!reply) Log::Warning("The server's reply cannot be read");
+        return reply;
     }
 
     static Routine Perform(HttpRequest request, std::function<void(const std::optional<std::string>&)> onBody);

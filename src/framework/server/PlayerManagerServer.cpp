@@ -75,7 +75,8 @@ void PlayerManager::GetUserDetails() {
 
 void PlayerManager::OnDetailsRecieved(const FullData& reply) {
     if (!reply.response.status || !reply.IsComplete()) {
-        return Log::Warning("The server sent no profile: {}", reply.response.message);
+        const std::string& why = reply.response.message;
+        return Log::Warning("The server sent no profile{}{}", why.empty() ? "" : ": ", why);
     }
     SetVersion(reply.version);
     playerData.upgradesData = *reply.upgrades;

@@ -189,6 +189,11 @@ void AssetsManager::OnDownloaded(const AssetBundleData& listed, const std::strin
     if (std::ssize(bytes) != listed.sizeInBytes) return OnDownloadFailed(listed.id, "it is shorter than listed");
     DownloadFromQueue();
     Log::Info("Bundle downloaded");
+    // A download that set out before the list changed may end after the newer version is already in place.
+    const std::string listedNow = GetRestaurantVersion(listed.id);
+    if (listed.version != listedNow && DataManager::GetStringPrefData(VersionKey(listed.id)) == listedNow) {
+        return Log::Info("{} is outdated by the version in place", listed.version);
+    }
 
     if (Install(*GetRestaurantConfig(listed.id), bytes)) {
         DataManager::SetStringPrefData(VersionKey(listed.id), listed.version);
