@@ -76,7 +76,8 @@ TEST(RateUs, EitherAnswerIsKeptAndOnlyFiveStarsOpenASafeStorePage) {
         size_t pagesOpened;
     };
     for (const Case& c :
-         {Case{"Five Stars", "https://example.com/game", true, 1}, Case{"Five Stars", "", true, 0},
+         {Case{"Five Stars", "https://example.com/game", true, 1},
+          Case{"Five Stars", "market://details?id=com.ostra.pantrybloom", true, 1}, Case{"Five Stars", "", true, 0},
           Case{"Five Stars", "file:///bin/sh", true, 0}, Case{"One To Four Stars", "https://example.com/game", true, 0},
           Case{"Rate Us Popup/Close", "https://example.com/game", false, 0}}) {
         SCOPED_TRACE(std::string(c.button) + " " + c.link);
