@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 
 #include "engine/draw/Camera.h"
@@ -5,6 +8,11 @@
 #include "support/ShopGame.h"
 
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Gt;
+using testing::Lt;
 
 int OfferedGems(ShopGame& game, const std::string& popup) {
     return std::stoi(game.TextOf(popup + "/Showcase/Amount").substr(1));
@@ -68,6 +76,29 @@ TEST(FreeGems, TheMapsVideoBringsThreeGemsMoreOftenThanTwo) {
     EXPECT_NEAR(timesOffered[3], 42, 10);
 }
 
+TEST(Counters, CountFromWhatTheyShowToEachNewAmount) {
+    struct Case {
+        std::array<const char*, 2> taps;
+        int gems;
+    };
+    ShopGame game(ShopGame::Shopper(100));
+    game.Choose("HUD/Gems");
+    for (const Case& c : {Case{{"Gem Pack 1/Get", "Buy"}, 150}, Case{{"Boosters Tab", "Instant Cook/Get"}, 120}}) {
+        const int before = std::stoi(game.TextOf("Counters/Gems"));
+        game.Choose(c.taps[0]);
+        game.Tap(c.taps[1]);
+        std::vector<int> shown;
+        for (int frame = 0; frame < 150; ++frame) {
+            game.Frames();
+            shown.push_back(std::stoi(game.TextOf("Counters/Gems")));
+        }
+        EXPECT_THAT(shown, Contains(AllOf(Gt(std::min(before, c.gems)), Lt(std::max(before, c.gems)))));
+        EXPECT_TRUE(c.gems > before ? std::ranges::is_sorted(shown) : std::ranges::is_sorted(shown, std::greater()));
+        EXPECT_EQ(shown.back(), c.gems);
+        game.Wait(2);
+    }
+}
+
 TEST(RateUs, EitherAnswerIsKeptAndOnlyFiveStarsOpenASafeStorePage) {
     struct Case {
         const char* button;
@@ -76,7 +107,8 @@ TEST(RateUs, EitherAnswerIsKeptAndOnlyFiveStarsOpenASafeStorePage) {
         size_t pagesOpened;
     };
     for (const Case& c :
-         {Case{"Five Stars", "https://example.com/game", true, 1}, Case{"Five Stars", "", true, 0},
+         {Case{"Five Stars", "https://example.com/game", true, 1},
+          Case{"Five Stars", "market://details?id=com.ostra.pantrybloom", true, 1}, Case{"Five Stars", "", true, 0},
           Case{"Five Stars", "file:///bin/sh", true, 0}, Case{"One To Four Stars", "https://example.com/game", true, 0},
           Case{"Rate Us Popup/Close", "https://example.com/game", false, 0}}) {
         SCOPED_TRACE(std::string(c.button) + " " + c.link);

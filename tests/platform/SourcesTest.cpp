@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include "engine/outside/Links.h"
 #include "platform/files/FolderSource.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/files/ZipSource.h"
-#include "platform/system/Links.h"
 #include "platform/video/Png.h"
 #include "platform/video/Screenshot.h"
 #include "support/Files.h"

@@ -6,7 +6,6 @@
 #include "engine/outside/Calendar.h"
 #include "engine/outside/Device.h"
 #include "engine/outside/Speaker.h"
-#include "platform/system/Links.h"
 
 /// A calendar that goes only as the frames go, or as it is set. It starts on a Monday morning.
 class VirtualCalendar final : public Calendar {
@@ -47,15 +46,18 @@ struct RecordingSpeaker final : Speaker {
 struct RecordingDevice final : Device {
     int targetFrameRate = 0;
     bool keepsScreenAwake = false;
+    /// Every link that reached the machine.
     std::vector<std::string> links;
     std::string clipboard;
 
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void KeepScreenAwake() override { keepsScreenAwake = true; }
-    bool OpenLink(const std::string& link) override {
-        if (IsSafeLink(link)) links.push_back(link);
-        return IsSafeLink(link);
-    }
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
+
+protected:
+    bool OpenPage(const std::string& link) override {
+        links.push_back(link);
+        return true;
+    }
 };

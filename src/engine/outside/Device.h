@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/outside/Links.h"
 #include "engine/scene/Signal.h"
 
 /// What the game may ask of the machine it runs on.
@@ -14,8 +16,16 @@ public:
 
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     virtual void KeepScreenAwake() = 0;
-    /// Opens an http, https or market link; any other is refused.
-    virtual bool OpenLink(const std::string& link) = 0;
+    /// Opens an http, https or market link. Any other is refused here, whatever the machine would make of it.
+    bool OpenLink(const std::string& link) {
+        if (IsSafeLink(link)) return OpenPage(link);
+        Log::Warning("refused to open the link {}", link);
+        return false;
+    }
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+
+protected:
+    /// Only ever given a link that `IsSafeLink` accepts.
+    virtual bool OpenPage(const std::string& link) = 0;
 };

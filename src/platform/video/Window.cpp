@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Camera.h"
 #include "engine/outside/ResourceSource.h"
-#include "platform/system/Links.h"
 #include "platform/video/Png.h"
 #include "platform/video/SdlInput.h"
 
@@ -117,8 +116,8 @@ void Window::Show(const DrawList& picture) {
 
 void Window::KeepScreenAwake() { SDL_DisableScreenSaver(); }
 
-bool Window::OpenLink(const std::string& link) {
-    if (IsSafeLink(link) && SDL_OpenURL(link.c_str()) == 0) return true;
+bool Window::OpenPage(const std::string& link) {
+    if (SDL_OpenURL(link.c_str()) == 0) return true;
     Log::Warning("cannot open the link {}", link);
     return false;
 }

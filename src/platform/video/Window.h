@@ -28,9 +28,11 @@ public:
 
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void KeepScreenAwake() override;
-    bool OpenLink(const std::string& link) override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
+
+protected:
+    bool OpenPage(const std::string& link) override;
 
 private:
     void Handle(const SDL_Event& event);

@@ -112,24 +112,36 @@ TEST_F(CalendarTest, QuittingNeitherLosesThePrizeNorRepeatsIt) {
 }
 
 TEST_F(CalendarTest, GemsDoubleThePrizeOnceAndForGood) {
-    Arrive(11);
-    game.RunOutOfVideos();
-    OpenCalendar();
-    const Vec2 claim = game.PointOf(game.Find("Calendar/Claim"));
-    game.DoubleTap("Double For Gems");
-    game.Tap(claim);
-    EXPECT_EQ(game.Gems(), 1);
-    game.ReturnAfter(0);
-    EXPECT_FALSE(game.OffersPrize());
-    EXPECT_EQ(game.Coins(), 700);
-    EXPECT_EQ(game.Gems(), 1);
+    for (const bool doublesFirst : {true, false}) {
+        SCOPED_TRACE(doublesFirst);
+        game.Kill();
+        Arrive(30);
+        game.RunOutOfVideos();
+        OpenCalendar();
+        const Vec2 claim = game.PointOf(game.Find("Calendar/Claim"));
+        const Vec2 doubling = game.PointOf(game.Find("Double For Gems"));
+        for (const Vec2& button :
+             doublesFirst ? std::vector{doubling, doubling, claim} : std::vector{claim, doubling}) {
+            game.Tap(button);
+        }
+        EXPECT_EQ(game.Gems(), doublesFirst ? 20 : 30);
+        // A plain claim is the player's once its card has turned; one paid for, at once.
+        if (!doublesFirst) game.AwaitPrizeCard();
+        game.ReturnAfter(0);
+        EXPECT_FALSE(game.OffersPrize());
+        EXPECT_EQ(game.Coins(), doublesFirst ? 700 : 400);
+        EXPECT_EQ(game.Gems(), doublesFirst ? 20 : 30);
+    }
 }
 
-TEST_F(CalendarTest, DoublingIsNotOfferedForTheLastGems) {
-    Arrive(10);
-    game.RunOutOfVideos();
-    OpenCalendar();
-    EXPECT_FALSE(game.Shows("Claim x2"));
+TEST_F(CalendarTest, DoublingIsOfferedForMoreGemsThanItCosts) {
+    for (const int gems : {10, 11}) {
+        game.Kill();
+        Arrive(gems);
+        game.RunOutOfVideos();
+        OpenCalendar();
+        EXPECT_EQ(game.Shows("Claim x2"), gems == 11) << gems;
+    }
 }
 
 TEST_F(CalendarTest, OnlyAVideoWatchedToItsEndDoubles) {
