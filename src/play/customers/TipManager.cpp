@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
+#include "framework/sound/SoundManager.h"
 #include "play/hud/GameView.h"
 #include "play/hud/RestaurantUI.h"
 
@@ -28,4 +29,5 @@ void TipManager::SetupTip(int tipPositionIndex, int tipValue) {
     const Ref<Tip> tip = Pool::Spawn(tipTemplate, tipPositions.at(tipPositionIndex));
     tip->SetTipData(tipValue);
     tip->StartTipAnimation();
+    SoundManager::Instance->PlayTip();
 }
