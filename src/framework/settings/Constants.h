@@ -1,13 +1,13 @@
 #pragma once
 
-#include <glm/vec3.hpp>
+#include <array>
 
 /// The keys of the stored settings and a few shared values. Saved games depend on every key's exact text.
 namespace Constants {
 
 // Nothing reads these; they are kept so that the table is whole.
-inline const glm::vec3 zeroVector{0, 0, 0};
-inline const glm::vec3 oneVector{1, 1, 1};
+inline constexpr std::array<float, 3> zeroVector{0, 0, 0};
+inline constexpr std::array<float, 3> oneVector{1, 1, 1};
 inline constexpr char restaurant[] = "Restaurant";
 inline constexpr char USER_NAME[] = "USER_NAME";
 inline constexpr char CURRENT_REGION[] = "CurrentRegion";
