@@ -7,6 +7,10 @@ if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()
 
+# glm's vectors start at zero only where this is defined. Defined for every file, it cannot depend on which header
+# brings glm in first, which would give two kinds of vector in one program.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
 # Never -ffast-math: the game relies on infinities and NaN behaving.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 

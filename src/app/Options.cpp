@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -25,6 +27,17 @@ Vec2 ParseWindowSize(const std::string& text) {
     return Vec2(width, height);
 }
 
+/// Unlike the parser's own, refuses a sign and numbers too large rather than wrapping them round.
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        throw CLI::ValidationError("--seed", fmt::format("\"{}\" is not a whole number from 0 to {}", text,
+                                                         std::numeric_limits<std::uint64_t>::max()));
+    }
+    return seed;
+}
+
 }  // namespace
 
 void Options::AddTo(CLI::App& program) {
@@ -34,7 +47,8 @@ void Options::AddTo(CLI::App& program) {
         ->type_name("FILE")
         ->envname("PANTRY_BLOOM_CONFIG");
     program.add_option_function<std::string>("--window", setWindow, "The window's size")->type_name("WxH");
-    program.add_option("--seed", seed, "Makes the game's luck repeatable")->type_name("N");
+    const auto setSeed = [this](const std::string& text) { seed = ParseSeed(text); };
+    program.add_option_function<std::string>("--seed", setSeed, "Makes the game's luck repeatable")->type_name("N");
     program.add_flag("--developer", developer, "Switches on the developer's keys and panels");
     program.add_flag("--verbose", verbose, "Shows the console lines");
     program.set_version_flag("--version", program.get_name() + " " PANTRY_BLOOM_VERSION);

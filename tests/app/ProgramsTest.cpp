@@ -46,6 +46,8 @@ TEST_F(ProgramsTest, WhatStopsTheGameFromStartingIsSaidInOneLine) {
         {"--window 1280", "not a size"},
         {"--window 0x0", "not a size"},
         {"--seed many", "--seed"},
+        {"--seed -5", "not a whole number"},
+        {"--seed 99999999999999999999", "not a whole number"},
         {"--config missing.json", "missing.json: cannot be read"},
         {"--config broken.json", "not a JSON object"},
         {"--config unknown.json", "no setting \"bucketSecret\""},

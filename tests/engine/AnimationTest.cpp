@@ -86,6 +86,22 @@ TEST_F(Animation, ParticlesRunTheirCourseAfterAStopAndStayWhereTheyWereBorn) {
     EXPECT_FALSE(steam.IsPlaying());
 }
 
+TEST_F(Animation, TheSameSeedAndTheSameInputGiveTheSameGame) {
+    const auto sparks = [&](std::uint64_t seed) {
+        Relaunch(seed);
+        StartScene("{'name': 'sparks', 'components': [{'class': 'ParticleEffect', 'sprites': ['square'], 'burst': 20, "
+                   "'area': 2, 'speed': [1, 3], 'lifetime': [1, 2], 'playOnEnable': true}]}");
+        Frames(30);
+        std::vector<Vec2> places;
+        for (const Particle& particle : The<ParticleEffect>("sparks").Particles()) places.push_back(particle.position);
+        return places;
+    };
+    const std::vector<Vec2> first = sparks(7);
+    ASSERT_EQ(first.size(), 20u);
+    EXPECT_EQ(sparks(7), first);
+    EXPECT_NE(sparks(8), first);
+}
+
 TEST(Curves, AreLevelOutsideTheirKeysAndNeverOvershootThem) {
     const Curve curve({{0, 1}, {0.1f, 5}, {1, 5.1f}});
     EXPECT_EQ(curve.Evaluate(-1), 1);

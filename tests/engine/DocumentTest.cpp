@@ -15,6 +15,7 @@ TEST_F(Documents, ABrokenOneNamesItsObjectAndField) {
         {"{'class': 'Probe', 'other': '@Nowhere'}", "Probe.other: no object \"@Nowhere\""},
         {"{'class': 'Probe', 'friends': ['.', '..']}", "Probe.friends: entry 1: no Probe on \"..\""},
         {"{'class': 'ScrollView', 'content': null}", "ScrollView.content: required, but left empty"},
+        {"{'class': 'ScrollView', 'contents': '.'}", "ScrollView.contents: no such field"},
         {"{'class': 'Image', 'sprite': 'round'}", "Image.sprite: no sprite \"round\""},
         {"{'class': 'Mask', 'shape': 'STAR'}", "Mask.shape: \"STAR\" is not one of RECTANGLE, ELLIPSE"},
         {"{'class': 'AudioPlayer', 'items': [{'id': 'a', 'category': 'b', 'sound': 'dong'}]}",

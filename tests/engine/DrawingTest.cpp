@@ -40,6 +40,21 @@ TEST_F(Drawing, SpritesGroupsAndCanvasesShareOneOrder) {
     EXPECT_EQ(names, (Lines{"back", "hair", "hand", "dial", "front"}));
 }
 
+Routine NoteBatchesAtTheEndOfTheFrame(const Engine* engine, size_t* batches) {
+    co_await EndOfFrame();
+    *batches = engine->Picture().batches.size();
+}
+
+TEST_F(Drawing, AWaitForTheEndOfTheFrameSeesItsPicture) {
+    StartScene(Square("a", 1, ", 'active': false") + ", {'name': 'host', 'components': [{'class': 'Probe'}]}");
+    Frames(1, true);
+    size_t batches = 0;
+    The<Probe>("host").StartRoutine(NoteBatchesAtTheEndOfTheFrame(&*engine, &batches));
+    Named("a").SetActive(true);
+    Frames(1, true);
+    EXPECT_EQ(batches, 1u);
+}
+
 TEST_F(Drawing, PicturesOfOneTextureShareACallUnlessAnotherLiesBetween) {
     StartScene(Square("a", 1) + "," + Square("b", 2, "", "other") + "," + Square("c", 3));
     EXPECT_EQ(engine->Draw().batches.size(), 3u);

@@ -61,6 +61,11 @@ void EngineTest::Define(const std::string& path, std::string document) {
     files[path + ".json"] = document;
 }
 
+void EngineTest::Relaunch(std::uint64_t seed) {
+    engine.reset();
+    engine.emplace(Outside{.resources = this, .settings = this, .glyphs = this, .seed = seed});
+}
+
 void EngineTest::StartScene(const std::string& objects) {
     Define("Scenes/0", "{'name': 'Scene', 'children': [" + objects + "]}");
     engine->Start(0);

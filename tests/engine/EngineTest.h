@@ -54,6 +54,8 @@ protected:
     ~EngineTest() override;
 
     void Define(const std::string& path, std::string document);
+    /// A new engine on the same documents, whose luck comes from this seed.
+    void Relaunch(std::uint64_t seed);
     /// Starts a scene with these objects, which are separated by commas.
     void StartScene(const std::string& objects);
     void Frames(int count = 1, bool draws = false);

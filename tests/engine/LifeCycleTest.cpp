@@ -1,6 +1,8 @@
 #include "engine/EngineTest.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -27,6 +29,36 @@ TEST_F(LifeCycle, AllAreCreatedBeforeAnyStartsInTheOrderOfTheFile) {
     Steps();
     Frames();
     EXPECT_EQ(Steps(true), (Lines{"off start", "a update", "b update", "off update", "a late", "b late", "off late"}));
+}
+
+TEST_F(LifeCycle, AnInactiveObjectsFieldsAndOperationsWorkAsUsual) {
+    StartScene(Probed("a") + ", {'name': 'off', 'active': false, 'position': [1, 0], 'components': [{'class': 'Probe', "
+                             "'other': 'a'}], 'children': [{'name': 'knob', 'position': [1, 0]}]}, {'name': 'button', "
+                             "'components': [{'class': 'Button', 'onClick': {'call': 'Probe.Note', 'argument': "
+                             "'called', 'target': 'off'}}]}");
+    Steps();
+    EXPECT_EQ(The<Probe>("off").other, &Named("a"));
+    Named("off").SetPosition({3, 0});
+    EXPECT_EQ(Named("knob").Position(), Vec2(4, 0));
+    The<Button>("button").onClick.Invoke();
+    EXPECT_EQ(Steps(), Lines{"off called"});
+
+    const Ref<SceneObject> copy = Instantiate(&Named("off"));
+    EXPECT_FALSE(copy->IsActiveSelf());
+    EXPECT_EQ(copy->GetComponent<Probe>()->other, &Named("a"));
+    EXPECT_EQ(Steps(), Lines{}) << "nothing is created before it is switched on";
+    copy->SetActive(true);
+    EXPECT_EQ(Steps(), (Lines{"off awake", "off enable"}));
+}
+
+TEST_F(LifeCycle, AFrameTakesItsInputBeforeItsStartSteps) {
+    StartScene(Probed("late", ", 'active': false"));
+    Frames();
+    Probe::reactions["late start"] = [](Probe& late) { late.Note(Input::PointerWentDown() ? "saw" : "missed"); };
+    Named("late").SetActive(true);
+    Point(InputEvent::Kind::POINTER_DOWN, {0, 0});
+    Frames();
+    EXPECT_EQ(Steps(), (Lines{"late awake", "late enable", "late start", "late saw"}));
 }
 
 TEST_F(LifeCycle, AnObjectMaySwitchItselfOffWhileItIsCreated) {

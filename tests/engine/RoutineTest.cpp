@@ -83,6 +83,12 @@ TEST_F(Routines, EndWithTheObjectButNotWithTheComponentsFlag) {
     Steps();
     Frames();
     EXPECT_EQ(Steps(), Lines{});
+
+    const RoutineHandle last = a->StartRoutine(Count(9));
+    a->Object().Destroy();
+    Frames(2);
+    EXPECT_FALSE(last.IsRunning());
+    EXPECT_EQ(Steps(), (Lines{"a 1", "a went on", "a 2", "a went on", "a destroy"})) << "it is still disabled";
 }
 
 TEST_F(Routines, OneThatEndsItselfRunsOnToItsNextWait) {

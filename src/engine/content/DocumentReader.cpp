@@ -97,7 +97,7 @@ void DocumentReader::BuildObject(const Value& description, SceneObject& object) 
         RecordReader reader(description, Reading{});
         placement.Describe(reader);
         placement.ApplyTo(object);
-        reader.RefuseUnknownMembers({"components", "children"});
+        reader.Finish({"components", "children"});
         ForEachIn(description, "components", [&](const Value& component) { AddComponent(component, object); });
     } catch (const ContentError& error) {
         throw error.Within(PlaceOf(object));
@@ -120,7 +120,7 @@ void DocumentReader::SetFields() {
         try {
             RecordReader reader(fields, Reading{this, &component->Object()});
             component->Describe(reader);
-            reader.RefuseUnknownMembers({"class", "enabled"});
+            reader.Finish({"class", "enabled"});
         } catch (const ContentError& error) {
             throw ContentError(
                 fmt::format("{}: {}.{}", PlaceOf(component->Object()), component->ClassName(), error.what()));

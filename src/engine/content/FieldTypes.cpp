@@ -143,7 +143,7 @@ Entity* ReadReference(const Value& value, const Reading& reading, Narrower narro
 void ReadRecord(void* record, Describer describe, const Value& value, const Reading& reading) {
     RecordReader reader(value, reading);
     describe(record, reader);
-    if (reading.document) reader.RefuseUnknownMembers({});
+    reader.Finish({}, reading.document != nullptr);
 }
 
 void ReadElement(void* element, const FieldType& type, const Value& list, size_t index, const Reading& reading) {

@@ -5,7 +5,12 @@
 void RecordReader::Visit(std::string_view name, void* field, const FieldType& type, Need need) {
     const std::optional<Value> member = Member(name);
     try {
-        if (need == Need::REQUIRED && (!member || member->IsNull())) throw ContentError("required, but left empty");
+        if (need == Need::REQUIRED && (!member || member->IsNull())) {
+            // A misspelt member leaves its field empty, and the misspelling is the better thing to point at.
+            if (!missing) missing = ContentError("required, but left empty").Within(name);
+            if (member) read.push_back(name);
+            return;
+        }
         if (!member) return;
         type.read(field, *member, reading);
         read.push_back(name);
@@ -22,9 +27,10 @@ std::optional<Value> RecordReader::Member(std::string_view name) const {
     return std::nullopt;
 }
 
-void RecordReader::RefuseUnknownMembers(std::initializer_list<std::string_view> alsoKnown) const {
+void RecordReader::Finish(std::initializer_list<std::string_view> alsoKnown, bool refusesUnknown) const {
     for (const std::string& name : record.Names()) {
-        if (std::ranges::count(read, name) + std::ranges::count(alsoKnown, name) == 0)
+        if (refusesUnknown && std::ranges::count(read, name) + std::ranges::count(alsoKnown, name) == 0)
             throw ContentError(name + ": no such field");
     }
+    if (missing) throw *missing;
 }

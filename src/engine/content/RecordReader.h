@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,8 +12,9 @@ class RecordReader final : public Fields {
 public:
     RecordReader(Value record, const Reading& reading) : record(std::move(record)), reading(reading) {}
 
-    /// Throws on a member that was no field and is not among `alsoKnown`.
-    void RefuseUnknownMembers(std::initializer_list<std::string_view> alsoKnown) const;
+    /// Throws on a member that was no field and is not among `alsoKnown`, if it refuses those, and then on a required
+    /// field that was left empty.
+    void Finish(std::initializer_list<std::string_view> alsoKnown, bool refusesUnknown = true) const;
 
 private:
     void Visit(std::string_view name, void* field, const FieldType& type, Need need) override;
@@ -22,4 +24,5 @@ private:
     Value record;
     Reading reading;
     std::vector<std::string_view> read;
+    std::optional<ContentError> missing;
 };

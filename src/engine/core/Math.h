@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef GLM_FORCE_CTOR_INIT  // as the build defines it for every file
 #define GLM_FORCE_CTOR_INIT
+#endif
 #include <glm/vec2.hpp>
 
 using Vec2 = glm::vec2;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The engine sets glm up, so it comes first.
+#include "engine/core/Math.h"
+
 #include <glm/vec3.hpp>
 
 #include "engine/content/Fields.h"

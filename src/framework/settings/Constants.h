@@ -1,7 +1,16 @@
 #pragma once
 
+#include <array>
+
 /// The keys of the stored settings and a few shared values. Saved games depend on every key's exact text.
 namespace Constants {
+
+// Nothing reads these; they are kept so that the table is whole.
+inline constexpr std::array<float, 3> zeroVector{0, 0, 0};
+inline constexpr std::array<float, 3> oneVector{1, 1, 1};
+inline constexpr char restaurant[] = "Restaurant";
+inline constexpr char USER_NAME[] = "USER_NAME";
+inline constexpr char CURRENT_REGION[] = "CurrentRegion";
 
 // Gem prices of the offers at the end of a shift.
 inline constexpr int OneExtraCustBoosterPriceInGems = 50;
