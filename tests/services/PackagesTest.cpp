@@ -12,6 +12,7 @@
 #include "levels/assembly/MainLoader.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "platform/files/Installation.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/files/ZipSource.h"
 #include "play/kitchen/FoodData.h"
 #include "services/packages/AssetsManager.h"
@@ -229,6 +230,42 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         EXPECT_TRUE(game.log.Contains(logged));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
     }
+}
+
+TEST_F(Packages, NoLinkLeadsADownloadOutOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    Relaunch();
+    const TemporaryFolder elsewhere;
+    const fs::path kept = elsewhere.Path() / "kept";
+    WriteWholeFile(kept, "kept");
+    const std::string second = PackageWith("note", "");
+    Publish("v2", second);
+
+    const fs::path trial = Folder() / "ice-cream.part.zip";
+    const std::function<void()> links[] = {
+        [&] { fs::create_symlink(kept, trial); },
+        [&] { fs::create_symlink(elsewhere.Path() / "new", trial); },
+        [&] {
+            fs::rename(Folder(), game.DataFolderPath() / "aside");
+            fs::create_directory_symlink(elsewhere.Path(), Folder());
+        },
+    };
+    for (int link = 0; link < std::ssize(links); ++link) {
+        SCOPED_TRACE(link);
+        links[link]();
+        Relaunch();
+        EXPECT_TRUE(game.log.Contains("leads out of the data folder"));
+        EXPECT_TRUE(ReadWholeFile(kept) == "kept");
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1);
+        if (fs::is_symlink(Folder())) break;
+        ExpectInPlace("v1", first);
+        fs::remove(trial);
+    }
+
+    fs::remove(Folder());
+    fs::rename(game.DataFolderPath() / "aside", Folder());
+    Relaunch();
+    ExpectInPlace("v2", second);
 }
 
 TEST_F(Packages, ADownloadOvertakenByANewerOneHasItsOwnOutcome) {
