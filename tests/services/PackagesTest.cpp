@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "driver/PreparedPlayer.h"
 #include "economy/upgrades/UpgradeData.h"
 #include "economy/upgrades/shop/ShopView.h"
@@ -74,7 +76,9 @@ protected:
                                       {"bucketAccessKey", ACCESS_KEY},
                                       {"bucketSecretKey", SECRET_KEY}};
         server.answer = [this](const LoopbackServer::Request& request) {
-            return request.target == "/probe" ? probe : request.target.ends_with("?versions=") ? listing : download;
+            return request.target == "/probe"                               ? probe
+                   : request.target.find("?versions=") != std::string::npos ? listing
+                                                                            : download;
         };
         Publish("v1", first);
     }
@@ -160,6 +164,29 @@ TEST_F(Packages, TheKeysOnlySignTheListing) {
     for (const std::string& key : {ACCESS_KEY, SECRET_KEY}) {
         EXPECT_FALSE(game.log.Contains(key));
         EXPECT_THAT(game.StoredText("awsData").value(), testing::Not(testing::HasSubstr(key)));
+    }
+}
+
+TEST_F(Packages, ALinksOwnSecretsGoOnlyIntoTheRequests) {
+    const std::string user = "player:hidden-password", token = "token=hidden-token";
+    game.options.configuration["bucketLink"] =
+        "http://" + user + "@" + server.Address().substr(7) + "/quillmarsh/?" + token;
+    Relaunch();
+    ExpectInPlace("v1", first);
+    const std::string basic = "Authorization: Basic cGxheWVyOmhpZGRlbi1wYXNzd29yZA==";
+    ASSERT_EQ(server.requests.size(), 3u);
+    for (const LoopbackServer::Request& request : server.requests | std::views::drop(1)) {
+        EXPECT_THAT(request.target, testing::EndsWith(token));
+        // The listing is signed with the keys, which take the user's place.
+        if (request.target.find("?versions=") == std::string::npos) {
+            EXPECT_THAT(request.head, testing::HasSubstr(basic));
+        }
+    }
+    const std::string stored = game.StoredText("awsData").value();
+    EXPECT_THAT(stored, testing::HasSubstr(server.Address() + "/quillmarsh/ice-cream"));
+    for (const std::string secret : {"hidden-password", "hidden-token"}) {
+        EXPECT_FALSE(game.log.Contains(secret)) << secret;
+        EXPECT_THAT(stored, testing::Not(testing::HasSubstr(secret)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/Json.h"
 #include "engine/core/Log.h"
+#include "engine/outside/Bucket.h"
 #include "engine/outside/Http.h"
 #include "engine/outside/Outside.h"
 #include "engine/outside/PackageFolder.h"
@@ -170,7 +171,7 @@ void AssetsManager::FlushQueue() {
 Routine AssetsManager::Download(AssetBundleData listed) {
     Log::Info("Downloading....");
     const std::unique_ptr<Transfer> transfer =
-        Outside::Get().http->Send({.url = listed.url, .mostBytes = listed.sizeInBytes});
+        Outside::Get().http->Send({.url = Outside::Get().bucket->Address(listed.url), .mostBytes = listed.sizeInBytes});
     underWay.emplace(listed.id, listed.version);
     do {
         downloadStatus.isDownloading = true;
