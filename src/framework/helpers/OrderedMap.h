@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -51,15 +52,28 @@ namespace FieldCodec {
 int IndexOfName(std::string_view names, std::string_view name);
 std::string NameAtIndex(std::string_view names, int index);
 
-/// As JSON it is an object; keys are texts or the names of an enumeration's members.
+/// As JSON it is an object; keys are texts, whole numbers in decimal, or the names of an enumeration's members.
 template <class Key, class T>
 struct Of<OrderedMap<Key, T>> {
     using Map = OrderedMap<Key, T>;
 
+    /// Also from a list of [key, value] pairs, which content writes where its order matters: Jsonnet sorts the
+    /// members of an object by name.
     static void Read(Map& field, const Value& value, const Reading& reading) {
         field.Clear();
         if (value.IsNull()) return;
-        for (const std::string& name : value.Names()) Of<T>::Read(field[KeyNamed(name)], *value.Member(name), reading);
+        if (!value.IsList()) {
+            for (const std::string& name : value.Names())
+                Of<T>::Read(Add(field, KeyNamed(name)), *value.Member(name), reading);
+            return;
+        }
+        for (size_t index = 0; index < value.Size(); ++index) {
+            const Value pair = value[index];
+            if (!pair.IsList() || pair.Size() != 2) throw ContentError("expected [key, value], not " + pair.Dump());
+            const Value key = pair[0];
+            Of<T>::Read(Add(field, KeyNamed(key.IsNumber() ? std::to_string(key.Integer()) : key.Text())), pair[1],
+                        reading);
+        }
     }
 
     static void Copy(Map& to, const Map& from, const Copying& copying) {
@@ -79,9 +93,20 @@ struct Of<OrderedMap<Key, T>> {
     }
 
 private:
+    static T& Add(Map& field, const Key& key) {
+        if (field.Contains(key)) throw ContentError("a key comes twice");
+        return field[key];
+    }
+
     static Key KeyNamed(const std::string& name) {
         if constexpr (std::is_enum_v<Key>) {
             return static_cast<Key>(IndexOfName(EnumNames(Key{}), name));
+        } else if constexpr (std::is_integral_v<Key>) {
+            Key number{};
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+            if (error != std::errc() || end != name.data() + name.size())
+                throw ContentError("no number \"" + name + '"');
+            return number;
         } else {
             return name;
         }
@@ -90,6 +115,8 @@ private:
     static std::string NameOf(const Key& key) {
         if constexpr (std::is_enum_v<Key>) {
             return NameAtIndex(EnumNames(key), static_cast<int>(key));
+        } else if constexpr (std::is_integral_v<Key>) {
+            return std::to_string(key);
         } else {
             return key;
         }
