@@ -63,22 +63,21 @@ struct Of<OrderedMap<Key, T>> {
         field.Clear();
         if (value.IsNull()) return;
         if (!value.IsList()) {
-            for (const std::string& name : value.Names())
-                Of<T>::Read(Add(field, KeyNamed(name)), *value.Member(name), reading);
+            for (const auto& [name, member] : value.Entries()) Of<T>::Read(Add(field, KeyNamed(name)), member, reading);
             return;
         }
         for (size_t index = 0; index < value.Size(); ++index) {
             const Value pair = value[index];
             if (!pair.IsList() || pair.Size() != 2) throw ContentError("expected [key, value], not " + pair.Dump());
-            const Value key = pair[0];
-            Of<T>::Read(Add(field, KeyNamed(key.IsNumber() ? std::to_string(key.Integer()) : key.Text())), pair[1],
-                        reading);
+            const Key key = KeyNamed(pair[0].IsNumber() ? std::to_string(pair[0].Integer()) : pair[0].Text());
+            if (field.Contains(key)) throw ContentError("a key comes twice in " + value.Dump());
+            Of<T>::Read(Add(field, key), pair[1], reading);
         }
     }
 
     static void Copy(Map& to, const Map& from, const Copying& copying) {
         to.Clear();
-        for (const auto& [key, element] : from) Of<T>::Copy(to[key], element, copying);
+        for (const auto& [key, element] : from) Of<T>::Copy(to.entries.emplace_back(key, T{}).second, element, copying);
     }
 
     static void Write(const Map& field, std::string& json) {
@@ -93,9 +92,12 @@ struct Of<OrderedMap<Key, T>> {
     }
 
 private:
+    /// Distinct names give distinct keys, which thus need no search; but "01" is the number 1.
     static T& Add(Map& field, const Key& key) {
-        if (field.Contains(key)) throw ContentError("a key comes twice");
-        return field[key];
+        if constexpr (std::is_integral_v<Key>) {
+            if (field.Contains(key)) throw ContentError("the key " + std::to_string(key) + " comes twice");
+        }
+        return field.entries.emplace_back(key, T{}).second;
     }
 
     static Key KeyNamed(const std::string& name) {

@@ -1,11 +1,13 @@
 #include "framework/settings/DataManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/outside/FileInFolder.h"
 #include "engine/outside/Outside.h"
 #include "engine/outside/Settings.h"
 #include "framework/helpers/Utility.h"
@@ -26,21 +28,13 @@ Number StoredNumber(const std::string& key, Number absent) {
     const auto* whole = std::get_if<std::int64_t>(&*value);
     const double number = whole ? static_cast<double>(*whole) : std::get<double>(*value);
     using Limits = std::numeric_limits<Number>;
+    if (std::isnan(number)) return absent;
     return static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
 }
 
-/// Links are followed before the place is judged, so that none can lead out of the folder.
 std::optional<std::filesystem::path> InDataFolder(const std::string& fileName) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path folder = fs::canonical(Outside::Get().dataFolder, error);
-    const fs::path file = error ? fs::path() : fs::weakly_canonical(folder / fileName, error);
-    const fs::path inside = file.lexically_relative(folder);
-    const bool isPlainName = fileName.find('\0') == std::string::npos && fs::path(fileName).is_relative();
-    if (error || !isPlainName || inside.empty() || *inside.begin() == ".." || fs::is_symlink(file, error)) {
-        Log::Warning("\"{}\" is not a file in the data folder", fileName);
-        return std::nullopt;
-    }
+    std::optional<std::filesystem::path> file = FileInFolder(Outside::Get().dataFolder, fileName);
+    if (!file) Log::Warning("\"{}\" is not a file in the data folder", fileName);
     return file;
 }
 
@@ -62,6 +56,27 @@ float DataManager::GetFloatPrefData(const std::string& key) { return StoredNumbe
 std::string DataManager::GetStringPrefData(const std::string& key) {
     const std::optional<SettingValue> value = Stored().Get(key);
     return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : NO_TEXT;
+}
+
+int DataManager::GetIntPrefDataWithin(const std::string& key, int low, int high) {
+    const std::optional<SettingValue> value = Stored().Get(key);
+    if (!value) return low;
+    const auto* whole = std::get_if<std::int64_t>(&*value);
+    const auto* fraction = std::get_if<double>(&*value);
+    const double number = whole ? static_cast<double>(*whole) : fraction ? *fraction : NAN;
+    if (number >= low && number <= high && (whole || number == std::floor(number))) return static_cast<int>(number);
+
+    KeepDamaged(key);
+    const int inside = std::isnan(number) ? low : static_cast<int>(std::clamp<double>(std::floor(number), low, high));
+    SetIntPrefData(key, inside);
+    return inside;
+}
+
+void DataManager::KeepDamaged(const std::string& key) {
+    const std::optional<SettingValue> value = Stored().Get(key);
+    if (!value) return;
+    Log::Warning("The stored {} is damaged; it is kept under {}{}", key, key, DAMAGED);
+    Stored().Set(key + DAMAGED, *value);
 }
 
 void DataManager::SetIntPrefData(const std::string& key, int value) { Stored().Set(key, std::int64_t{value}); }
