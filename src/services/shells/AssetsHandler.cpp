@@ -97,7 +97,7 @@ bool AssetsHandler::SaveAssetBundleToDisk(int restaurantID, const std::string& b
     std::unique_ptr<RestaurantPackage> package;
     try {
         Save(trial, bytes);
-        package = Open(trial);
+        package = Open(trial, true);
         if (package) folder.Rename(trial, entry->diskRestaurantPath);
     } catch (const std::runtime_error& error) {
         Log::Warning("Failed To Save Data to: {}", entry->diskRestaurantPath);
@@ -137,9 +137,11 @@ void AssetsHandler::HandleLoadedAssetBundle(int restaurantID, std::unique_ptr<Re
     Log::Info("Restaurant Loaded");
 }
 
-std::unique_ptr<RestaurantPackage> AssetsHandler::Open(const std::string& name) {
+std::unique_ptr<RestaurantPackage> AssetsHandler::Open(const std::string& name, bool checksPictures) {
     try {
-        return std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(name));
+        auto package = std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(name));
+        if (checksPictures) package->CheckPictures();
+        return package;
     } catch (const std::runtime_error& error) {
         Log::Warning("The package {} does not load: {}", name, error.what());
         return nullptr;

@@ -51,7 +51,8 @@ private:
     const RestaurantAssetData* Entry(int restaurantID) const;
     /// The place in `fullRestaurantBundles` that the path's last character names, if it is a digit of one.
     std::optional<int> PlaceOf(const RestaurantAssetData& entry) const;
-    std::unique_ptr<RestaurantPackage> Open(const std::string& name);
+    /// The pictures of a package in place were checked as it arrived.
+    std::unique_ptr<RestaurantPackage> Open(const std::string& name, bool checksPictures = false);
 
     int totalRestaurants = 2;
     bool isFailed = false;
