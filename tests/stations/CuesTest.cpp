@@ -15,7 +15,8 @@ std::string Tool(const std::string& cues) {
            "{'name': 'Smoke', 'components': [{'class': 'ParticleEffect', 'sprites': ['square']}]},"
            "{'name': 'Lamp', 'active': false},"
            "{'name': 'Door', 'components': [{'class': 'SpriteRenderer', 'sprite': 'square'}]},"
-           "{'name': 'Lid', 'components': [{'class': 'Animator', 'clips': [{'name': 'Open', 'length': 1, 'tracks': []}]}]}],"
+           "{'name': 'Lid', 'components': [{'class': 'Animator', 'clips': [{'name': 'Open', 'length': 1, 'tracks': "
+           "[]}]}]}],"
            "'components': [{'class': 'CueFX', " +
            cues + "}]}";
 }

@@ -42,6 +42,12 @@ void Switch(Entity* part, bool on) {
 
 Entity* PartOf(Component& component, std::string_view field) { return PartFinder(component, field).part; }
 
+void ResetPicture(Eatable& food) {
+    SceneObject& drawn = food.spriteRenderer->Object();
+    drawn.SetLocalScale(1);
+    drawn.SetLocalPosition(Vec2(0));
+}
+
 bool HasPart(Component& component, std::string_view field) { return PartFinder(component, field).exists; }
 
 void Cue::Describe(Fields& fields) {
@@ -73,11 +79,7 @@ void Cue::Run(const Moment& moment) const {
         fading->Object().SetActive(*overlay);
         if (*overlay) fading->StartToAnimate(moment.time);
     }
-    if (resetPicture) {
-        SceneObject& drawn = food->spriteRenderer->Object();
-        drawn.SetLocalScale(1);
-        drawn.SetLocalPosition(Vec2(0));
-    }
+    if (resetPicture) ResetPicture(*food);
 }
 
 std::vector<std::string> Cue::FoodParts() const {

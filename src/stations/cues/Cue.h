@@ -72,5 +72,7 @@ void Run(const Cues& cues, const Cue::Moment& moment);
 void Check(const Cues& cues, std::string_view list);
 /// The part of a component that its field of that name points at; none if there is no such handle or it is empty.
 Entity* PartOf(Component& component, std::string_view field);
+/// Gives the object of the food's picture its own size and place again.
+void ResetPicture(Eatable& food);
 /// Whether the component has a handle of that name, empty or not.
 bool HasPart(Component& component, std::string_view field);

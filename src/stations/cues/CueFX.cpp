@@ -40,4 +40,6 @@ void CueFX::OnThrowInDustbinFx() { Run(onThrowInDustbinFx); }
 void CueFX::OnItemPlateServed() { Run(onItemPlateServed); }
 void CueFX::OnIngredientAdded() { Run(onIngredientAdded); }
 
+void CueFX::ResetScaleAndPos() { ResetPicture(*currentFoodItem); }
+
 void CueFX::Run(const Cues& cues, float time) { ::Run(cues, {currentFoodItem, time}); }

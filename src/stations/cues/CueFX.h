@@ -25,6 +25,8 @@ public:
     void OnThrowInDustbinFx() override;
     void OnItemPlateServed() override;
     void OnIngredientAdded() override;
+    /// Undoes whatever moved or stretched the food's picture on the tool.
+    void ResetScaleAndPos();
 
     /// Every cue, with its place among the fields ("onCooked.entry 2"), for the check of the food that it is given.
     void ForEachCue(const std::function<void(const Cue& cue, const std::string& place)>& visit) const;
