@@ -165,7 +165,7 @@ TEST_F(Achievements, ARecordThatDoesNotReadIsKeptAsideAndTheGameStarts) {
         Launch();
         EXPECT_EQ(game.StoredText("achievements_DAMAGED"), damaged);
         EXPECT_EQ(Stored()->playerAchievements.Count(), 13);
-        EXPECT_TRUE(game.log.Contains("The stored achievements are damaged"));
+        EXPECT_TRUE(game.log.Contains("kept under achievements_DAMAGED"));
         game.Wait(1.5f);
         OpenList();
         EXPECT_EQ(game.TextOf(Row(HAPPY_CROWD) + "/Bar/Label"), "0/50");

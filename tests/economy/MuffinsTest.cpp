@@ -121,6 +121,8 @@ TEST_F(Muffins, AStoredLevelBeyondTheTableIsTheTopLevel) {
     Choose("Claim");
     EXPECT_TRUE(game.IsVisible("Top Level"));
     EXPECT_FLOAT_EQ(LevelFill(), 1);
+    EXPECT_EQ(game.StoredInt(LEVEL_KEY), 3);
+    EXPECT_EQ(game.StoredInt(std::string(LEVEL_KEY) + "_DAMAGED"), 9);
 }
 
 TEST_F(Muffins, ATableOfOneLevelIsFullyUpgraded) {

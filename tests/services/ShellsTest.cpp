@@ -86,6 +86,11 @@ TEST_F(Shells, TheTesterListsTheBucketAndTheOlderHandlerFetchesAPackageOnce) {
 
     EXPECT_EQ(AnalyticsInstance<DataTracking>::GetInstance().Get(), &Placed<DataTracking>());
     EXPECT_EQ(BackEnd::instance.Get(), &Placed<BackEnd>());
+
+    game.StartFixture("Fixtures/Services");
+    const Ref<DataTracking> made = AnalyticsInstance<DataTracking>::GetInstance();
+    EXPECT_EQ(made->Object().name, "Analytics");
+    EXPECT_EQ(AnalyticsInstance<DataTracking>::GetInstance(), made);
 }
 
 TEST_F(Shells, EachDownloadIsJudgedByItselfAndOnlyOneThatLoadsReplacesThePackage) {

@@ -5,7 +5,6 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/Json.h"
-#include "engine/core/Log.h"
 #include "engine/outside/Outside.h"
 #include "framework/events/EventManager.h"
 #include "framework/settings/Constants.h"
@@ -14,8 +13,6 @@
 REGISTER_COMPONENTS(AchievementManager);
 
 namespace {
-
-constexpr char DAMAGED[] = "_DAMAGED";
 
 const std::string& GameVersion() { return Outside::Get().version; }
 
@@ -37,9 +34,7 @@ void AchievementManager::FetchData() {
     const std::string stored = DataManager::GetStringPrefData(Constants::ACHIEVEMENT_DATA);
     std::optional<PlayerAchievementData> record = FromJson<PlayerAchievementData>(stored);
     if (!record) {
-        Log::Warning("The stored achievements are damaged; they are kept under {}{}", Constants::ACHIEVEMENT_DATA,
-                     DAMAGED);
-        DataManager::SetStringPrefData(std::string(Constants::ACHIEVEMENT_DATA) + DAMAGED, stored);
+        DataManager::KeepDamaged(Constants::ACHIEVEMENT_DATA);
         return StartAfresh();
     }
     playerAchievementData = std::move(*record);

@@ -32,7 +32,9 @@ void MuffinSystem::Describe(Fields& fields) {
     FIELDS(muffinTimePrefs, muffinUpgradeIndexPrefs);
 }
 
-void MuffinSystem::Initialize() { SetLevel(DataManager::GetIntPrefData(muffinUpgradeIndexPrefs)); }
+void MuffinSystem::Initialize() {
+    SetLevel(DataManager::GetIntPrefDataWithin(muffinUpgradeIndexPrefs, 0, muffinDataObject->LevelCount() - 1));
+}
 
 void MuffinSystem::SaveConsumedTime() { StoredTime::WriteNow(muffinTimePrefs); }
 

@@ -37,7 +37,7 @@ public:
     std::string muffinTimePrefs = "MUFFINS_CONSUMED_TIME_PREFS";
     std::string muffinUpgradeIndexPrefs = "MUFFINS_UPGRADE_INDEX_PREFS";
 
-    /// A stored level beyond the table is taken as the nearest level that exists.
+    /// A stored level beyond the table is kept aside, and the nearest level that exists is taken.
     void Initialize();
     void SaveConsumedTime();
     /// 1 January 2000 before the first claim, so that the first is ready at once.
