@@ -18,7 +18,13 @@ local interface = s.canvas('Interface', kit.order.hud, [
 {
   'Scenes/2': s.scene(
     'Restaurant',
-    [interface, s.holder('Shift', 'GamePlayManager', { gameResultData: '@Game-Result-Data' })]
+    [
+      interface,
+      s.holder('Shift', 'GamePlayManager', { gameResultData: '@Game-Result-Data' }),
+      s.holder('Level Generator', 'LevelGenerator', {
+        coinsDifficulty: ['@Difficulty-Steps#Step %d' % index for index in std.range(0, 10)],
+      }),
+    ]
     + (import 'scenes/restaurant/kitchen.libsonnet')
     + (import 'scenes/restaurant/customers.libsonnet')
   ) + s.preloading(['kit', 'fx', 'loading', 'hud', 'kitchen', 'figures']),

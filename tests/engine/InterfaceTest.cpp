@@ -5,8 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -113,6 +116,111 @@ TEST_F(Interface, TextWrapsAtBlanksAndShrinksRatherThanOverflow) {
         text.Object().SetSize(c.box);
         EXPECT_LT(Distance(text.Measure(), c.size), 0.01f) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// What the probes noted of the events under test, without the pointer's steps.
+Lines Raised() {
+    Lines steps = std::exchange(Probe::log, {});
+    std::erase_if(steps, [](const std::string& step) {
+        return !step.ends_with("changed") && !step.ends_with("ended") && !step.ends_with("chose") &&
+               !step.ends_with("switched");
+    });
+    return steps;
+}
+
+std::string Field(const std::string& name, const std::string& kind, float y, const std::string& more = "") {
+    return "{'name': '" + name + "', 'position': [0, " + std::to_string(y) +
+           "], 'size': [300, 80], 'components': [{'class': 'Probe'}, {'class': 'TextField', 'contentKind': '" + kind +
+           "', 'textComponent': './Value', 'caret': './Value/Caret', 'onValueChanged': {'call': 'Probe.Note', "
+           "'argument': 'changed'}, 'onEndEdit': {'call': 'Probe.Note', 'argument': 'ended'}" +
+           more +
+           "}], 'children': [{'name': 'Value', 'size': [300, 80], 'components': [{'class': 'Text', 'align': 'LEFT'}], "
+           "'children': [{'name': 'Caret', 'size': [4, 60], 'components': [{'class': 'Image', 'sprite': "
+           "'square'}]}]}]}";
+}
+
+TEST_F(Interface, ATextFieldTakesTextOfItsKindOnlyWhileItHasTheFocus) {
+    StartScene(OnCanvas(Field("count", "INTEGER", 200) + "," + Field("name", "NAME", -200, ", 'characterLimit': 6")));
+    Frames();
+    auto& count = The<TextField>("count");
+    const auto type = [&](const std::string& text) {
+        engine->Post({.kind = TEXT, .text = text});
+        Frames();
+    };
+    const auto key = [&](Key pressed) {
+        engine->Post({.kind = KEY_DOWN, .key = pressed});
+        engine->Post({.kind = KEY_UP, .key = pressed});
+        Frames();
+    };
+    type("12");
+    EXPECT_EQ(count.Value(), "");
+    EXPECT_FALSE(Named("Caret").IsActive());
+
+    Tap({0, 2});
+    EXPECT_TRUE(count.IsFocused());
+    EXPECT_TRUE(Named("Caret").IsActive());
+    type("-1a2.-5");
+    key(Key::BACKSPACE);
+    EXPECT_EQ(count.Value(), "-12");
+    EXPECT_EQ(Raised(), (Lines{"count changed", "count changed"}));
+    EXPECT_GT(Named("Caret").LocalPosition().x, -150);
+
+    Tap({0, -2});
+    EXPECT_EQ(Raised(), Lines{"count ended"}) << "a press elsewhere ends the edit";
+    EXPECT_EQ(TextField::Focused().Get(), &The<TextField>("name"));
+    type("../x y_1z9");
+    EXPECT_EQ(The<TextField>("name").Value(), "x y_1z") << "no dots, no slashes, six letters at most";
+    key(Key::ENTER);
+    EXPECT_EQ(Raised(), (Lines{"name changed", "name ended"}));
+    EXPECT_FALSE(TextField::Focused());
+
+    count.SetValueWithoutNotify("7");
+    EXPECT_EQ(The<Text>("Value").text, "7");
+    EXPECT_EQ(Raised(), Lines{});
+
+    count.contentKind = ContentKind::DECIMAL;
+    count.SetValueWithoutNotify("");
+    Tap({0, 2});
+    type("-1.5.2-");
+    EXPECT_EQ(count.Value(), "-1.52");
+}
+
+TEST_F(Interface, ADropdownListsItsOptionsAndAToggleSwitches) {
+    StartScene(OnCanvas(
+        R"({'name': 'pick', 'size': [300, 80], 'components': [{'class': 'Probe'}, {'class': 'Dropdown', 'caption': './Caption', 'list': './List', 'item': './Item', 'onValueChanged': {'call': 'Probe.Note', 'argument': 'chose'}}], 'children': [
+          {'name': 'Caption', 'components': [{'class': 'Text'}]},
+          {'name': 'List', 'position': [0, -200], 'components': [{'class': 'LayoutGroup', 'direction': 'VERTICAL'}]},
+          {'name': 'Item', 'active': false, 'size': [300, 80], 'components': [{'class': 'Button'}], 'children': [{'name': 'Label', 'components': [{'class': 'Text'}]}]}]},
+        {'name': 'switch', 'position': [0, 300], 'size': 100, 'components': [{'class': 'Probe'}, {'class': 'Toggle', 'graphic': './Tick', 'onValueChanged': {'call': 'Probe.Note', 'argument': 'switched'}}], 'children': [
+          {'name': 'Tick', 'components': [{'class': 'Image', 'sprite': 'square'}]}]})"));
+    Frames();
+    auto& pick = The<Dropdown>("pick");
+    pick.AddOptions({"COINS", "DISHES", "LIKES"});
+    EXPECT_EQ(The<Text>("Caption").text, "COINS");
+    Tap({0, 0});
+    ASSERT_TRUE(pick.IsOpen());
+    Frames();
+    Tap(Named("List").Find("LIKES")->WorldRect().Centre());
+    EXPECT_EQ(pick.value, 2);
+    EXPECT_EQ(The<Text>("Caption").text, "LIKES");
+    EXPECT_FALSE(pick.IsOpen());
+    Tap({0, 0});
+    Tap({5, 5});
+    EXPECT_FALSE(pick.IsOpen()) << "a press elsewhere closes the list";
+    pick.SetValueWithoutNotify(7);
+    EXPECT_EQ(pick.Chosen(), "LIKES");
+
+    auto& toggle = The<Toggle>("switch");
+    EXPECT_FALSE(Named("Tick").IsActive());
+    Tap({0, 3});
+    EXPECT_TRUE(toggle.isOn && Named("Tick").IsActive());
+    toggle.SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(Named("Tick").IsActive());
+    EXPECT_EQ(Raised(), (Lines{"pick chose", "switch switched"}));
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ public:
     void DoubleTap(std::string_view name) { DoubleTap(Find(name)); }
     void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
     void Key(::Key key);
+    /// Types into the text field that has the focus, in one frame. Throws when none has it.
+    void Type(const std::string& text);
     /// Queues a single event for the next frame.
     void Post(const InputEvent& event);
 

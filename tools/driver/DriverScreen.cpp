@@ -50,6 +50,12 @@ void Driver::Key(::Key key) {
     }
 }
 
+void Driver::Type(const std::string& text) {
+    if (IsRunning() && !device.takesText) Fail(fmt::format("nothing takes the typed \"{}\"", text));
+    Post({.kind = Kind::TEXT, .text = text});
+    Frames();
+}
+
 Ref<SceneObject> Driver::Choose(std::string_view name) {
     if (!IsRunning()) return nullptr;
     std::vector<Ref<SceneObject>> candidates = Sight::Named(name);

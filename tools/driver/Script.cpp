@@ -73,6 +73,8 @@ void Play(Driver& game, Line& step, std::ostream& output) {
         game.Drag(from, step.Point());
     } else if (verb == "key") {
         game.Key(KeyOf(step.Word()));
+    } else if (verb == "type") {
+        game.Type(step.Word());
     } else if (verb == "clock") {
         game.MoveClock(step.Number());
     } else if (verb == "texts") {

@@ -11,6 +11,7 @@ constexpr std::string_view SCRIPT_HELP = R"(Steps:
   tap "NAME"      the visible object with that name, "PARENT/NAME" or text
   drag X Y X Y
   key NAME        escape, space, q, ...
+  type "TEXT"     into the text field that has the focus
   clock HOURS     moves the calendar
   texts           prints every visible text
   shot FILE       writes a PNG

@@ -49,11 +49,13 @@ struct RecordingDevice final : Device {
     /// Every link that reached the machine.
     std::vector<std::string> links;
     std::string clipboard;
+    bool takesText = false;
 
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void KeepScreenAwake() override { keepsScreenAwake = true; }
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
+    void SetTextInput(bool isOn) override { takesText = isOn; }
 
 protected:
     bool OpenPage(const std::string& link) override {

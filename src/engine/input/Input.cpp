@@ -9,6 +9,7 @@ Vec2 Input::PointerWorldPosition() { return Screen::ToWorld(PointerPosition()); 
 void Input::BeginFrame() {
     wentDown = wentUp = false;
     wheel = 0;
+    typed.clear();
     keysDown.reset();
     const SceneObject* modal = Scheduler::Current().Modal();
     for (const InputEvent& event : queue) {
@@ -16,6 +17,7 @@ void Input::BeginFrame() {
         // The tap that closes a dialog, and whatever came with it, is not the game's to see.
         if (modal && modal != Scheduler::Current().Modal()) {
             wentDown = wentUp = false;
+            typed.clear();
             keysDown.reset();
         }
     }
@@ -33,6 +35,7 @@ void Input::Handle(const InputEvent& event) {
         case WHEEL: wheel += event.wheel; break;
         case KEY_DOWN: keysDown[key] = keysHeld[key] = true; break;
         case KEY_UP: keysHeld[key] = false; break;
+        case TEXT: typed += event.text; break;
     }
 }
 
@@ -41,6 +44,7 @@ void Input::Press() {
     wentDown = isHeld = mayClick = true;
     pressPosition = position;
     pressed = Engine::Current().TargetAt(position);
+    onPress.Raise(pressed);
     Send(pressed, &Component::OnPointerDown);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -25,6 +26,11 @@ public:
     static void CancelClick() { Current().mayClick = false; }
     static float Wheel() { return Current().wheel; }
 
+    /// What was typed this frame, in UTF-8.
+    static const std::string& TypedText() { return Current().typed; }
+    /// Raised as a press begins, before the object pressed hears of it.
+    static inline Signal<SceneObject*> onPress;
+
     static bool KeyWentDown(Key key) { return Current().keysDown[static_cast<int>(key)]; }
     static bool KeyIsHeld(Key key) { return Current().keysHeld[static_cast<int>(key)] || KeyWentDown(key); }
 
@@ -48,6 +54,7 @@ private:
     bool isHeld = false;
     bool mayClick = false;
     float wheel = 0;
+    std::string typed;
     std::bitset<KEY_COUNT> keysDown;
     std::bitset<KEY_COUNT> keysHeld;
 };

@@ -24,6 +24,8 @@ public:
     }
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    /// Typed text reaches the game only while this is on; otherwise letters are keys.
+    virtual void SetTextInput(bool isOn) = 0;
 
 protected:
     /// Only ever given a link that `IsSafeLink` accepts.

@@ -66,7 +66,12 @@ bool PlayerManager::ReadStoredProfile() {
     Settings& settings = *Outside::Get().settings;
     const SettingValue stored = settings.Get(PLAYER_DATA_PREFS).value_or(DataManager::NO_TEXT);
     if (stored == SettingValue(DataManager::NO_TEXT)) {
-        playerData = ParseProfile(defaultDataJSON).value();
+        // Only a damaged settings file loses the profile while it keeps the copy of the last good start.
+        std::optional<PlayerData> lastGood =
+            ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD));
+        if (lastGood) Log::Warning("The stored profile is missing; the one of the last good start goes on");
+        playerData = lastGood ? *lastGood : ParseProfile(defaultDataJSON).value();
+        Rules().BringInside(playerData);
         return true;
     }
 

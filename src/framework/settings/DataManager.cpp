@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/outside/FileInFolder.h"
 #include "engine/outside/Outside.h"
 #include "engine/outside/Settings.h"
 #include "framework/helpers/Utility.h"
@@ -29,18 +30,9 @@ Number StoredNumber(const std::string& key, Number absent) {
     return static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
 }
 
-/// Links are followed before the place is judged, so that none can lead out of the folder.
 std::optional<std::filesystem::path> InDataFolder(const std::string& fileName) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path folder = fs::canonical(Outside::Get().dataFolder, error);
-    const fs::path file = error ? fs::path() : fs::weakly_canonical(folder / fileName, error);
-    const fs::path inside = file.lexically_relative(folder);
-    const bool isPlainName = fileName.find('\0') == std::string::npos && fs::path(fileName).is_relative();
-    if (error || !isPlainName || inside.empty() || *inside.begin() == ".." || fs::is_symlink(file, error)) {
-        Log::Warning("\"{}\" is not a file in the data folder", fileName);
-        return std::nullopt;
-    }
+    std::optional<std::filesystem::path> file = FileInFolder(Outside::Get().dataFolder, fileName);
+    if (!file) Log::Warning("\"{}\" is not a file in the data folder", fileName);
     return file;
 }
 

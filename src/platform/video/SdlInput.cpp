@@ -52,6 +52,7 @@ std::optional<InputEvent> TranslateInput(const SDL_Event& event) {
         case SDL_MOUSEWHEEL: return FromWheel(event.wheel);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return FromKey(event.key);
+        case SDL_TEXTINPUT: return InputEvent{.kind = Kind::TEXT, .text = event.text.text};
         default: return std::nullopt;
     }
 }

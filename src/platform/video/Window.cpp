@@ -128,3 +128,5 @@ std::string Window::Clipboard() const {
 }
 
 void Window::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void Window::SetTextInput(bool isOn) { isOn ? SDL_StartTextInput() : SDL_StopTextInput(); }

@@ -30,6 +30,7 @@ public:
     void KeepScreenAwake() override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
+    void SetTextInput(bool isOn) override;
 
 protected:
     bool OpenPage(const std::string& link) override;
