@@ -110,9 +110,9 @@ protected:
                                       {"bucketAccessKey", ACCESS_KEY},
                                       {"bucketSecretKey", SECRET_KEY}};
         server.answer = [this](const LoopbackServer::Request& request) {
-            return request.target == "/probe"                               ? probe
-                   : request.target.find("?versions=") != std::string::npos ? listing
-                                                                            : download;
+            return request.target == "/probe"                              ? probe
+                   : request.target.find("versions=") != std::string::npos ? listing
+                                                                           : download;
         };
         Publish("v1", first);
     }
@@ -210,9 +210,9 @@ TEST_F(Packages, ALinksOwnSecretsGoOnlyIntoTheRequests) {
     const std::string basic = "Authorization: Basic cGxheWVyOmhpZGRlbi1wYXNzd29yZA==";
     ASSERT_EQ(server.requests.size(), 3u);
     for (const LoopbackServer::Request& request : server.requests | std::views::drop(1)) {
-        EXPECT_THAT(request.target, testing::EndsWith(token));
+        EXPECT_THAT(request.target, testing::HasSubstr(token));
         // The listing is signed with the keys, which take the user's place.
-        if (request.target.find("?versions=") == std::string::npos) {
+        if (request.target.find("versions=") == std::string::npos) {
             EXPECT_THAT(request.head, testing::HasSubstr(basic));
         }
     }

@@ -20,7 +20,6 @@ REGISTER_COMPONENTS(PlayerManager);
 
 namespace {
 
-constexpr char DAMAGED[] = "_DAMAGED";
 constexpr char LAST_GOOD[] = "_LAST_GOOD";
 
 ProfileRules Rules() {
@@ -71,7 +70,7 @@ bool PlayerManager::ReadStoredProfile() {
             ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD));
         if (lastGood) Log::Warning("The stored profile is missing; the one of the last good start goes on");
         playerData = lastGood ? *lastGood : ParseProfile(defaultDataJSON).value();
-        Rules().BringInside(playerData);
+        BringInside();
         return true;
     }
 
@@ -80,12 +79,17 @@ bool PlayerManager::ReadStoredProfile() {
     if (!profile) profile = ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD));
     if (!profile) profile = ParseProfile(defaultDataJSON);
     playerData = profile.value();
-    const bool layOutside = Rules().BringInside(playerData);
+    const bool layOutside = BringInside();
     if (wasReadable && !layOutside) return true;
 
-    Log::Warning("The stored profile is damaged; it is kept under {}{}", PLAYER_DATA_PREFS, DAMAGED);
-    settings.Set(PLAYER_DATA_PREFS + DAMAGED, stored);
+    DataManager::KeepDamaged(PLAYER_DATA_PREFS);
     return false;
+}
+
+bool PlayerManager::BringInside() {
+    const bool wasOutsideTheTables = Rules().BringInside(playerData);
+    const int firstStorage = ParseProfile(defaultDataJSON).value().consumableData->lolipopStorage;
+    return ProfileRules::BringCountsInside(Owned(), firstStorage) || wasOutsideTheTables;
 }
 
 void PlayerManager::SavePlayerData() {

@@ -2,7 +2,33 @@
 
 #include <pugixml.hpp>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+/// The parameters of both, in the order of their names, in which a signature takes them.
+std::string JoinedQuery(const std::string& first, const std::string& second) {
+    std::vector<std::pair<std::string, std::string>> parameters;
+    for (const std::string& query : {first, second}) {
+        for (size_t at = 0; at < query.size();) {
+            const size_t end = std::min(query.find('&', at), query.size());
+            const std::string parameter = query.substr(at, end - at);
+            const size_t equals = std::min(parameter.find('='), parameter.size());
+            if (!parameter.empty()) parameters.emplace_back(parameter.substr(0, equals), parameter.substr(equals));
+            at = end + 1;
+        }
+    }
+    std::ranges::sort(parameters);
+    std::vector<std::string> joined;
+    for (const auto& [name, value] : parameters) joined.push_back(name + value);
+    return fmt::format("{}", fmt::join(joined, "&"));
+}
+
+}  // namespace
 
 S3Bucket::S3Bucket(CurlHttp& http, const std::string& link, Signature signature)
     : http(http), signature(std::move(signature)) {
@@ -28,7 +54,7 @@ std::string S3Bucket::Address(const std::string& link, const std::string& ownQue
     if (!link.starts_with(Link())) return link;
     std::string full = link;
     if (!user.empty()) full.insert(full.find("://") + 3, user);
-    const std::string wholeQuery = ownQuery.empty() || query.empty() ? ownQuery + query : ownQuery + "&" + query;
+    const std::string wholeQuery = JoinedQuery(ownQuery, query);
     if (!wholeQuery.empty()) full += (link.find('?') == std::string::npos ? "?" : "&") + wholeQuery;
     return full;
 }
