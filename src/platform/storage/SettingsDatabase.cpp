@@ -63,8 +63,10 @@ void SettingsDatabase::CheckIntegrity() {
     // A bad page that no read touches, such as one of the index, would otherwise fail every later commit.
     const Statement check = Prepare("PRAGMA integrity_check(1)");
     Check(sqlite3_step(check.get()));
-    const std::string verdict = TextOf(check.get(), 0);
+    std::string verdict = TextOf(check.get(), 0);
     if (verdict == "ok") return;
+    // The check names the database on a line of its own; the player gets one line.
+    if (const auto end = verdict.rfind('\n'); end != std::string::npos) verdict.erase(0, end + 1);
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     throw DatabaseError(verdict.c_str(), true);
 }

@@ -37,7 +37,13 @@ void SqliteSettings::BeginAgainFromDamaged(std::string_view reason) {
     for (const char* suffix : {"-shm", "-wal", ""}) {
         if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
     }
+    const bool hadLog = fs::exists(aside + "-wal");
     values = SettingsDatabase::Salvage(aside);
+    // Reading made these two if the file had no log of its own; they would only puzzle whoever looks.
+    std::error_code ignored;
+    if (!hadLog && fs::file_size(aside + "-wal", ignored) == 0) {
+        for (const char* suffix : {"-shm", "-wal"}) fs::remove(aside + suffix, ignored);
+    }
     database.emplace(file);
     database->Write(SettingsDatabase::Changes(values.begin(), values.end()));
     if (values.empty()) {
