@@ -5,7 +5,7 @@
 #include "play/kitchen/ServingPlateHandler.h"
 #include "stations/cola/Cola.h"
 #include "stations/puri/Puri.h"
-#include "stations/toppings/Toppings.h"
+#include "stations/toppings/ToppingContainer.h"
 
 REGISTER_COMPONENTS(GameplayHelper);
 
@@ -14,7 +14,7 @@ void GameplayHelper::HandleReferences(const MainLoader& loader) {
     cookingToolHandler = loader.InSlot<CookingToolsHandler>(5);
     puriContainer = loader.InSlot<PuriContainer>(4);
     colaDispenser = loader.InSlot<ColaDispenser>(1);
-    if (loader.loaders.at(0)) curdContainer = loader.InSlot<CurdContainer>(0);
-    if (loader.loaders.at(2)) onionContainer = loader.InSlot<OnionContainer>(2);
-    if (loader.loaders.at(7)) spicyWater = loader.InSlot<SpicyWaterContainer>(7);
+    if (loader.loaders.at(0)) curdContainer = loader.InSlot<ToppingContainer>(0);
+    if (loader.loaders.at(2)) onionContainer = loader.InSlot<ToppingContainer>(2);
+    if (loader.loaders.at(7)) spicyWater = loader.InSlot<ToppingContainer>(7);
 }

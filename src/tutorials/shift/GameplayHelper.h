@@ -4,12 +4,10 @@
 
 class ColaDispenser;
 class CookingToolsHandler;
-class CurdContainer;
 class MainLoader;
-class OnionContainer;
 class PuriContainer;
 class ServingPlateHandler;
-class SpicyWaterContainer;
+class ToppingContainer;
 
 /// Keeps the stations of the first restaurant at hand. Those that are not open yet stay empty.
 class GameplayHelper final : public Component {
@@ -17,9 +15,9 @@ public:
     Ref<ServingPlateHandler> seringPlateHelper;
     Ref<CookingToolsHandler> cookingToolHandler;
     Ref<PuriContainer> puriContainer;
-    Ref<CurdContainer> curdContainer;
-    Ref<OnionContainer> onionContainer;
-    Ref<SpicyWaterContainer> spicyWater;
+    Ref<ToppingContainer> curdContainer;
+    Ref<ToppingContainer> onionContainer;
+    Ref<ToppingContainer> spicyWater;
     Ref<ColaDispenser> colaDispenser;
 
     void HandleReferences(const MainLoader& loader);
