@@ -3,9 +3,8 @@
 #include "engine/content/Fields.h"
 #include "stations/jalebi/JalebiEffects.h"
 
-REGISTER_COMPONENTS(Jalebi, JalebiDish, JalebiDishHandler, JalebiMaker);
-
-void JalebiDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(jalebiDishes); }
+REGISTER_COMPONENTS(Jalebi, JalebiDish, JalebiMaker);
+REGISTER_DISH_ROW(DishHandler, JalebiDishHandler, jalebiDishes, JalebiDish);
 
 void JalebiMaker::Describe(Fields& fields) {
     Dispenser::Describe(fields);

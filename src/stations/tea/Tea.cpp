@@ -3,7 +3,8 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 
-REGISTER_COMPONENTS(Tea, TeaDish, TeaDishHandler, TeaDispenser);
+REGISTER_COMPONENTS(Tea, TeaDish, TeaDispenser);
+REGISTER_DISH_ROW(BrewedDishHandler, TeaDishHandler, teaDishes, TeaDish);
 
 void TeaDish::Describe(Fields& fields) {
     BrewedDish::Describe(fields);
@@ -22,8 +23,6 @@ void TeaDish::StopEffects() {
     Pulse();
     teaSmoke->Play();
 }
-
-void TeaDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(teaDishes); }
 
 void TeaDispenser::Describe(Fields& fields) {
     BrewingDispenser::Describe(fields);

@@ -28,15 +28,6 @@ protected:
     void StopEffects() override;
 };
 
-class TeaDishHandler final : public BrewedDishHandler {
-public:
-    std::vector<Ref<TeaDish>> teaDishes;
-
-    DishRow Dishes() const override { return {teaDishes.begin(), teaDishes.end()}; }
-
-    void Describe(Fields& fields) override;
-};
-
 class TeaDispenser final : public BrewingDispenser {
 public:
     std::vector<Ref<TeaDish>> teaDishes;
