@@ -3,7 +3,8 @@
 #include "engine/content/Fields.h"
 #include "framework/sound/SoundManager.h"
 
-REGISTER_COMPONENTS(CherryJuice, CherryJuiceDish, CherryJuicer);
+REGISTER_COMPONENTS(CherryJuiceDish, CherryJuicer);
+REGISTER_COMPONENTS_AS(FoodItem, CherryJuice);
 REGISTER_DISH_ROW(BrewedDishHandler, CherryJuiceDishHandler, cherryJuiceDish, CherryJuiceDish);
 
 void CherryJuiceDish::Describe(Fields& fields) {

@@ -8,8 +8,6 @@
 
 class CherryJuicer;
 
-class CherryJuice final : public FoodItem {};
-
 /// A place for a glass of cherry juice. Every brew sets the juicer mixing.
 class CherryJuiceDish final : public BrewedDish {
 public:

@@ -8,9 +8,6 @@
 
 class JalebiCookingToolFx;
 
-/// Fried spirals in syrup.
-class Jalebi final : public FoodItem {};
-
 class JalebiDish final : public BatchDish {
 public:
     void LoadDish(FoodItem& food) override { ServeOnJalebiDish(food); }

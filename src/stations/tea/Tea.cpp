@@ -3,7 +3,8 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 
-REGISTER_COMPONENTS(Tea, TeaDish, TeaDispenser);
+REGISTER_COMPONENTS(TeaDish, TeaDispenser);
+REGISTER_COMPONENTS_AS(FoodItem, Tea);
 REGISTER_DISH_ROW(BrewedDishHandler, TeaDishHandler, teaDishes, TeaDish);
 
 void TeaDish::Describe(Fields& fields) {

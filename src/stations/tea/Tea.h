@@ -9,8 +9,6 @@
 class ParticleEffect;
 class TeaDispenser;
 
-class Tea final : public FoodItem {};
-
 /// A place for a cup of tea, which steams once it is ready. It makes no sound, and pulses as a whole.
 class TeaDish final : public BrewedDish {
 public:

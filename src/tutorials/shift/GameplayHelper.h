@@ -5,7 +5,7 @@
 class ColaDispenser;
 class CookingToolsHandler;
 class MainLoader;
-class PuriContainer;
+class RawFoodContainer;
 class ServingPlateHandler;
 class ToppingContainer;
 
@@ -14,7 +14,7 @@ class GameplayHelper final : public Component {
 public:
     Ref<ServingPlateHandler> seringPlateHelper;
     Ref<CookingToolsHandler> cookingToolHandler;
-    Ref<PuriContainer> puriContainer;
+    Ref<RawFoodContainer> puriContainer;
     Ref<ToppingContainer> curdContainer;
     Ref<ToppingContainer> onionContainer;
     Ref<ToppingContainer> spicyWater;
