@@ -69,6 +69,7 @@ void DescribeRecord(void* record, Fields& fields) {
 }
 
 void Read(bool& field, const Value& value, const Reading&);
+void Read(short& field, const Value& value, const Reading&);
 void Read(int& field, const Value& value, const Reading&);
 void Read(long& field, const Value& value, const Reading&);
 void Read(float& field, const Value& value, const Reading&);

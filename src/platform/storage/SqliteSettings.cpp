@@ -45,19 +45,37 @@ void SqliteSettings::Open() {
 
 void SqliteSettings::BeginAgainFromDamaged(std::string_view reason) {
     database.reset();
-    const std::string aside = FreeNameBeside(file);
-    for (const char* suffix : {"-shm", "-wal", ""}) {
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
-    }
-    const bool hadLog = fs::exists(aside + "-wal");
-    values = SettingsDatabase::Salvage(aside);
-    // Reading made these two if the file had no log of its own; they would only puzzle whoever looks.
+    values = SettingsDatabase::Salvage(file);
+    // An empty log holds nothing, and with its index it would only puzzle whoever looks.
     std::error_code ignored;
-    if (!hadLog && fs::file_size(aside + "-wal", ignored) == 0) {
-        for (const char* suffix : {"-shm", "-wal"}) fs::remove(aside + suffix, ignored);
+    if (fs::file_size(file.string() + "-wal", ignored) == 0) {
+        for (const char* suffix : {"-shm", "-wal"}) fs::remove(file.string() + suffix, ignored);
     }
+
+    // The damaged file stays in its place until there is a whole one to put there, so that a disk too full for the
+    // new one leaves everything as it was for the next start.
+    const std::string fresh = file.string() + ".new";
+    const auto moveAll = [](const std::string& from, const std::string& to) {
+        for (const char* suffix : {"-shm", "-wal", ""}) {
+            if (fs::exists(from + suffix)) fs::rename(from + suffix, to + suffix);
+        }
+    };
+    const auto removeFresh = [&] {
+        for (const char* suffix : {"-shm", "-wal", ""}) fs::remove(fresh + suffix, ignored);
+    };
+    removeFresh();
+    try {
+        SettingsDatabase(fresh).Write(SettingsDatabase::Changes(values.begin(), values.end()));
+    } catch (const DatabaseError& error) {
+        removeFresh();
+        throw std::runtime_error(
+            fmt::format("cannot replace the damaged {}: {}{}", file.string(), error.what(), DiskBeside(file)));
+    }
+    const std::string aside = FreeNameBeside(file);
+    moveAll(file.string(), aside);
+    moveAll(fresh, file.string());
     database.emplace(file);
-    database->Write(SettingsDatabase::Changes(values.begin(), values.end()));
+
     if (values.empty()) {
         Log::Warning("{} cannot be read ({}); it is kept as {} and a new game begins", file.string(), reason, aside);
     } else {
