@@ -76,6 +76,9 @@ void Coast(Tourist& game) {
     game.Look("first");
     ScrollToLevel(game, 10);
     game.Look("lock");
+    game.Press("HUD/Regions");
+    game.AwaitScene(SceneHandler::REGIONS_SCENE);
+    game.LookAt("Back", "regions");
 }
 
 void Levels(Tourist& game) {
