@@ -11,7 +11,7 @@ local CLAIM = [700, 560];
 
 // Parts: Ready, Waiting.
 local button = kit.pressable('Muffins', [120, 120], s.image('Face', 'kit/round-marigold', [164, 164]) + s.children([
-  kit.icon('Icon', 'muffin', 100) + s.at(0, 6),
+  kit.icon('Icon', 'muffin', 90) + s.at(0, 6),
   kit.pill('Caption', 'Muffins', [128, 36]) + s.at(0, -62),
   kit.badge('Ready', '!', 48, 'leaf') + s.at(46, 46) + kit.pulsing(0.14),
   kit.icon('Waiting', 'clock', 52) + s.at(46, 46),
