@@ -209,6 +209,8 @@ TEST_F(Packages, ALinksOwnSecretsGoOnlyIntoTheRequests) {
     ExpectInPlace("v1", first);
     const std::string basic = "Authorization: Basic cGxheWVyOmhpZGRlbi1wYXNzd29yZA==";
     ASSERT_EQ(server.requests.size(), 3u);
+    // A signature takes the parameters in the order of their names.
+    EXPECT_EQ(server.requests[1].target, "/quillmarsh/?" + token + "&versions=");
     for (const LoopbackServer::Request& request : server.requests | std::views::drop(1)) {
         EXPECT_THAT(request.target, testing::HasSubstr(token));
         // The listing is signed with the keys, which take the user's place.
