@@ -30,16 +30,19 @@ void RestaurantLoader::Start() {
 
 void RestaurantLoader::CheckNewTutorial() {
     const LevelManager& levels = *LevelManager::instance;
-    const std::optional<KitchenTutorial> due = DueKitchenTutorial({.region = levels.GetCurrentRegionIndex(),
-                                                                   .levelIndex = levels.GetCurrentLevelIndex(),
-                                                                   .shiftsWon = levels.GetSubLevelIndex(),
-                                                                   .target = levelConfig->levelTarget});
+    const TutorialOccasion* due = DueKitchenTutorial({.region = levels.GetCurrentRegionIndex(),
+                                                      .levelIndex = levels.GetCurrentLevelIndex(),
+                                                      .shiftsWon = levels.GetSubLevelIndex(),
+                                                      .target = levelConfig->levelTarget});
     if (!due) return;
-    TutorialManager::instance->LoadTutorial(due->name);
-    if (due->replayKey) DataManager::SetIntPrefData(due->replayKey, 1);
+    TutorialManager::instance->LoadTutorial(due->tutorial);
+    if (!due->replayKey.empty()) DataManager::SetIntPrefData(due->replayKey, 1);
 }
 
 void RestaurantLoader::CheckForHelper() {
+    // The helper knows the slots of the first kitchen; another one has other stations there, or none open yet.
+    const RestaurantManager& restaurants = *RestaurantManager::instance;
+    if (restaurants.Config().restaurantID != restaurants.HolderOf(0).configs.at(0)->restaurantID) return;
     if (LevelManager::instance->GetCurrentLevelIndex() > LAST_HELPED_LEVEL_INDEX) return;
     Instantiate(Resources::Shipped().Load<GameplayHelper>("Tutorial/GameplayHelper"), &Object())
         ->HandleReferences(*mainLoader);

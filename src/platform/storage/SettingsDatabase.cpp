@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <cstring>
 #include <set>
 
@@ -63,8 +64,10 @@ void SettingsDatabase::CheckIntegrity() {
     // A bad page that no read touches, such as one of the index, would otherwise fail every later commit.
     const Statement check = Prepare("PRAGMA integrity_check(1)");
     Check(sqlite3_step(check.get()));
-    const std::string verdict = TextOf(check.get(), 0);
+    std::string verdict = TextOf(check.get(), 0);
     if (verdict == "ok") return;
+    // The check names the database on a line of its own; the player gets one line.
+    if (const auto end = verdict.rfind('\n'); end != std::string::npos) verdict.erase(0, end + 1);
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     throw DatabaseError(verdict.c_str(), true);
 }
@@ -144,7 +147,8 @@ int SettingsDatabase::Check(int result) {
     const bool isFileAtFault = result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
     std::string message = sqlite3_errmsg(connection.get());
     // What the system said tells the player more than the database does: a full disk, a missing permission.
-    if (const int cause = sqlite3_system_errno(connection.get()); cause != 0 && !isFileAtFault) {
+    // A missing file is only one that the database looked for and then made.
+    if (const int cause = sqlite3_system_errno(connection.get()); cause != 0 && cause != ENOENT && !isFileAtFault) {
         message += fmt::format(" ({})", std::strerror(cause));
     }
     const DatabaseError error(message.c_str(), isFileAtFault);
