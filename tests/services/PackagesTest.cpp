@@ -292,7 +292,8 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         {PackageWith("Broken.json", R"({"class": "Nonesuch"})"), "no class"},
         {PackageWith("Deep.json", std::string(100'000, '[')), "nested too deeply"},
         {PackageWith("textures/ice-cream-0.png", DamagedPicture()), "ice-cream-0.png: it cannot be decoded"},
-        {PackageWith("textures/ice-cream-2.png", Picture(2100, 16)), "ice-cream-2.png is 2100 by 16 pixels"},
+        // The parlour's last texture is the one that its small sprites share.
+        {PackageWith("textures/ice-cream-3.png", Picture(2100, 16)), "ice-cream-3.png is 2100 by 16 pixels"},
         {PackageOfHugeTextures(), "its pictures take more than"},
     };
     for (const auto& [package, logged] : cases) {
