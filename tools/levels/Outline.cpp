@@ -7,8 +7,8 @@
 #include <climits>
 #include <optional>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Random.h"
-#include "levels/NameOf.h"
 #include "levels/data/RegionData.h"
 
 namespace {

@@ -22,6 +22,11 @@ void CheckPlayable(const CheckedShift& shift) {
     shift.Require(config.levelTarget == LevelTarget::COINS || config.multiplier > 0,
                   "multiplier: dishes must pay coins");
     shift.Require(!config.orders.empty(), "orders: there are none");
+    for (const auto& [time, name] : {std::pair(config.firstCustomerSpawnTime, "firstCustomerSpawnTime"),
+                                     {config.nextCustomerTime, "nextCustomerTime"},
+                                     {config.timeVariation, "timeVariation"}}) {
+        shift.Require(time >= 0, fmt::format("{}: must not be negative", name));
+    }
 }
 
 void CheckTutorialGoal(const CheckedShift& shift) {
@@ -68,13 +73,15 @@ void CheckFirstRegion(const CheckedShift& shift) {
 
 void CheckGoals(ContentCheck& check) {
     if (!HoldsOwn(check, RegionDataObject::PATH)) return;
-    for (const CheckedShift& shift : CheckedShift::All(check)) {
-        CheckPlayable(shift);
-        if (FindTutorialShift(shift.number)) CheckTutorialGoal(shift);
-        if (shift.number.region == 0) CheckFirstRegion(shift);
-    }
+    for (const CheckedShift& shift : CheckedShift::All(check)) CheckShiftGoal(shift);
 }
 
 }  // namespace
+
+void CheckShiftGoal(const CheckedShift& shift) {
+    CheckPlayable(shift);
+    if (FindTutorialShift(shift.number)) CheckTutorialGoal(shift);
+    if (shift.number.region == 0) CheckFirstRegion(shift);
+}
 
 REGISTER_CONTENT_RULE(CheckGoals);

@@ -52,16 +52,18 @@ void CheckOrder(const CheckedShift& shift, size_t index, const FoodData& menu) {
 void CheckOrders(ContentCheck& check) {
     for (const CheckedShift& shift : CheckedShift::All(check)) {
         const std::string menuPath = FoodData::FOLDER + shift.restaurant.foodConfigName;
-        if (!HoldsOwn(check, menuPath)) continue;
-        const FoodData& menu = *check.resources.Load<FoodData>(menuPath);
-        for (size_t i = 0; i < shift.config.orders.size(); ++i) CheckOrder(shift, i, menu);
-        if (const TutorialShift* tutorial = FindTutorialShift(shift.number)) {
-            shift.Require(shift.config.orders.size() >= tutorial->openingOrders.size(),
-                          "orders: fewer than the tutorial serves");
-        }
+        if (HoldsOwn(check, menuPath)) CheckShiftOrders(shift, *check.resources.Load<FoodData>(menuPath));
     }
 }
 
 }  // namespace
+
+void CheckShiftOrders(const CheckedShift& shift, const FoodData& menu) {
+    for (size_t i = 0; i < shift.config.orders.size(); ++i) CheckOrder(shift, i, menu);
+    if (const TutorialShift* tutorial = FindTutorialShift(shift.number)) {
+        shift.Require(shift.config.orders.size() >= tutorial->openingOrders.size(),
+                      "orders: fewer than the tutorial serves");
+    }
+}
 
 REGISTER_CONTENT_RULE(CheckOrders);
