@@ -61,8 +61,12 @@ std::optional<ShiftNumber> FindTableShift(const std::string& name) {
 
 const RestaurantConfig& RestaurantOf(ShiftNumber number) {
     const auto restaurants = Resources::Shipped().Load<RestaurantConfigData>(RestaurantConfigData::PATH);
-    const RestaurantConfigHolder& holder = restaurants->restaurantConfigsPerRegion.at(number.region);
-    return *holder.configs.at(holder.RestaurantOfLevel(number.level));
+    return *restaurants->restaurantConfigsPerRegion.at(number.region).configs.at(RestaurantIndexOf(number));
+}
+
+int RestaurantIndexOf(ShiftNumber number) {
+    const auto restaurants = Resources::Shipped().Load<RestaurantConfigData>(RestaurantConfigData::PATH);
+    return restaurants->restaurantConfigsPerRegion.at(number.region).RestaurantOfLevel(number.level);
 }
 
 LevelConfig& ReadShiftFile(const std::filesystem::path& file) {

@@ -16,8 +16,9 @@ std::string ShiftName(ShiftNumber number);
 std::string ShiftFileName(ShiftNumber number);
 /// The shift of the region table that bears this name; none for any other name.
 std::optional<ShiftNumber> FindTableShift(const std::string& name);
-/// The restaurant that the region table gives the shift's level.
+/// The restaurant that the region table gives the shift's level, and its place among its region's restaurants.
 const RestaurantConfig& RestaurantOf(ShiftNumber number);
+int RestaurantIndexOf(ShiftNumber number);
 
 /// Reads a shift's file into a configuration of its own, below a switched-off object that the caller destroys. Throws a
 /// `ContentError` when the file cannot be read as a shift.

@@ -22,10 +22,12 @@ void CheckPlayable(const CheckedShift& shift) {
     shift.Require(config.levelTarget == LevelTarget::COINS || config.multiplier > 0,
                   "multiplier: dishes must pay coins");
     shift.Require(!config.orders.empty(), "orders: there are none");
-    for (const auto& [time, name] : {std::pair(config.firstCustomerSpawnTime, "firstCustomerSpawnTime"),
+    for (const auto& [amount, name] : {std::pair(config.firstCustomerSpawnTime, "firstCustomerSpawnTime"),
                                      {config.nextCustomerTime, "nextCustomerTime"},
-                                     {config.timeVariation, "timeVariation"}}) {
-        shift.Require(time >= 0, fmt::format("{}: must not be negative", name));
+                                     {config.timeVariation, "timeVariation"},
+                                     {config.customerWaitTime, "customerWaitTime"},
+                                     {static_cast<float>(config.initialCustomerSpawns), "initialCustomerSpawns"}}) {
+        shift.Require(amount >= 0, fmt::format("{}: must not be negative", name));
     }
 }
 
