@@ -28,5 +28,6 @@ Outside Game::WithServices(Outside outside) {
     outside.http = &http;
     outside.bucket = bucket.get();
     outside.packages = &packages;
+    outside.pictures = &pictures;
     return outside;
 }

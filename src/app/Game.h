@@ -6,6 +6,7 @@
 #include "engine/outside/Bucket.h"
 #include "platform/files/ZipPackageFolder.h"
 #include "platform/network/CurlHttp.h"
+#include "platform/video/Png.h"
 #include "services/ads/HouseAds.h"
 #include "services/store/TestStore.h"
 
@@ -25,5 +26,6 @@ private:
     CurlHttp http;
     std::unique_ptr<Bucket> bucket;
     ZipPackageFolder packages;
+    PngPictures pictures;
     Engine engine;
 };

@@ -1,5 +1,7 @@
 #include "tutorials/Tutorial.h"
 
+#include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
 #include "framework/settings/DataManager.h"
 #include "tutorials/TutorialManager.h"
 
@@ -40,8 +42,15 @@ Step Tutorial::DoubleTap(std::string name, Target control, Step::Action replay) 
     return Pointing(std::move(name), Step::End::DOUBLE_CLICK, std::move(control), std::move(replay));
 }
 
-Step Tutorial::Hint(std::string name, Target subject) {
-    return Pointing(std::move(name), Step::End::TAP_ANYWHERE, std::move(subject), {}).Undimmed();
+Step Tutorial::Hint(std::string name, Target subject, Step::Action replay) {
+    Step::Action onSubject;
+    if (replay) {
+        onSubject = [subject, replay = std::move(replay)] {
+            const std::optional<Rect> bounds = subject.Bounds();
+            if (bounds && bounds->Contains(Screen::ToWorld(Input::PressPosition()))) replay();
+        };
+    }
+    return Pointing(std::move(name), Step::End::TAP_ANYWHERE, std::move(subject), std::move(onSubject)).Undimmed();
 }
 
 Step Tutorial::Pause(std::string name, float seconds, Clock clock) {

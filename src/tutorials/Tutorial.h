@@ -36,8 +36,9 @@ protected:
     /// The hand points at a control. The tap lands on the overlay, and `replay` does what the control would have done.
     static Step Tap(std::string name, Target control, Step::Action replay = {});
     static Step DoubleTap(std::string name, Target control, Step::Action replay);
-    /// The hand points at something on an undimmed screen, until any tap.
-    static Step Hint(std::string name, Target subject);
+    /// The hand points at something on an undimmed screen, until any tap. Given a `replay`, a tap that lands on the
+    /// subject also does what the subject does, so that the first tap on what the hand points at is never lost.
+    static Step Hint(std::string name, Target subject, Step::Action replay = {});
     /// Lasts so many seconds, and at least a frame.
     static Step Pause(std::string name, float seconds = 0, Clock clock = Clock::GAME);
     /// Lasts until the loading screen has gone.

@@ -32,6 +32,7 @@ TEST(FreeGems, FollowTheShopOnceAVisitAndArePaidOnceHoweverTheyAreTaken) {
         VisitShop(game);
         const int offered = OfferedGems(game, "Free Gems Popup");
         EXPECT_FALSE(MapScrolls());
+        game.WaitFor("Claim");
         const Vec2 claim = game.PointOf(game.Find("Claim"));
         if (watches) {
             game.Choose("Watch");

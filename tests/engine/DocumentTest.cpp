@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/EngineTest.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Json.h"
@@ -78,6 +80,20 @@ TEST(StoredRecords, KeepTheirOrderAndRefuseWhatIsDamaged) {
     for (const char* damaged :
          {"", "-1", "{", "[]", "{}", R"({"tips":[],"coins":"9"})", R"({"tips":[],"coins":99999999999})"}) {
         EXPECT_FALSE(FromJson<Purse>(damaged)) << damaged;
+    }
+}
+
+TEST(StoredRecords, ARepeatedMemberTakesItsLastValueInItsFirstPlace) {
+    for (const int members : {3, 40}) {
+        std::string text = "{";
+        std::string kept = "{";
+        for (int member = 0; member < members; ++member) {
+            text += fmt::format(R"("m{}":{},)", member, member);
+            kept += fmt::format(R"("m{}":{},)", member, member == 1 ? R"("last")" : std::to_string(member));
+        }
+        text += R"("m1":"last"})";
+        kept.back() = '}';
+        EXPECT_EQ(Value::Parse(text).Dump(), kept);
     }
 }
 

@@ -165,6 +165,14 @@ TEST_F(ProfileTest, WithNoGoodStartToGoBackToThePlayerBeginsAnew) {
     EXPECT_EQ(game.StoredText(DAMAGED), "{");
 }
 
+TEST_F(ProfileTest, AProfileLostWithADamagedPageGoesOnFromTheLastGoodStart) {
+    game.Stored().Set(LAST_GOOD, ProfileWith(R"("levelData":[{"p":3},{"p":1}])"));
+    game.Start();
+    EXPECT_EQ(Player().SecondaryCurrency(), 777);
+    EXPECT_EQ(LevelManager::instance->GetLastLevelNo(), 3);
+    EXPECT_THAT(*game.StoredText(PROFILE), HasSubstr(R"("sc":[777])"));
+}
+
 TEST_F(ProfileTest, DeveloperControlsCheckTheirNumberBeforeTheyChangeAnything) {
     game.Start();
     Player().SetCoins("4321");

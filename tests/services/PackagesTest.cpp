@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
+#include <ranges>
+
 #include "driver/PreparedPlayer.h"
 #include "economy/upgrades/UpgradeData.h"
 #include "economy/upgrades/shop/ShopView.h"
@@ -14,6 +18,7 @@
 #include "platform/files/Installation.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/files/ZipSource.h"
+#include "platform/video/Screenshot.h"
 #include "play/kitchen/FoodData.h"
 #include "services/packages/AssetsManager.h"
 #include "support/GameTest.h"
@@ -29,12 +34,43 @@ const std::string SECRET_KEY = "secret/secret/secret/secret/secret/00000";
 
 std::filesystem::path BuiltPackage() { return InstallationFolder() / "packages" / PARLOUR; }
 
-/// The parlour's package with one file added or replaced.
-std::string PackageWith(const std::string& name, const std::string& bytes) {
+/// The parlour's package with these files added or replaced.
+std::string PackageWith(std::map<std::string, std::string> files) {
     const ZipSource built(BuiltPackage());
-    std::map<std::string, std::string> files{{name, bytes}};
     for (const std::string& file : built.List()) files.emplace(file, *built.Read(file));
     return Zip(files);
+}
+
+std::string PackageWith(const std::string& name, const std::string& bytes) { return PackageWith({{name, bytes}}); }
+
+/// A black PNG.
+std::string Picture(int width, int height) {
+    const TemporaryFolder folder;
+    Screenshot{width, height, std::vector<Screenshot::Pixel>(static_cast<size_t>(width) * height)}.Save(folder.Path() /
+                                                                                                        "picture");
+    return ReadWholeFile(folder.Path() / "picture");
+}
+
+/// The parlour's package with each sprite alone on a texture of 4096 by 4096 pixels.
+std::string PackageOfHugeTextures() {
+    const std::string huge = Picture(4096, 4096);
+    nlohmann::json index = nlohmann::json::parse(*ZipSource(BuiltPackage()).Read("sprites.json"));
+    std::map<std::string, std::string> files;
+    for (auto& sprite : index) {
+        const std::string texture = fmt::format("textures/huge-{}.png", files.size());
+        sprite["texture"] = texture;
+        sprite["uv"] = {0, 0, 1, 1};
+        files[texture] = huge;
+    }
+    files["sprites.json"] = index.dump();
+    return PackageWith(files);
+}
+
+/// A picture of the parlour's whose data is damaged.
+std::string DamagedPicture() {
+    std::string png = *ZipSource(BuiltPackage()).Read("textures/ice-cream-0.png");
+    png.replace(png.size() / 2, 64, std::string(64, 'x'));
+    return png;
 }
 
 std::string Listing(const std::string& version, size_t size) {
@@ -74,7 +110,9 @@ protected:
                                       {"bucketAccessKey", ACCESS_KEY},
                                       {"bucketSecretKey", SECRET_KEY}};
         server.answer = [this](const LoopbackServer::Request& request) {
-            return request.target == "/probe" ? probe : request.target.ends_with("?versions=") ? listing : download;
+            return request.target == "/probe"                              ? probe
+                   : request.target.find("versions=") != std::string::npos ? listing
+                                                                           : download;
         };
         Publish("v1", first);
     }
@@ -163,6 +201,29 @@ TEST_F(Packages, TheKeysOnlySignTheListing) {
     }
 }
 
+TEST_F(Packages, ALinksOwnSecretsGoOnlyIntoTheRequests) {
+    const std::string user = "player:hidden-password", token = "token=hidden-token";
+    game.options.configuration["bucketLink"] =
+        "http://" + user + "@" + server.Address().substr(7) + "/quillmarsh/?" + token;
+    Relaunch();
+    ExpectInPlace("v1", first);
+    const std::string basic = "Authorization: Basic cGxheWVyOmhpZGRlbi1wYXNzd29yZA==";
+    ASSERT_EQ(server.requests.size(), 3u);
+    for (const LoopbackServer::Request& request : server.requests | std::views::drop(1)) {
+        EXPECT_THAT(request.target, testing::HasSubstr(token));
+        // The listing is signed with the keys, which take the user's place.
+        if (request.target.find("versions=") == std::string::npos) {
+            EXPECT_THAT(request.head, testing::HasSubstr(basic));
+        }
+    }
+    const std::string stored = game.StoredText("awsData").value();
+    EXPECT_THAT(stored, testing::HasSubstr(server.Address() + "/quillmarsh/ice-cream"));
+    for (const std::string secret : {"hidden-password", "hidden-token"}) {
+        EXPECT_FALSE(game.log.Contains(secret)) << secret;
+        EXPECT_THAT(stored, testing::Not(testing::HasSubstr(secret)));
+    }
+}
+
 TEST_F(Packages, ABadListingLeavesTheStoredOneAndThePackage) {
     Relaunch();
     const auto stored = game.StoredText("awsData");
@@ -219,6 +280,9 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         {Zip({{"Other.json", R"({"name": "Other"})"}}), "no MainLoader"},
         {PackageWith("Broken.json", R"({"class": "Nonesuch"})"), "no class"},
         {PackageWith("Deep.json", std::string(100'000, '[')), "nested too deeply"},
+        {PackageWith("textures/ice-cream-0.png", DamagedPicture()), "ice-cream-0.png: it cannot be decoded"},
+        {PackageWith("textures/ice-cream-2.png", Picture(2100, 16)), "ice-cream-2.png is 2100 by 16 pixels"},
+        {PackageOfHugeTextures(), "its pictures take more than"},
     };
     for (const auto& [package, logged] : cases) {
         SCOPED_TRACE(logged);
@@ -227,7 +291,12 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         Relaunch();
         ExpectInPlace("v1", first);
         EXPECT_EQ(Downloads(), 3);
-        EXPECT_TRUE(game.log.Contains(logged));
+        EXPECT_EQ(std::ranges::count_if(game.log.Lines(),
+                                        [&](const std::string& line) {
+                                            return line.find("does not load") != std::string::npos &&
+                                                   line.find(logged) != std::string::npos;
+                                        }),
+                  3);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
     }
 }

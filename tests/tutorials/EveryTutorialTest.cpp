@@ -1,9 +1,12 @@
 #include "driver/TutorialFollower.h"
 #include "driver/players/TestPlayer.h"
 #include "driver/tour/Showing.h"
+#include "economy/upgrades/shop/ShopUpgradePopUp.h"
+#include "economy/upgrades/shop/UpgradeUI.h"
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/TapArea.h"
+#include "engine/ui/Text.h"
 #include "framework/profile/PlayerManager.h"
 #include "levels/LevelManager.h"
 #include "play/boosters/BoostManager.h"
@@ -88,7 +91,8 @@ void WinsTheKey(Driver& game) {
 
 void CollectsLollipops(Driver& game) {
     EXPECT_EQ(PlayerManager::instance->Lolipop(), 5);
-    EXPECT_TRUE(game.CanTap("Lollipop Popup/Close"));
+    // Once it has sprung in.
+    game.WaitFor("Lollipop Popup/Close", 1);
 }
 
 void StartsAnActivity(Driver& game) {
@@ -103,9 +107,14 @@ void BuysThePuriAndReturns(Driver& game) {
     STEADY.Win(game);
 }
 
-Play LeavesInTheShop(std::string itemId) {
-    return [itemId](Driver& game) {
+/// The tap on what the hand points at, which ended the lesson, has offered that item's upgrade.
+Play OffersTheUpgrade(std::string itemId, std::string itemName) {
+    return [itemId, itemName](Driver& game) {
         EXPECT_EQ(PlayerManager::instance->GetUpgradeIndex(itemId), 0);
+        game.WaitFor("Offer/Close");
+        EXPECT_EQ(UpgradeUI::Current().shopUpgradePopup->itemNameText->text, itemName);
+        game.Tap("Offer/Close");
+        game.WaitFor("Back");
         game.Tap("Back");
         game.WaitFor("Level Popup/Play");
         EXPECT_FALSE(TutorialManager::instance->hasTutorial);
@@ -150,9 +159,9 @@ const std::map<std::string, Play> OUTCOMES = {
     {"UILolipopTutorial", CollectsLollipops},
     {"HappinessTutorial", StartsAnActivity},
     {"UpgradePlainPuriTutorial", BuysThePuriAndReturns},
-    {"UpgradePlateToturial", LeavesInTheShop("purip")},
-    {"UpgradeFryerTutorial", LeavesInTheShop("pfryer")},
-    {"UpgradeColaGlassTutorial", LeavesInTheShop("cola")},
+    {"UpgradePlateToturial", OffersTheUpgrade("purip", "Plates")},
+    {"UpgradeFryerTutorial", OffersTheUpgrade("pfryer", "Fryers")},
+    {"UpgradeColaGlassTutorial", OffersTheUpgrade("cola", "Cola")},
     {"BoosterInstantCook", WinsWith(BoosterType::InstantCook)},
     {"BoosterBurnProof", WinsWith(BoosterType::BurnProof)},
     {"BoosterDoubleCoins", WinsWith(BoosterType::DoubleCoin)},

@@ -46,14 +46,16 @@ std::vector<Rect> AreasOf(const SceneObject& object) {
     return areas;
 }
 
-bool IsFadedOut(const SceneObject& object) {
+Inherited GroupsAbove(const SceneObject& object) {
     Inherited inherited;
     for (const SceneObject* above = &object; above; above = above->Parent()) {
         if (const auto group = above->GetComponent<CanvasGroup>(); group && group->IsEnabled())
             group->Affect(inherited);
     }
-    return inherited.alpha < FAINTEST_VISIBLE;
+    return inherited;
 }
+
+bool IsFadedOut(const SceneObject& object) { return GroupsAbove(object).alpha < FAINTEST_VISIBLE; }
 
 bool Matches(const SceneObject& object, std::string_view path) {
     if (object.name == path) return true;
@@ -148,6 +150,8 @@ std::optional<Vec2> Sight::PlaceOf(const SceneObject& object) {
 }
 
 std::optional<Vec2> Sight::ReachOf(const SceneObject& object) {
+    // Whatever holds its taps until it has come to rest cannot be tapped yet, even where something around it can.
+    if (!GroupsAbove(object).answersTaps) return std::nullopt;
     const bool takesTapsItself = object.GetComponent<TapArea>() != nullptr;
     for (const Rect& area : AreasOf(object)) {
         if (const std::optional<Vec2> pixel = PressIn(area, object, !takesTapsItself)) return pixel;

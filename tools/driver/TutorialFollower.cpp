@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/overlay/TutorialOverlayView.h"
 #include "tutorials/overlay/TutorialView.h"
 
 namespace {
@@ -49,10 +50,13 @@ void WatchVideo(Driver& game) {
 }  // namespace
 
 void TapForTutorial(Driver& game) {
-    const Step::End end = TutorialManager::instance->currentTutorial->CurrentStep().end;
+    const Step& step = TutorialManager::instance->currentTutorial->CurrentStep();
     const Vec2 spot = Screen::FromWorld(View().spotLight->Position());
-    if (end == Step::End::DOUBLE_CLICK) return game.DoubleTap(spot);
-    game.Tap(end == Step::End::CLICK ? spot : Screen::Size() / 2.f);
+    if (step.end == Step::End::DOUBLE_CLICK) return game.DoubleTap(spot);
+    if (step.end == Step::End::CLICK) return game.Tap(spot);
+    // A player who is shown something taps on it.
+    const SceneObject& hand = *View().overlay->handGesture;
+    game.Tap(step.action && hand.IsActive() ? Screen::FromWorld(hand.Position()) : Screen::Size() / 2.f);
 }
 
 void FollowTutorial(Driver& game, Pace pace, const std::function<void(const Step&)>& look) {

@@ -4,7 +4,8 @@ local s = import 'lib/scene.libsonnet';
 local panels = import 'scenes/restaurant/panels.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
-local springIn(target, at=0) = anim.scale(target, [[at, 0, 6], [at + 0.22, 1.08, 0], [at + 0.36, 1, 0]]);
+local SPRING = 0.36;
+local springIn(target, at=0) = anim.scale(target, [[at, 0, 6], [at + 0.22, 1.08, 0], [at + SPRING, 1, 0]]);
 local springOut(target) = anim.scale(target, [[0, 1, 0], [0.1, 1.06, 0], [0.32, 0, -8]]);
 
 local inAndOut(name, view, extras=[]) = [
@@ -41,4 +42,5 @@ s.object(
   notEnoughGemsPush: './Not Enough Gems',
   blackScreen: './Black Screen',
   popUpAnimator: '.',
+  settleSeconds: SPRING,
 })

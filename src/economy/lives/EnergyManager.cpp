@@ -52,7 +52,7 @@ void EnergyManager::OnQuit() {
 
 void EnergyManager::OnDestroy() { StoredTime::WriteNow(LAST_TIME_CLOSED); }
 
-int EnergyManager::EnergyAmount() { return DataManager::GetIntPrefData(ENERGY_AMOUNT); }
+int EnergyManager::EnergyAmount() { return DataManager::GetIntPrefDataWithin(ENERGY_AMOUNT, 0, FULL_LIVES); }
 
 bool EnergyManager::IsInfinite() { return DataManager::HasKey(INFINITE_LIFE); }
 
@@ -154,4 +154,11 @@ float EnergyManager::GetInfiniteEnergyTime() const {
     return DataManager::GetFloatPrefData(INFINITE_LIFE_MIN) * 60 + DataManager::GetFloatPrefData(INFINITE_LIFE_SEC);
 }
 
-double EnergyManager::GetTimeFromLastClose() const { return StoredTime::SecondsSince(INFINITE_ENERGY_START_TIME); }
+double EnergyManager::GetTimeFromLastClose() const {
+    const double seconds = StoredTime::SecondsSince(INFINITE_ENERGY_START_TIME);
+    if (seconds >= 0) return seconds;
+    // A period that begins later than now would give infinite lives until then. It begins now instead.
+    DataManager::KeepDamaged(INFINITE_ENERGY_START_TIME);
+    StoredTime::WriteNow(INFINITE_ENERGY_START_TIME);
+    return 0;
+}

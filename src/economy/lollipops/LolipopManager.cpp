@@ -19,7 +19,7 @@ using namespace Constants;
 namespace {
 
 int StoredIndex(const char* key, const std::vector<int>& table) {
-    return std::clamp(DataManager::GetIntPrefData(key), 0, static_cast<int>(table.size()) - 1);
+    return DataManager::GetIntPrefDataWithin(key, 0, static_cast<int>(table.size()) - 1);
 }
 
 }  // namespace
@@ -53,9 +53,16 @@ void LolipopManager::SetUp() {
     MarkLoadReady();
 }
 
-int LolipopManager::GetCurrentLolipopAmount() const { return DataManager::GetIntPrefData(CURRENT_LOLIPOP_AMOUNT); }
+int LolipopManager::GetCurrentLolipopAmount() const {
+    // Rewards add lollipops whatever the storage holds, so only more than the largest storage is damage.
+    return DataManager::GetIntPrefDataWithin(CURRENT_LOLIPOP_AMOUNT, 0, lolipopData->StorageCapacity.back());
+}
 
-int LolipopManager::GetCurrentStorageAmount() const { return DataManager::GetIntPrefData(CURRENT_STORAGE_AMOUNT); }
+int LolipopManager::GetCurrentStorageAmount() const {
+    if (!DataManager::HasKey(CURRENT_STORAGE_AMOUNT)) return 0;
+    const std::vector<int>& capacities = lolipopData->StorageCapacity;
+    return DataManager::GetIntPrefDataWithin(CURRENT_STORAGE_AMOUNT, capacities.front(), capacities.back());
+}
 
 int LolipopManager::GetCurrentStorageIndex() const {
     return StoredIndex(CURRENT_STORAGE_INDEX, lolipopData->StorageCapacity);

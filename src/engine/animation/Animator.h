@@ -32,6 +32,8 @@ public:
     /// Empty when there is none.
     std::string CurrentClip() const { return current ? current->name : ""; }
     bool IsPlaying() const { return current && !isFinished; }
+    /// Seconds into the current clip.
+    float CurrentTime() const { return time; }
 
     /// A trigger stays set until a transition uses it.
     void SetTrigger(const std::string& name);

@@ -209,7 +209,7 @@ struct Of<std::map<std::string, T>> {
     static void Read(Map& field, const Value& value, const Reading& reading) {
         field.clear();
         if (value.IsNull()) return;
-        for (const std::string& name : value.Names()) Of<T>::Read(field[name], *value.Member(name), reading);
+        for (const auto& [name, member] : value.Entries()) Of<T>::Read(field[name], member, reading);
     }
     static void Copy(Map& to, const Map& from, const Copying& copying) {
         to.clear();

@@ -46,6 +46,8 @@ public:
 
     /// Empty when there is no such sprite.
     Sprite FindSprite(const std::string& name) const;
+    /// Those of this source itself, by name.
+    const std::map<std::string, Sprite>& OwnSprites() const { return sprites; }
     /// The textures that hold the sprites "<atlas>/..." of this source.
     std::set<const Texture*> PagesOf(const std::string& atlas) const;
     bool HasSound(const std::string& name) const;

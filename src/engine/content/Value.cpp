@@ -1,7 +1,9 @@
 #include "engine/content/Value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace {
 
@@ -42,6 +44,88 @@ bool IsNestedTooDeeply(std::string_view text) {
     return depth > DEEPEST_NESTING;
 }
 
+/// Builds the document as the library's own reader does, but finds a repeated member name through an index once a
+/// record has many members, so that a record of n members is read in time n rather than n squared. The last of
+/// repeated members holds, in the place of the first.
+class DocumentBuilder {
+public:
+    Json document;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(size_t /*size*/) { return Open(Json::object()); }
+    bool start_array(size_t /*size*/) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& name) {
+        Container& record = open.back();
+        Json::object_t& members = record.json->get_ref<Json::object_t&>();
+        const size_t place = PlaceOf(record, members, name);
+        if (place < members.size()) {
+            member = &(members.begin() + static_cast<std::ptrdiff_t>(place))->second;
+            return true;
+        }
+        if (!record.places.empty()) record.places.emplace(name, members.size());
+        member = &members.Json::object_t::Container::emplace_back(std::move(name), nullptr).second;
+        return true;
+    }
+
+    bool parse_error(size_t /*at*/, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+        throw ContentError(error.what());
+    }
+
+private:
+    static constexpr size_t FEW_MEMBERS = 16;
+
+    struct Container {
+        Json* json;
+        std::unordered_map<std::string, size_t> places;  ///< Empty while the record has few members.
+    };
+
+    static size_t PlaceOf(Container& record, const Json::object_t& members, const std::string& name) {
+        if (members.size() < FEW_MEMBERS) {
+            const auto found = std::ranges::find(members, name, [](const auto& entry) { return entry.first; });
+            return static_cast<size_t>(found - members.begin());
+        }
+        if (record.places.empty()) {
+            for (size_t place = 0; place < members.size(); ++place)
+                record.places.emplace((members.begin() + static_cast<std::ptrdiff_t>(place))->first, place);
+        }
+        const auto found = record.places.find(name);
+        return found == record.places.end() ? members.size() : found->second;
+    }
+
+    /// A container's elements stay where they are while it is open, since nothing is added to it meanwhile.
+    Json* Place(Json&& value) {
+        if (open.empty()) return &(document = std::move(value));
+        Json& container = *open.back().json;
+        if (!container.is_array()) return &(*member = std::move(value));
+        Json::array_t& elements = container.get_ref<Json::array_t&>();
+        return &elements.emplace_back(std::move(value));
+    }
+    bool Put(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json&& container) {
+        open.push_back({Place(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    std::vector<Container> open;
+    Json* member = nullptr;
+};
+
 }  // namespace
 
 ContentError ContentError::Within(std::string_view place) const {
@@ -50,11 +134,13 @@ ContentError ContentError::Within(std::string_view place) const {
 
 Value Value::Parse(std::string_view text) {
     if (IsNestedTooDeeply(text)) throw ContentError("nested too deeply");
+    DocumentBuilder builder;
     try {
-        return Value(std::make_shared<const Json>(Json::parse(text)));
+        Json::sax_parse(text, &builder);
     } catch (const Json::exception& error) {
         throw ContentError(error.what());
     }
+    return Value(std::make_shared<const Json>(std::move(builder.document)));
 }
 
 bool Value::IsNull() const { return JsonOf(node).is_null(); }
@@ -89,6 +175,14 @@ std::vector<std::string> Value::Names() const {
     std::vector<std::string> names;
     for (auto member = record.begin(); member != record.end(); ++member) names.push_back(member.key());
     return names;
+}
+
+std::vector<std::pair<std::string, Value>> Value::Entries() const {
+    std::vector<std::pair<std::string, Value>> entries;
+    for (const auto& [key, member] : Expect(JsonOf(node), IsRecord(), "a record").get_ref<const Json::object_t&>()) {
+        entries.emplace_back(key, Value({node, &member}));
+    }
+    return entries;
 }
 
 std::optional<Value> Value::Member(std::string_view name) const {

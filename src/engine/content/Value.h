@@ -41,7 +41,10 @@ public:
     Value operator[](size_t index) const;
     /// The names of a record's members, in the order of the text.
     std::vector<std::string> Names() const;
+    /// Finds the member by going through them; a reader of all of them takes `Entries`.
     std::optional<Value> Member(std::string_view name) const;
+    /// A record's members with their names, in the order of the text. Names are distinct.
+    std::vector<std::pair<std::string, Value>> Entries() const;
 
     /// As JSON text.
     std::string Dump() const;

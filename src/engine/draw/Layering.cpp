@@ -14,7 +14,8 @@ Ref<SceneObject> Layering::TargetAt(const SceneObject& root, Vec2 point) {
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         const Inherited& inherited = layer->inherited;
         const bool isCovered = layer->visual->Extent()->Contains(inherited.toWorld.Inverse()(point));
-        if (isCovered && (!inherited.mask || inherited.mask->Lets(point))) return &layer->visual->Object();
+        if (!isCovered || (inherited.mask && !inherited.mask->Lets(point))) continue;
+        return inherited.answersTaps ? &layer->visual->Object() : nullptr;
     }
     return nullptr;
 }

@@ -17,7 +17,7 @@ public:
 
     /// The pictures that reach into `view`, from back to front.
     std::span<const Layer> Pictures(const SceneObject& root, const Rect& view);
-    /// The topmost tap area at a point of the world.
+    /// The topmost tap area at a point of the world; none when that one holds its taps.
     Ref<SceneObject> TargetAt(const SceneObject& root, Vec2 point);
 
 private:

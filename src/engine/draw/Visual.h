@@ -14,6 +14,8 @@ struct Inherited {
     int sortingOrder = 0;
     float alpha = 1;
     bool takesTaps = true;
+    /// When not, tap areas still shield what lies beneath them, but a press on them reaches nothing.
+    bool answersTaps = true;
     /// Set when this very object's tree is sorted as one, at this order.
     std::optional<int> group;
     /// The innermost mask.

@@ -11,6 +11,7 @@ class Device;
 class Glyphs;
 class Http;
 class PackageFolder;
+class Pictures;
 class ResourceSource;
 class Settings;
 class Speaker;
@@ -32,6 +33,7 @@ struct Outside {
     Http* http = nullptr;
     Bucket* bucket = nullptr;
     PackageFolder* packages = nullptr;
+    const Pictures* pictures = nullptr;
 
     std::string dataFolder;
     std::string version;

@@ -16,9 +16,10 @@ void Canvas::Fit() {
     Object().SetLocalScale(view.Size() / Screen::CanvasSize() / (parent ? parent->WorldScale() : Vec2(1)));
 }
 
-void CanvasGroup::Describe(Fields& fields) { FIELDS(alpha, takesTaps); }
+void CanvasGroup::Describe(Fields& fields) { FIELDS(alpha, takesTaps, interactable); }
 
 void CanvasGroup::Affect(Inherited& inherited) {
     inherited.alpha *= Clamp01(alpha);
     inherited.takesTaps &= takesTaps;
+    inherited.answersTaps &= interactable;
 }

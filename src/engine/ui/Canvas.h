@@ -20,11 +20,14 @@ protected:
     void Update() override { Fit(); }
 };
 
-/// Fades everything on and below its object, and can let taps pass through it.
+/// Fades everything on and below its object, and can let taps pass through it or hold them.
 class CanvasGroup final : public Visual {
 public:
     float alpha = 1;
     bool takesTaps = true;
+    /// When not, the tap areas on and below it still shield what lies beneath them, but a press on them reaches
+    /// nothing.
+    bool interactable = true;
 
     void Describe(Fields& fields) override;
     void Affect(Inherited& inherited) override;

@@ -59,12 +59,15 @@ struct Of<OrderedMap<Key, T>> {
     static void Read(Map& field, const Value& value, const Reading& reading) {
         field.Clear();
         if (value.IsNull()) return;
-        for (const std::string& name : value.Names()) Of<T>::Read(field[KeyNamed(name)], *value.Member(name), reading);
+        // Distinct names give distinct keys, which thus need no search.
+        for (const auto& [name, member] : value.Entries()) {
+            Of<T>::Read(field.entries.emplace_back(KeyNamed(name), T{}).second, member, reading);
+        }
     }
 
     static void Copy(Map& to, const Map& from, const Copying& copying) {
         to.Clear();
-        for (const auto& [key, element] : from) Of<T>::Copy(to[key], element, copying);
+        for (const auto& [key, element] : from) Of<T>::Copy(to.entries.emplace_back(key, T{}).second, element, copying);
     }
 
     static void Write(const Map& field, std::string& json) {

@@ -1,6 +1,7 @@
 #include "framework/motion/AnimateScaleWithCurve.h"
 
 #include "engine/content/Fields.h"
+#include "framework/views/TapHold.h"
 
 REGISTER_COMPONENTS(AnimateScaleWithCurve);
 
@@ -23,4 +24,20 @@ void AnimateScaleWithCurve::SetProfile(int profileIndex) {
     if (!profile) return;
     PassTiming::operator=(*profile);
     ScaleSizes::operator=(*profile);
+}
+
+void AnimateScaleWithCurve::Show(float factor) {
+    Hold(startSize == Vec2(0) && !useLoop);
+    Object().SetLocalScale(LerpUnclamped(startSize, endSize, factor));
+}
+
+void AnimateScaleWithCurve::ShowRest() {
+    Hold(false);
+    Object().SetLocalScale(onDisableSize);
+}
+
+void AnimateScaleWithCurve::Hold(bool held) {
+    if (held == isHolding) return;
+    isHolding = held;
+    HoldTaps(Object(), held);
 }

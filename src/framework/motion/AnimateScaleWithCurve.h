@@ -18,7 +18,8 @@ struct ScaleAnimationProfiles : PassTiming, ScaleSizes {
     void Describe(Fields& fields);
 };
 
-/// Scales its object along a curve that may overshoot, on real time.
+/// Scales its object along a curve that may overshoot, on real time. While a pass makes it grow from nothing, the
+/// controls on it answer no taps.
 class AnimateScaleWithCurve final : public CurvePass, public ScaleSizes {
 public:
     std::vector<std::optional<ScaleAnimationProfiles>> scaleAnimationProfiles;
@@ -30,6 +31,12 @@ public:
 
 protected:
     Clock RunsOn() const override { return Clock::REAL; }
-    void Show(float factor) override { Object().SetLocalScale(LerpUnclamped(startSize, endSize, factor)); }
-    void ShowRest() override { Object().SetLocalScale(onDisableSize); }
+    void Show(float factor) override;
+    void ShowRest() override;
+    void OnPassEnded() override { Hold(false); }
+
+private:
+    void Hold(bool held);
+
+    bool isHolding = false;
 };

@@ -20,7 +20,6 @@ REGISTER_COMPONENTS(PlayerManager);
 
 namespace {
 
-constexpr char DAMAGED[] = "_DAMAGED";
 constexpr char LAST_GOOD[] = "_LAST_GOOD";
 
 ProfileRules Rules() {
@@ -66,7 +65,12 @@ bool PlayerManager::ReadStoredProfile() {
     Settings& settings = *Outside::Get().settings;
     const SettingValue stored = settings.Get(PLAYER_DATA_PREFS).value_or(DataManager::NO_TEXT);
     if (stored == SettingValue(DataManager::NO_TEXT)) {
-        playerData = ParseProfile(defaultDataJSON).value();
+        // Only a damaged settings file loses the profile while it keeps the copy of the last good start.
+        std::optional<PlayerData> lastGood =
+            ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD));
+        if (lastGood) Log::Warning("The stored profile is missing; the one of the last good start goes on");
+        playerData = lastGood ? *lastGood : ParseProfile(defaultDataJSON).value();
+        BringInside();
         return true;
     }
 
@@ -75,12 +79,17 @@ bool PlayerManager::ReadStoredProfile() {
     if (!profile) profile = ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD));
     if (!profile) profile = ParseProfile(defaultDataJSON);
     playerData = profile.value();
-    const bool layOutside = Rules().BringInside(playerData);
+    const bool layOutside = BringInside();
     if (wasReadable && !layOutside) return true;
 
-    Log::Warning("The stored profile is damaged; it is kept under {}{}", PLAYER_DATA_PREFS, DAMAGED);
-    settings.Set(PLAYER_DATA_PREFS + DAMAGED, stored);
+    DataManager::KeepDamaged(PLAYER_DATA_PREFS);
     return false;
+}
+
+bool PlayerManager::BringInside() {
+    const bool wasOutsideTheTables = Rules().BringInside(playerData);
+    const int firstStorage = ParseProfile(defaultDataJSON).value().consumableData->lolipopStorage;
+    return ProfileRules::BringCountsInside(Owned(), firstStorage) || wasOutsideTheTables;
 }
 
 void PlayerManager::SavePlayerData() {

@@ -103,6 +103,8 @@ private:
     void Store(int& count, int value);
     /// Tells whether the stored profile was sound, or absent.
     bool ReadStoredProfile();
+    /// Tells whether anything lay outside the tables or outside its range.
+    bool BringInside();
     void SetLevelProgress(int levelsWon);
     void OnLoginSuccess(const LoginData& reply);
     void OnLoginFBSuccess(const LoginData& reply) { OnLoginSuccess(reply); }

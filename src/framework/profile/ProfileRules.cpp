@@ -69,6 +69,18 @@ bool ProfileRules::BringInside(PlayerData& profile) const {
     return changed;
 }
 
+bool ProfileRules::BringCountsInside(ConsumableData& owned, int firstStorage) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    bool changed = owned.lolipopStorage < 0;
+    if (changed) owned.lolipopStorage = firstStorage;
+    for (int* count : {&owned.pc, &owned.lolipop, &owned.dazzlers, &owned.extra30Secs, &owned.extra3Cust,
+                       &owned.secondChance, &owned.instantCook, &owned.priceDoubler, &owned.burnProof}) {
+        changed |= Clamp(*count, 0, MOST);
+    }
+    if (!owned.sc.empty()) changed |= Clamp(owned.sc.front(), 0, MOST);
+    return changed;
+}
+
 bool ProfileRules::BringInside(RegionInfo& info) const {
     bool changed = Shorten(info.regionProgresses, RegionCount());
     const int reached = static_cast<int>(info.regionProgresses.size());

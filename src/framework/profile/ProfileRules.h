@@ -24,6 +24,9 @@ public:
     /// Changes whatever points outside the tables to the nearest thing that exists, and tells whether anything did.
     bool BringInside(PlayerData& profile) const;
 
+    /// No count is below 0; a negative lollipop storage becomes the first one. Tells whether anything had to change.
+    static bool BringCountsInside(ConsumableData& owned, int firstStorage);
+
 private:
     int RegionCount() const;
     int LevelCount(int region) const;

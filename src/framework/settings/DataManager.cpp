@@ -1,6 +1,7 @@
 #include "framework/settings/DataManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -27,6 +28,7 @@ Number StoredNumber(const std::string& key, Number absent) {
     const auto* whole = std::get_if<std::int64_t>(&*value);
     const double number = whole ? static_cast<double>(*whole) : std::get<double>(*value);
     using Limits = std::numeric_limits<Number>;
+    if (std::isnan(number)) return absent;
     return static_cast<Number>(std::clamp<double>(number, Limits::lowest(), Limits::max()));
 }
 
@@ -54,6 +56,27 @@ float DataManager::GetFloatPrefData(const std::string& key) { return StoredNumbe
 std::string DataManager::GetStringPrefData(const std::string& key) {
     const std::optional<SettingValue> value = Stored().Get(key);
     return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : NO_TEXT;
+}
+
+int DataManager::GetIntPrefDataWithin(const std::string& key, int low, int high) {
+    const std::optional<SettingValue> value = Stored().Get(key);
+    if (!value) return low;
+    const auto* whole = std::get_if<std::int64_t>(&*value);
+    const auto* fraction = std::get_if<double>(&*value);
+    const double number = whole ? static_cast<double>(*whole) : fraction ? *fraction : NAN;
+    if (number >= low && number <= high && (whole || number == std::floor(number))) return static_cast<int>(number);
+
+    KeepDamaged(key);
+    const int inside = std::isnan(number) ? low : static_cast<int>(std::clamp<double>(std::floor(number), low, high));
+    SetIntPrefData(key, inside);
+    return inside;
+}
+
+void DataManager::KeepDamaged(const std::string& key) {
+    const std::optional<SettingValue> value = Stored().Get(key);
+    if (!value) return;
+    Log::Warning("The stored {} is damaged; it is kept under {}{}", key, key, DAMAGED);
+    Stored().Set(key + DAMAGED, *value);
 }
 
 void DataManager::SetIntPrefData(const std::string& key, int value) { Stored().Set(key, std::int64_t{value}); }

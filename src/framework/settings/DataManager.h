@@ -23,6 +23,13 @@ public:
     static int GetIntPrefData(const std::string& key, int absent = 0);
     static float GetFloatPrefData(const std::string& key);
     static std::string GetStringPrefData(const std::string& key);
+    /// The stored integer brought inside its range, absent as `low`. A value outside the range, or one that is not a
+    /// number at all, is kept aside under the key followed by `DAMAGED` and the value brought inside is stored.
+    static int GetIntPrefDataWithin(const std::string& key, int low, int high);
+    /// Copies what is stored under the key to the key followed by `DAMAGED`, where a damaged value is kept.
+    static void KeepDamaged(const std::string& key);
+    static constexpr char DAMAGED[] = "_DAMAGED";
+
     static void SetIntPrefData(const std::string& key, int value);
     static void SetFloatPrefData(const std::string& key, float value);
     static void SetStringPrefData(const std::string& key, const std::string& value);

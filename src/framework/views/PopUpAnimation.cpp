@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Image.h"
+#include "framework/views/TapHold.h"
 
 REGISTER_COMPONENTS(PopUpAnimation, PopUpBlackBGAnimation);
 
@@ -30,16 +31,21 @@ void PopUpAnimation::AnimateOut(std::function<void()> action) {
 
 void PopUpAnimation::SimpleAnimateIn(std::function<void()> action) {
     StopAllRoutines();
+    HoldTaps(Object(), true);
     StartRoutine(Scale(startSize, endSize, inSpeed, animationInCurve, std::move(action)));
 }
 
 void PopUpAnimation::SimpleAnimateOut(std::function<void()> action) {
     StopAllRoutines();
+    HoldTaps(Object(), true);
     StartRoutine(Scale(endSize, startSize, outSpeed, animateOutCurve, std::move(action)));
 }
 
+void PopUpAnimation::OnDisable() { HoldTaps(Object(), false); }
+
 Routine PopUpAnimation::Scale(Vec2 from, Vec2 to, float seconds, Curve curve, std::function<void()> action) {
     co_await Progress(seconds, [&](float t) { Object().SetLocalScale(Lerp(from, to, curve.Evaluate(t))); });
+    HoldTaps(Object(), false);
     if (action) action();
     StopAllRoutines();
 }

@@ -7,7 +7,8 @@
 
 class Image;
 
-/// Scales its own object in and out on game time, and drives the scene's shared veil.
+/// Scales its own object in and out on game time, and drives the scene's shared veil. Its controls answer taps only
+/// while it rests.
 class PopUpAnimation final : public Component {
 public:
     Vec2 startSize{0};
@@ -30,6 +31,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine Scale(Vec2 from, Vec2 to, float seconds, Curve curve, std::function<void()> action);

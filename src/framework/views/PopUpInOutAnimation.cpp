@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Image.h"
+#include "framework/views/TapHold.h"
 
 REGISTER_COMPONENTS(PopUpInOutAnimation);
 
@@ -23,12 +24,15 @@ void PopUpInOutAnimation::OnEnable() {
 }
 
 void PopUpInOutAnimation::OnDisable() {
-    if (!Object().IsActive()) isAnimating = false;
+    if (Object().IsActive()) return;
+    isAnimating = false;
+    HoldTaps(*popUpObject, false);
 }
 
 void PopUpInOutAnimation::AnimateIn(std::function<void()> action) {
     const Motion opening{poUpStartScale, popUpEndScale, inSpeed, popUpAnimatonInCurve, bgAnimatonInCurve};
     StopAllRoutines();
+    HoldTaps(*popUpObject, true);
     StartRoutine(AnimateAll(opening, std::move(action), false));
 }
 
@@ -36,6 +40,7 @@ void PopUpInOutAnimation::AnimateOut(std::function<void()> action, bool deactiva
     if (!Object().IsActiveSelf()) return;
     const Motion closing{popUpEndScale, poUpStartScale, outSpeed, popUpAnimatonOutCurve, bgAnimatonOutCurve};
     StopAllRoutines();
+    HoldTaps(*popUpObject, true);
     StartRoutine(AnimateAll(closing, std::move(action), deactivateSelf));
 }
 
@@ -45,6 +50,7 @@ Routine PopUpInOutAnimation::AnimateAll(Motion motion, std::function<void()> act
     co_await Progress(motion.seconds, show, Clock::REAL);
     // Cleared first, as the follow-up may start the next animation.
     isAnimating = false;
+    HoldTaps(*popUpObject, false);
     if (action) action();
     if (deactivateSelf) Object().SetActive(false);
 }

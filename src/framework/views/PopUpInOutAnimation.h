@@ -8,7 +8,7 @@
 class Image;
 
 /// Scales a popup's panel in and out and fades the veil behind it, on real time. A new animation ends the running one,
-/// whose follow-up then never runs.
+/// whose follow-up then never runs. The panel's controls answer taps only while it rests.
 class PopUpInOutAnimation final : public Component {
 public:
     Ref<Image> backgroundBlackImage;

@@ -2,14 +2,66 @@
 
 #include <pugixml.hpp>
 
-S3Bucket::S3Bucket(CurlHttp& http, std::string link, Signature signature)
-    : http(http), address(std::move(link)), signature(std::move(signature)) {
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+/// The parameters of both, in the order of their names, in which a signature takes them.
+std::string JoinedQuery(const std::string& first, const std::string& second) {
+    std::vector<std::pair<std::string, std::string>> parameters;
+    for (const std::string& query : {first, second}) {
+        for (size_t at = 0; at < query.size();) {
+            const size_t end = std::min(query.find('&', at), query.size());
+            const std::string parameter = query.substr(at, end - at);
+            const size_t equals = std::min(parameter.find('='), parameter.size());
+            if (!parameter.empty()) parameters.emplace_back(parameter.substr(0, equals), parameter.substr(equals));
+            at = end + 1;
+        }
+    }
+    std::ranges::sort(parameters);
+    std::vector<std::string> joined;
+    for (const auto& [name, value] : parameters) joined.push_back(name + value);
+    return fmt::format("{}", fmt::join(joined, "&"));
+}
+
+}  // namespace
+
+S3Bucket::S3Bucket(CurlHttp& http, const std::string& link, Signature signature)
+    : http(http), signature(std::move(signature)) {
+    // scheme://[user[:password]@]host[:port][/path][?query][#fragment]
+    const size_t schemeEnd = link.find("://");
+    const size_t hostAt = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
+    const size_t pathAt = std::min(link.find_first_of("/?#", hostAt), link.size());
+    const size_t userEnd = link.rfind('@', pathAt);
+    const size_t queryAt = std::min(link.find_first_of("?#", pathAt), link.size());
+    const size_t fragmentAt = std::min(link.find('#', queryAt), link.size());
+    const bool hasUser = schemeEnd != std::string::npos && userEnd != std::string::npos && userEnd >= hostAt;
+    const size_t openHostAt = hasUser ? userEnd + 1 : hostAt;
+
+    if (hasUser) user = link.substr(hostAt, openHostAt - hostAt);
+    if (queryAt < fragmentAt) query = link.substr(queryAt + 1, fragmentAt - queryAt - 1);
+    address = link.substr(0, hostAt) + link.substr(openHostAt, queryAt - openHostAt);
     while (address.ends_with('/')) address.pop_back();
+}
+
+std::string S3Bucket::Address(const std::string& link) const { return Address(link, ""); }
+
+std::string S3Bucket::Address(const std::string& link, const std::string& ownQuery) const {
+    if (!link.starts_with(Link())) return link;
+    std::string full = link;
+    if (!user.empty()) full.insert(full.find("://") + 3, user);
+    const std::string wholeQuery = JoinedQuery(ownQuery, query);
+    if (!wholeQuery.empty()) full += (link.find('?') == std::string::npos ? "?" : "&") + wholeQuery;
+    return full;
 }
 
 std::unique_ptr<Transfer> S3Bucket::ListVersions() {
     // Without the equals sign, libcurl signs another query than the service does.
-    const HttpRequest request{.url = Link() + "?versions="};
+    const HttpRequest request{.url = Address(Link(), "versions=")};
     return signature.accessKey.empty() ? http.Send(request) : http.SendSigned(request, signature);
 }
 

@@ -22,8 +22,7 @@ SqliteSettings::SqliteSettings(fs::path settingsFile) : file(std::move(settingsF
         if (!error.isFileAtFault || !fs::exists(file)) {
             throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
         }
-        MoveAside(error.what());
-        Open();
+        BeginAgainFromDamaged(error.what());
     }
 }
 
@@ -32,13 +31,27 @@ void SqliteSettings::Open() {
     values = database->ReadAll();
 }
 
-void SqliteSettings::MoveAside(std::string_view reason) {
+void SqliteSettings::BeginAgainFromDamaged(std::string_view reason) {
     database.reset();
     const std::string aside = FreeNameBeside(file);
     for (const char* suffix : {"-shm", "-wal", ""}) {
         if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
     }
-    Log::Warning("{} cannot be read ({}); it is kept as {} and a new game begins", file.string(), reason, aside);
+    const bool hadLog = fs::exists(aside + "-wal");
+    values = SettingsDatabase::Salvage(aside);
+    // Reading made these two if the file had no log of its own; they would only puzzle whoever looks.
+    std::error_code ignored;
+    if (!hadLog && fs::file_size(aside + "-wal", ignored) == 0) {
+        for (const char* suffix : {"-shm", "-wal"}) fs::remove(aside + suffix, ignored);
+    }
+    database.emplace(file);
+    database->Write(SettingsDatabase::Changes(values.begin(), values.end()));
+    if (values.empty()) {
+        Log::Warning("{} cannot be read ({}); it is kept as {} and a new game begins", file.string(), reason, aside);
+    } else {
+        Log::Warning("{} is damaged ({}); it is kept as {}, and the {} settings that could be read go on in a new file",
+                     file.string(), reason, aside, values.size());
+    }
 }
 
 void SqliteSettings::Set(const std::string& key, SettingValue value) {

@@ -9,7 +9,8 @@
 /// The saved game: read from a file once, answered from memory, and written back one commit at a time.
 class SqliteSettings final : public MemorySettings {
 public:
-    /// A file that cannot be read is moved aside and a new one begun. Throws when the disk allows neither.
+    /// A damaged file is moved aside, and a new one begun with what could still be read of it. Throws, with one line
+    /// for the player, when the file cannot be reached or the disk allows no new one; the file then stays as it is.
     explicit SqliteSettings(std::filesystem::path file);
 
     void Set(const std::string& key, SettingValue value) override;
@@ -20,7 +21,7 @@ public:
 
 private:
     void Open();
-    void MoveAside(std::string_view reason);
+    void BeginAgainFromDamaged(std::string_view reason);
 
     std::filesystem::path file;
     std::optional<SettingsDatabase> database;

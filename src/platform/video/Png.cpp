@@ -38,3 +38,8 @@ SdlPtr<SDL_Surface> ReadPng(const ResourceSource& source, const std::string& fil
     if (!picture) ThrowSdlError("it cannot be decoded");
     return picture;
 }
+
+PictureSize PngPictures::Decode(const ResourceSource& source, const std::string& file) const {
+    const SdlPtr<SDL_Surface> picture = ReadPng(source, file);
+    return {picture->w, picture->h};
+}

@@ -8,6 +8,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventManager.h"
+#include "framework/views/TapHold.h"
 #include "levels/LevelManager.h"
 #include "play/boosters/BoostManager.h"
 #include "play/popups/GameFailPopup.h"
@@ -27,6 +28,7 @@ constexpr int FIRST_LEVEL_INDEX_WITH_AD = 3;
 void GameOverPopUp_New::Describe(Fields& fields) {
     REQUIRED_FIELDS(gameSuccessPopup, gameFailPopup, extraCustomerPopup, extraTimePopup, secondChancePopup);
     REQUIRED_FIELDS(notEnoughGemsPush, blackScreen, popUpAnimator);
+    FIELDS(settleSeconds);
     OPERATION(CloseEnoughGemsPopup);
     OPERATION(OnClose);
     OPERATION(EnableAnimator);
@@ -39,6 +41,11 @@ void GameOverPopUp_New::OnEnable() {
     currentLevelIndex = LevelManager::instance->GetCurrentLevelIndex();
     currentSubLevelIndex = LevelManager::instance->GetSubLevelIndex(currentLevelIndex);
     Listen(EventManager::onIAPDone, [this](const std::string& itemId) { notEnoughGemsPush->OnIapSuccess(itemId); });
+}
+
+void GameOverPopUp_New::LateUpdate() {
+    const Animator& animator = *popUpAnimator;
+    HoldTaps(Object(), animator.IsEnabled() && animator.IsPlaying() && animator.CurrentTime() < settleSeconds);
 }
 
 void GameOverPopUp_New::OnSuccessHandle(bool /*isSuccess*/) {

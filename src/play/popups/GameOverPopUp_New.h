@@ -26,6 +26,8 @@ public:
     int currentSubLevelIndex = 0;
     Ref<SceneObject> blackScreen;
     Ref<Animator> popUpAnimator;
+    /// Real seconds from the start of the animator's clip until its panel has come to rest, and its controls take taps.
+    float settleSeconds = 0.4f;
 
     void OnSuccessHandle(bool isSuccess);
     void OnFailHandle(MainConstraint mainConstraint, bool isSuccess);
@@ -48,6 +50,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// The panels' controls answer taps only once the animator has brought them to rest.
+    void LateUpdate() override;
 
 private:
     void Offer(const Ref<OfferPopup>& offer);

@@ -1,6 +1,4 @@
 // The side of GameSuccessPopup that counts the bonuses into the total. It only shows what has been paid already.
-#include <fmt/format.h>
-
 #include "engine/ui/Text.h"
 #include "framework/motion/AnimateScaleWithCurve.h"
 #include "framework/pictures/IntTextLerp.h"
@@ -93,9 +91,10 @@ void GameSuccessPopup::ShowDoubleCoinSidePopUp() {
 
 Routine GameSuccessPopup::ShowDoubleCoinsAnimation() {
     co_await RealSeconds(AFTER_VIDEO);
-    // It is the whole total that doubles.
+    // The total has counted up to what the shift paid, and the video pays that again.
     co_await bonuses;
-    doubleCoinCurrency->GetComponent<Text>()->text = fmt::format("x{}", mainCoinAnimateValue);
+    // The card counts up to what the video paid as it appears, and keeps saying so.
+    doubleCoinCurrency->AnimateSimpleText(doubleCoinCurrency->GetComponent<Text>(), 0, GetWatchAddCoin(), "x");
     Play(*adDoubleCoinBlueButton);
     Play(*adDoubleCoinCoinObject, BONUS_APPEARS);
     doubleCoinsEffect->SetActive(true);
@@ -109,8 +108,7 @@ Routine GameSuccessPopup::ShowDoubleCoinsAnimation() {
 
 void GameSuccessPopup::_ShowDoubleCoinsAnimation() {
     Play(*adDoubleCoinCoinObject, BONUS_THROBS);
-    CountDown(*doubleCoinCurrency, mainCoinAnimateValue, "x");
-    CountIntoTotal(mainCoinAnimateValue);
+    CountIntoTotal(GetWatchAddCoin());
 }
 
 void GameSuccessPopup::OnDoubleCoinAnimationOver() { Play(*doubleCoinsButtonParent, OFFER_VANISHES); }

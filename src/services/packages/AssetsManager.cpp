@@ -4,6 +4,7 @@
 
 #include "engine/content/Json.h"
 #include "engine/core/Log.h"
+#include "engine/outside/Bucket.h"
 #include "engine/outside/Http.h"
 #include "engine/outside/Outside.h"
 #include "engine/outside/PackageFolder.h"
@@ -28,10 +29,13 @@ std::string VersionKey(const std::string& restaurantID) { return Constants::ASSE
 
 bool IsOnStartScreen() { return Scenes::Current() == SceneHandler::START_SCENE && !Scenes::IsSwitching(); }
 
-/// None, and a warning, when the file does not load.
-std::unique_ptr<RestaurantPackage> Open(const std::string& file, const RestaurantConfig& restaurant) {
+/// None, and a warning, when the file does not load. The pictures of a package in place were checked as it arrived.
+std::unique_ptr<RestaurantPackage> Open(const std::string& file, const RestaurantConfig& restaurant,
+                                        bool checksPictures = false) {
     try {
-        return std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(file), restaurant);
+        auto package = std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(file), restaurant);
+        if (checksPictures) package->CheckPictures();
+        return package;
     } catch (const std::exception& error) {
         Log::Warning("The package of {} does not load: {}", restaurant.restaurantID, error.what());
         return nullptr;
@@ -170,7 +174,7 @@ void AssetsManager::FlushQueue() {
 Routine AssetsManager::Download(AssetBundleData listed) {
     Log::Info("Downloading....");
     const std::unique_ptr<Transfer> transfer =
-        Outside::Get().http->Send({.url = listed.url, .mostBytes = listed.sizeInBytes});
+        Outside::Get().http->Send({.url = Outside::Get().bucket->Address(listed.url), .mostBytes = listed.sizeInBytes});
     underWay.emplace(listed.id, listed.version);
     do {
         downloadStatus.isDownloading = true;
@@ -221,7 +225,7 @@ bool AssetsManager::Install(const RestaurantConfig& restaurant, const std::strin
     std::unique_ptr<RestaurantPackage> package;
     try {
         folder.Write(trial, bytes);
-        package = Open(trial, restaurant);
+        package = Open(trial, restaurant, true);
         if (package) folder.Rename(trial, file);
     } catch (const std::runtime_error& error) {
         Log::Warning("Failed To Save Data to: {}", folder.PathOf(file));

@@ -1,11 +1,31 @@
 #include "services/packages/RestaurantPackage.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+
 #include "economy/upgrades/UpgradeData.h"
 #include "economy/upgrades/shop/ShopView.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/draw/DrawList.h"
+#include "engine/outside/Outside.h"
+#include "engine/outside/Pictures.h"
 #include "levels/assembly/MainLoader.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "play/kitchen/FoodData.h"
+
+namespace {
+
+// The bake draws no sprite longer than 4096 pixels, and packs those up to 1024 onto shared pages of 2048.
+constexpr int LONGEST_SIDE = 4096;
+constexpr int LONGEST_SHARED_SIDE = 2048;
+/// A restaurant of ours takes about 26 MB. A kitchen's shared art takes some 70 MB more, and one scene no more than
+/// 128 MB in all.
+constexpr std::int64_t MOST_PICTURE_BYTES = 48 << 20;
+constexpr int BYTES_PER_PIXEL = 4;
+
+}  // namespace
 
 RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, const RestaurantConfig& restaurant)
     : files(std::move(source)), resources(*files, &Resources::Shipped()) {
@@ -16,4 +36,30 @@ RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, con
     resources.Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
     resources.Load<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);
     resources.Load<ShopView>(ShopView::FOLDER + restaurant.shopName);
+}
+
+void RestaurantPackage::CheckPictures() const {
+    std::map<std::string, int> spritesOn;
+    for (const auto& [name, sprite] : resources.OwnSprites()) ++spritesOn[sprite->texture->file];
+
+    std::int64_t bytes = 0;
+    for (const std::string& file : files->List()) {
+        if (!file.ends_with(".png")) continue;
+        PictureSize size;
+        try {
+            size = Outside::Get().pictures->Decode(*files, file);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
+        }
+        const int longest = spritesOn[file] > 1 ? LONGEST_SHARED_SIDE : LONGEST_SIDE;
+        if (std::max(size.width, size.height) > longest) {
+            throw std::runtime_error(fmt::format("{} is {} by {} pixels, and ours are no longer than {}", file,
+                                                 size.width, size.height, longest));
+        }
+        bytes += std::int64_t{size.width} * size.height * BYTES_PER_PIXEL;
+        if (bytes > MOST_PICTURE_BYTES) {
+            throw std::runtime_error(
+                fmt::format("its pictures take more than our own art's {} MB", MOST_PICTURE_BYTES >> 20));
+        }
+    }
 }

@@ -15,6 +15,9 @@ public:
     RestaurantPackage(std::unique_ptr<ResourceSource> files, const RestaurantConfig& restaurant);
 
     Resources& Contents() { return resources; }
+    /// Decodes every picture, and throws a `std::runtime_error` unless each does and the textures keep to the sizes
+    /// of our own art.
+    void CheckPictures() const;
 
 private:
     std::unique_ptr<ResourceSource> files;

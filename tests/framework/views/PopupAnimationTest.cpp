@@ -44,6 +44,21 @@ TEST_F(PopupAnimationTest, OpensFromNothingAndClosesWhateverTheTimeScale) {
     }
 }
 
+TEST_F(PopupAnimationTest, ItsControlsAnswerOnlyOnceItHasComeToRest) {
+    popup->ShowView();
+    game.Frames(3);
+    EXPECT_FALSE(game.CanTap("Close"));
+    game.Tap(game.Find("Close"));
+    game.Wait(0.5f);
+    EXPECT_TRUE(IsOpen());
+
+    game.Tap("Close");
+    game.Frames(3);
+    EXPECT_FALSE(game.CanTap("Close"));
+    game.Wait(0.5f);
+    EXPECT_FALSE(IsOpen());
+}
+
 TEST_F(PopupAnimationTest, OnlyTheNewestFollowUpOfAShownPopupRuns) {
     std::string ran;
     animation->AnimateOut([&] { ran += "hidden "; }, false);

@@ -1,6 +1,8 @@
 #include "framework/settings/Constants.h"
 #include "levels/LevelManager.h"
 #include "play/boosters/BoostManager.h"
+#include "play/hud/RestaurantUI.h"
+#include "play/popups/GameOverPopUp_New.h"
 #include "support/TestShift.h"
 #include "tutorials/TutorialManager.h"
 
@@ -154,6 +156,31 @@ TEST(ShiftResult, TheBonusesCountUpToWhatWasPaidAndAWholeVideoPaysItAgain) {
     game.WaitForMap();
     EXPECT_EQ(game.Player().PriceDoubler(), 1);
     EXPECT_FALSE(BoostManager::instance->isPriceDoubler);
+}
+
+/// Taps for a while wherever the control is, as a player does who was busy there before it arrived.
+void HammerOn(TestShift& game, std::string_view control, float seconds) {
+    game.WaitUntil([&] { return game.IsVisible(control); });
+    for (float tapped = 0; tapped < seconds; tapped += 2 * Driver::FRAME_SECONDS) {
+        if (game.IsVisible(control)) game.Tap(game.PointOf(game.Find(control)));
+    }
+}
+
+TEST(ShiftResult, ItsControlsTakeNoTapsUntilTheyHaveSprungIntoPlaceAndTheVideosCardSaysWhatItPaid) {
+    TestShift game({.length = 1});
+    game.ServeUntilOver();
+    HammerOn(game, "Great", 0.3f);
+    EXPECT_FALSE(RestaurantUI::Current().gameOverPopUp->IsLeaving());
+
+    HammerOn(game, "Watch", 0.3f);
+    EXPECT_FALSE(game.IsVisible("House Advertisement"));
+    const int paid = game.Shift().coinsEarned;
+    game.Press("Watch");
+    game.Press("House Advertisement/Collect");
+    game.Wait(3);
+    EXPECT_EQ(game.Player().SecondaryCurrency(), STARTING_COINS + 2 * paid);
+    EXPECT_EQ(game.TextOf("Video Bonus/Amount"), "x" + std::to_string(paid));
+    EXPECT_EQ(game.TextOf("Coins/Total"), "x" + std::to_string(2 * paid));
 }
 
 TEST(ShiftResult, TheVideoTutorialStartsUnlessTheExitHasBegun) {
