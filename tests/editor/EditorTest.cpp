@@ -59,6 +59,13 @@ protected:
         Press("Load");
     }
 
+    /// Once the question has sprung in.
+    void Answer(const std::string& button) {
+        game.Wait(0.5f);
+        game.Tap("Save Prompt/" + button);
+        game.Frames(2);
+    }
+
     /// What the error popup says, which it then closes.
     std::string Said() {
         if (!game.IsVisible("Error Popup")) return "";
@@ -190,13 +197,11 @@ TEST_F(Editor, ASaveAsksBeforeReplacingAnotherShiftAndKeepsTheEditorWhenItCannot
     Type("Shift", "0-12-3");
     Press("Save");
     EXPECT_THAT(game.TextOf("Save Prompt/Question"), HasSubstr("0-12-3"));
-    game.Tap("Save Prompt/No");
-    game.Frames(20);
+    Answer("No");
     EXPECT_EQ(File("0-12-3"), other);
 
     Press("Save");
-    game.Tap("Save Prompt/Yes");
-    game.Frames(2);
+    Answer("Yes");
     EXPECT_EQ(Said(), "Saved 0-12-3");
     EXPECT_EQ(Read("0-12-3").orders, Read("0-12-2").orders);
 
@@ -287,8 +292,7 @@ TEST_F(Editor, ProbabilitiesAddUpToAHundredAndGenerationMakesOrdersOfOneToThreeD
     Type("Limit Value", "10");
     const LevelConfig& before = Read("0-8-1");
     Press("Save");
-    game.Tap("Save Prompt/Yes");
-    game.Frames(2);
+    Answer("Yes");
     EXPECT_EQ(Said(), "Saved 0-8-1");
     const LevelConfig& saved = Read("0-8-1");
     EXPECT_EQ(saved.orders.size(), 10u);
@@ -318,6 +322,18 @@ TEST_F(Editor, AGenerationThatCannotGiveEveryOrderADishChangesNothingAndLeavesNo
             EXPECT_EQ(dish->ClassName().find("Puri"), std::string::npos) << "nothing of the last restaurant is left";
         }
     }
+}
+
+TEST_F(Editor, ALoadAfterAGenerationIsSavedAsTheShiftThatWasLoaded) {
+    Type("Total Orders", "10");
+    Press("Generate");
+    ASSERT_TRUE(EditorHandler::instance->isGenerated);
+    const std::string before = File("0-12-2");
+    Open("0-12-2");
+    EXPECT_FALSE(EditorHandler::instance->isGenerated);
+    Press("Save");
+    EXPECT_EQ(Said(), "Saved 0-12-2");
+    EXPECT_EQ(File("0-12-2"), before);
 }
 
 TEST_F(Editor, TheDynamicEditorSavesTheFieldsAndKeepsTheOrders) {

@@ -14,12 +14,12 @@ local show(name, on) = { call: 'SceneObject.SetActive', argument: on, target: '/
 local card = kit.card('Card', [760, 150], [
   kit.badge('Number', '1', 64, 'peacock') + s.at(-330, 0),
 ] + [
-  kit.pressable('Place %d' % i, [170, 130], kit.well('Face', [170, 130]), { call: 'EditorOrderButton.OnClicked' },
+  kit.pressable('Place %d' % i, [160, 130], kit.well('Face', [160, 130]), { call: 'EditorOrderButton.OnClicked' },
                 { pressedScale: 1 })
-  + s.with('EditorOrderButton', { editorOrder: '..', index: i }) + s.at(-180 + 180 * i, 0)
+  + s.with('EditorOrderButton', { editorOrder: '..', index: i }) + s.at(-195 + 170 * i, 0)
   for i in [0, 1, 2]
 ] + [
-  kit.pill('Cost', '0-0-0', [170, 48]) + s.at(300, 0),
+  kit.pill('Cost', '0-0-0', [140, 48]) + s.at(305, 0),
 ]) + s.with('EditorOrder', {
   orderNo: './Number/Label',
   costTotalText: './Cost/Label',

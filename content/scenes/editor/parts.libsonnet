@@ -28,15 +28,16 @@ local ROW = 64;
                                      + s.anchored(0.5, 1), vertical=true) + s.at(0, -120),
   ]) + s.at(-700, 0),
 
-  // A dish of the menu with its probability, its tick and its lock; `pressable` when a tap selects it.
+  // A dish of the menu with its tick and, when a tap selects it, its probability and its lock.
   dishRow(name, pressable)::
+    local shares = if pressable then {} else s.off;
     local parts = [
       s.object('Dish') + s.at(-130, -6),
       kit.tick('Tick', 44) + s.at(-196, 30),
       kit.textField('Probability', 'INTEGER', [100, 56], '', { onEndEdit: { call: 'EditorFoodItem.OnValueChanged' } })
-      + s.at(60, 0),
-      kit.text('Percent', '%', [40, 50], 30) + s.at(130, 0),
-      kit.toggle('Lock', 52, false, { call: 'EditorFoodItem.OnLock' }) + s.at(182, 0),
+      + s.at(60, 0) + shares,
+      kit.text('Percent', '%', [40, 50], 30) + s.at(130, 0) + shares,
+      kit.toggle('Lock', 52, false, { call: 'EditorFoodItem.OnLock' }) + s.at(182, 0) + shares,
       kit.icon('Lock Image', 'lock', 40) + s.at(182, 38) + s.off,
     ];
     local fields = {

@@ -23,10 +23,10 @@ void CheckPlayable(const CheckedShift& shift) {
                   "multiplier: dishes must pay coins");
     shift.Require(!config.orders.empty(), "orders: there are none");
     for (const auto& [amount, name] : {std::pair(config.firstCustomerSpawnTime, "firstCustomerSpawnTime"),
-                                     {config.nextCustomerTime, "nextCustomerTime"},
-                                     {config.timeVariation, "timeVariation"},
-                                     {config.customerWaitTime, "customerWaitTime"},
-                                     {static_cast<float>(config.initialCustomerSpawns), "initialCustomerSpawns"}}) {
+                                       {config.nextCustomerTime, "nextCustomerTime"},
+                                       {config.timeVariation, "timeVariation"},
+                                       {config.customerWaitTime, "customerWaitTime"},
+                                       {static_cast<float>(config.initialCustomerSpawns), "initialCustomerSpawns"}}) {
         shift.Require(amount >= 0, fmt::format("{}: must not be negative", name));
     }
 }
