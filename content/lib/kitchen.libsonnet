@@ -7,6 +7,7 @@ function(id)
     id:: id,
     order:: import 'lib/kitchen/order.libsonnet',
     fx:: import 'lib/kitchen/effects.libsonnet',
+    cue:: import 'lib/kitchen/cues.libsonnet',
 
     // A sprite of this restaurant. A name with a slash is another atlas's.
     art(name):: if std.member(name, '/') then name else id + '/' + name,

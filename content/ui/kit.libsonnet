@@ -84,7 +84,7 @@ local optional(value, make) = if value == null then [] else [make(value)];
   local hasBig = std.set(std.split(
     'coin gem heart heart-lost infinite-heart key star star-empty gift lollipop cone instant-cook double-coins '
     + 'burn-proof clock plus-time plus-customers second-chance customer like dish no-burn no-dustbin no-customer-lost '
-    + 'lock video-ad tasks happy free-gems stove chef-hat calendar no-ads no-wifi trophy', ' '
+    + 'lock video-ad tasks happy free-gems stove chef-hat calendar no-ads no-wifi trophy muffin', ' '
   )),
 
   // The sprite of an icon that is sharpest at that size.

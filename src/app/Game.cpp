@@ -22,7 +22,7 @@ Game::Game(const Outside& outside)
     : bucket(ConfiguredBucket(outside, http)), packages(outside.dataFolder), engine(WithServices(outside)) {}
 
 Outside Game::WithServices(Outside outside) {
-    outside.version = PANTRY_BLOOM_VERSION;
+    if (outside.version.empty()) outside.version = PANTRY_BLOOM_VERSION;
     outside.store = &store;
     outside.ads = &ads;
     outside.http = &http;

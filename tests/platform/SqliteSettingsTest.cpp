@@ -190,6 +190,19 @@ TEST_F(SqliteSettingsTest, WhatCanBeReadOfADamagedFileGoesOnInTheNewOne) {
     EXPECT_TRUE(log.Contains("settings that could be read go on"));
 }
 
+TEST_F(SqliteSettingsTest, ADamagedFileStaysInItsPlaceUntilTheDiskHoldsANewOne) {
+    const Values values = StoreManyKeys();
+    DamagePageHolding("key-150", INDEX_LEAF);
+    const std::string damaged = ReadWholeFile(file);
+    {
+        const FullDisk full(0);
+        EXPECT_THROW(SqliteSettings settings(file), std::runtime_error);
+    }
+    EXPECT_TRUE(ReadWholeFile(file) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1"));
+    EXPECT_TRUE(OnDisk() == values);
+}
+
 TEST_F(SqliteSettingsTest, AFileOutOfReachIsLeftWhereItIsAndTheReasonTold) {
     RunSql("PRAGMA journal_mode = WAL; CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
            "INSERT INTO settings VALUES ('gems', 50)");

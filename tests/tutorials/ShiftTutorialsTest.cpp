@@ -1,5 +1,6 @@
 #include "driver/TutorialFollower.h"
 #include "framework/settings/Constants.h"
+#include "levels/LevelManager.h"
 #include "levels/assembly/RestaurantLoader.h"
 #include "play/hud/RestaurantUI.h"
 #include "play/kitchen/CookingTool.h"
@@ -94,6 +95,25 @@ TEST(UnrequestedTutorials, TheRuleViewHidesOnATapBeforeItsActionRuns) {
     EXPECT_TRUE(game.Shows("Burnt!"));
     game.Tap(10, 10);
     EXPECT_EQ(wasShowing, false);
+}
+
+TEST(UnrequestedTutorials, TheRuleViewFramesNoFoodBeforeAnyHasBurnt) {
+    TestShift game({.length = 9, .rule = SpecialConstraint::NO_BURN});
+    InGameTutorial& view = *RestaurantUI::Current().inGameTutorial;
+    view.OnSpecialConatraintFail("Burnt!", {}, Vec2(0), true);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Burnt!"));
+    EXPECT_FALSE(view.highLightObject->IsActiveSelf());
+    EXPECT_TRUE(view.highLightSpecialConatraint->IsActiveSelf());
+}
+
+TEST(UnrequestedTutorials, OnlyTheFirstKitchenGetsTheHelper) {
+    TestGame game;
+    PreparedPlayer{.level = 12, .knowsEverything = true}.EnterShift(game);
+    // As early in its region as a later region's first kitchen is.
+    LevelManager::instance->levelIndex = 1;
+    RestaurantLoader::instance->CheckForHelper();
+    EXPECT_TRUE(RestaurantLoader::instance->Object().GetComponentsInChildren<GameplayHelper>().empty());
 }
 
 TEST(UnrequestedTutorials, TheHelperTakesOnlyTheStationsThatAreOpen) {

@@ -69,6 +69,7 @@ void Driver::LaunchWith(std::function<void()> loadScene) {
                     .calendar = &calendar,
                     .device = &device,
                     .dataFolder = DataFolderPath(),
+                    .version = options.version,
                     .configuration = options.configuration,
                     .seed = options.seed,
                     .developer = options.developer};

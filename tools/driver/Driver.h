@@ -22,6 +22,8 @@ struct DriverOptions {
     /// Without one the settings are kept in memory, and files go to a temporary folder.
     std::filesystem::path dataFolder;
     std::map<std::string, std::string> configuration;
+    /// The game's version, when it is to be another than this build's.
+    std::string version;
     Vec2 window{1920, 1080};
     std::uint64_t seed = 1;
     bool developer = false;

@@ -9,6 +9,7 @@ local SMOKE = 'Particle System - Oven Open Burnt Smoke';
 {
   local kitchen = self,
   local fx = kitchen.fx,
+  local c = kitchen.cue,
   local order = kitchen.order,
 
   local puff = s.particles(PUFF, {
@@ -30,7 +31,12 @@ local SMOKE = 'Particle System - Oven Open Burnt Smoke';
   // takes them; the red lamp is at `lampAt` and the green one opposite; steam leaves at `ventAt`.
   ovenEffects(food, doorOpen, doorClosed, glow, lampAt, ventAt):: function(level)
     local steam = 'Particle System - %s Cooking Smoke' % food.class;
-    local open = kitchen.tiers(doorOpen)[level];
+    local open = kitchen.tiers(doorOpen)[level], closed = kitchen.tiers(doorClosed)[level];
+    local green = './Green Lamp', red = './Red Lamp', glowing = './' + GLOW, door = './' + DOOR;
+    local inner = './' + steam, puffed = './' + PUFF, burnt = './' + SMOKE;
+    local switchOff = [
+      c.hide(green), c.hide(red), c.hide(glowing), c.stop(inner), c.stop(burnt), c.picture(door, open), c.burnColour(false),
+    ];
     s.children([
       s.sprite(GLOW, kitchen.art(glow), order.detail) + s.off,
       s.sprite(DOOR, open, order.cover),
@@ -41,14 +47,23 @@ local SMOKE = 'Particle System - Oven Open Burnt Smoke';
       puff,
     ])
     + s.with(food.class + 'CookingToolFx', {
-      objectGreenLight: './Green Lamp',
-      objectRedLight: './Red Lamp',
-      ovenOpenSmoke: './' + PUFF,
-      ovenInnerSmoke: './' + steam,
-      ovenOpenBurntSmoke: './' + SMOKE,
-      ovenDoorSpriteRenderer: './' + DOOR,
-      redLightEffect: './' + GLOW,
+      objectGreenLight: green,
+      objectRedLight: red,
+      ovenOpenSmoke: puffed,
+      ovenInnerSmoke: inner,
+      ovenOpenBurntSmoke: burnt,
+      ovenDoorSpriteRenderer: door,
+      redLightEffect: glowing,
       doorOpenSprite: open,
-      doorClosedSprite: kitchen.tiers(doorClosed)[level],
+      doorClosedSprite: closed,
+      onCookingStart: [
+        c.squeeze, c.burnColour(false), c.show(green), c.hide(red), c.hide(glowing), c.play(inner), c.stop(puffed),
+        c.stop(burnt), c.picture(door, closed),
+      ],
+      // The red lamp stays on until the food leaves.
+      onCooked: [c.burnColour(true), c.squeeze, c.stop(inner), c.hide(green), c.show(red), c.show(glowing)],
+      onBurnt: [c.picture(door, open), c.play(burnt), c.stop(inner), c.hide(glowing), c.squeeze],
+      onThrowInDustbinFx: switchOff + [c.squeeze],
+      onItemPlateServed: [c.play(puffed)] + switchOff,
     }),
 }

@@ -6,12 +6,18 @@ local menu = import 'restaurants/pani-puri/menu.libsonnet';
 
 local items = menu.items;
 local fx = kitchen.fx;
+local c = kitchen.cue;
 
 local fryerLayouts = [
   { base: 'stove-0', scale: 0.94, places: [[-1.05, 0], [1.05, 0]] },
   { base: 'stove-1', scale: 0.94, places: [[-1.96, 0], [0, 0], [1.96, 0]] },
   { base: 'stove-2', scale: 0.77, places: [[x, -0.06] for x in [-2.28, -0.76, 0.76, 2.28]] },
 ];
+
+// The fryer's lamps, oil and smoke.
+local green = './Green Lamp', red = './Red Lamp', bubbles = './Bubbles', steam = './Steam', smoke = './Smoke';
+local switchOff = [c.hide(green), c.hide(red), c.stop(bubbles), c.stop(steam), c.stop(smoke)];
+local calmPuri = [c.foodOff('myAnimatior'), c.burnColour(false), c.resetPicture];
 
 local fryerEffects(level) =
   // The lamps light up the stove's knob, whatever the size of the pan.
@@ -26,11 +32,16 @@ local fryerEffects(level) =
     fx.blackSmoke('Smoke') + s.at(0, 0.3),
   ])
   + s.with('PuriFryerCookingToolFX', {
-    objectGreenLight: './Green Lamp',
-    objectRedLight: './Red Lamp',
-    effectFryingBubble: './Bubbles',
-    effectFryingSmoke: './Steam',
-    effectBurnSomke: './Smoke',
+    objectGreenLight: green,
+    objectRedLight: red,
+    effectFryingBubble: bubbles,
+    effectFryingSmoke: steam,
+    effectBurnSomke: smoke,
+    onCookingStart: [c.show(green), c.play(bubbles), c.play(steam), c.foodOn('myAnimatior'), c.squeeze],
+    onCooked: [c.hide(green), c.show(red), c.stop(bubbles), c.burnColour(true), c.squeeze],
+    onBurnt: [c.stop(steam), c.play(smoke)] + calmPuri,
+    onThrowInDustbinFx: switchOff,
+    onItemPlateServed: switchOff + calmPuri,
   });
 
 local plateLayouts = [

@@ -18,12 +18,32 @@ local pans(class, item, name, x, feeds, effects, sparePot) = kitchen.tools(
   effects=function(level)
     s.children([fx.flames, fx.steam('Steam', width=1.3) + s.at(0, 0.4), fx.blackSmoke('Smoke') + s.at(0, 0.3)]) + effects
 );
-local smokes = { effectFryingSmoke: './Steam', effectBurnSomke: './Smoke' };
+local steam = './Steam', smoke = './Smoke', bubbles = './Bubbles';
+local smokes = { effectFryingSmoke: steam, effectBurnSomke: smoke };
+local c = kitchen.cue;
+// Undoes what the pan did to the food's picture, after `first`.
+local calm(first) = [first, c.burnColour(false), c.resetPicture];
 // The oil simmers from the start, and bubbles around the vada rather than over it.
 local simmering = { playOnEnable: true, emissionRate: 10, sortingOrder: kitchen.order.dish - 1 };
+local resting = [c.emitting(bubbles, 10, 1), c.stop(steam), c.stop(smoke)];
 local vadaEffects =
   s.children([fx.oilBubbles('Bubbles', fields=simmering) + s.at(0, -0.06)])
-  + s.with('VadaCookingToolFX', smokes { effectFryingBubble: './Bubbles' });
+  + s.with('VadaCookingToolFX', smokes {
+    effectFryingBubble: bubbles,
+    onCookingStart: [c.emitting(bubbles, 50, 1.5), c.play(bubbles), c.play(steam), c.foodOn('myAnimation'), c.squeeze],
+    onCooked: [c.stop(steam), c.burnColour(true), c.squeeze],
+    onBurnt: [c.stop(steam), c.play(smoke)] + calm(c.foodOff('myAnimation')),
+    onIngredientAdded: resting + calm(c.foodOff('myAnimation')),
+    onThrowInDustbinFx: resting,
+  });
+// A bhaji that could not burn leaves the pan with its overlay still on, so every way out takes it off.
+local bhajiEffects = s.with('BhajiCookingToolFX', smokes {
+  onCookingStart: [c.play(steam), c.squeeze, c.cookedPicture, c.overlay(true)],
+  onCooked: [c.stop(steam), c.burnColour(true), c.squeeze, c.overlay(false)],
+  onBurnt: [c.stop(steam), c.play(smoke)] + calm(c.overlay(false)),
+  onIngredientAdded: [c.stop(steam), c.stop(smoke)] + calm(c.overlay(false)),
+  onThrowInDustbinFx: [c.stop(steam), c.stop(smoke)],
+});
 
 // Two plates stand in a row, where a dish may be taller; more stand in two rows.
 local plates(class, item, name, x, plateScales) =
@@ -61,7 +81,7 @@ kitchen.restaurant(
     + kitchen.untilOpen([prop('kitchen/tiffins', 0.7, -0.2, 1.1), prop('kitchen/steel-plates', -0.7, -0.8, 1.1)]),
     plates('VadaPavPlate', items.plates, 'Plate', 0.03, plateScales=[1.05, 0.82]),
     pans('VadaCookingTool', items.pans, 'Vada Pan', -3.84, items.plates, vadaEffects, sparePot='kitchen/tea-kettle'),
-    pans('BhajiCookingTool', items.griddles, 'Bhaji Pan', 7.5, items.trays, s.with('BhajiCookingToolFX', smokes), sparePot='kitchen/brass-pot')
+    pans('BhajiCookingTool', items.griddles, 'Bhaji Pan', 7.5, items.trays, bhajiEffects, sparePot='kitchen/brass-pot')
     + kitchen.untilOpen([prop('kitchen/potato-sack', -0.95, -1.2, 1.35), prop('kitchen/flour-sack', 1.05, -1.2, 1.25)]),
     juicer(at=[-7.74, -3.2]),
     topping(menu.lemon, 4.46, items.trays, standIn='kitchen/lemons'),

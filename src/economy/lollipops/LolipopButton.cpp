@@ -1,7 +1,5 @@
 #include "economy/lollipops/LolipopButton.h"
 
-#include <fmt/format.h>
-
 #include "economy/lollipops/LolipopManager.h"
 #include "economy/lollipops/LolipopUIManager.h"
 #include "engine/content/Fields.h"
@@ -23,10 +21,7 @@ void LolipopButton::OnEnable() {
     Listen(EventManager::onTimeTickComplete, [this] { OnTimeTickComplete(); });
 }
 
-std::string LolipopButton::TimerText(float seconds) {
-    const int whole = static_cast<int>(seconds);
-    return fmt::format("{}:{}:{}", whole / 3600, whole % 3600 / 60, whole % 60);
-}
+std::string LolipopButton::TimerText(float seconds) { return Countdown::Text(seconds); }
 
 void LolipopButton::OnUILolipopClick() { UIManager::instance->mainUI->lolipopUIManager->OnUILolipopClick(); }
 

@@ -71,6 +71,11 @@ void Read(float& field, const Value& value, const Reading&) { field = Float(valu
 void Read(double& field, const Value& value, const Reading&) { field = value.Number(); }
 void Read(std::string& field, const Value& value, const Reading&) { field = value.IsNull() ? "" : value.Text(); }
 
+void Read(short& field, const Value& value, const Reading&) {
+    if (!std::in_range<short>(value.Integer())) throw ContentError(value.Dump() + " is too large");
+    field = static_cast<short>(value.Integer());
+}
+
 void Read(int& field, const Value& value, const Reading&) {
     if (!std::in_range<int>(value.Integer())) throw ContentError(value.Dump() + " is too large");
     field = static_cast<int>(value.Integer());

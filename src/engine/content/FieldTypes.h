@@ -43,6 +43,8 @@ struct FieldType {
     void (*read)(void* field, const Value& value, const Reading& reading);
     void (*copy)(void* to, const void* from, const Copying& copying);
     void (*write)(const void* field, std::string& json);
+    /// What a handle points at; itself none for a field that is no handle.
+    Entity* (*target)(const void* field);
 };
 
 /// A plain class with a `Describe(Fields&)`.
@@ -67,6 +69,7 @@ void DescribeRecord(void* record, Fields& fields) {
 }
 
 void Read(bool& field, const Value& value, const Reading&);
+void Read(short& field, const Value& value, const Reading&);
 void Read(int& field, const Value& value, const Reading&);
 void Read(long& field, const Value& value, const Reading&);
 void Read(float& field, const Value& value, const Reading&);
@@ -138,6 +141,15 @@ struct Of {
     }
 };
 
+template <class T>
+constexpr auto TargetReader() -> Entity* (*)(const void*) {
+    if constexpr (std::is_base_of_v<AnyRef, T>) {
+        return [](const void* field) -> Entity* { return static_cast<const T*>(field)->Target(); };
+    } else {
+        return nullptr;
+    }
+}
+
 }  // namespace FieldCodec
 
 template <class T>
@@ -149,6 +161,7 @@ inline constexpr FieldType FIELD_TYPE = {
         FieldCodec::Of<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), copying);
     },
     [](const void* field, std::string& json) { FieldCodec::Of<T>::Write(*static_cast<const T*>(field), json); },
+    FieldCodec::TargetReader<T>(),
 };
 
 namespace FieldCodec {

@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <map>
 
 namespace {
@@ -25,4 +27,15 @@ void ComponentType::Register(const ComponentType& type) { Registry().emplace(typ
 const ComponentType* ComponentType::Named(std::string_view name) {
     const auto found = Registry().find(name);
     return found == Registry().end() ? nullptr : found->second;
+}
+
+void ComponentType::RegisterNames(std::string_view names, std::unique_ptr<Component> (*create)()) {
+    static std::deque<ComponentType> named;
+    while (!names.empty()) {
+        const size_t comma = std::min(names.find(','), names.size());
+        std::string_view name = names.substr(0, comma);
+        while (name.starts_with(' ')) name.remove_prefix(1);
+        names.remove_prefix(std::min(comma + 1, names.size()));
+        Register(named.emplace_back(ComponentType{std::string(name), create}));
+    }
 }

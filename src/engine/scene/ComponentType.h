@@ -28,11 +28,20 @@ struct ComponentType {
         return true;
     }
 
+    /// Classes that content tells apart by name alone: each is built by the shared class `T`. `names` is "First,
+    /// Second, Third". Their types last as long as the program.
+    template <class T>
+    static bool RegisterNames(std::string_view names) {
+        RegisterNames(names, []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); });
+        return true;
+    }
+
     /// None unless the class is registered.
     static const ComponentType* Named(std::string_view name);
 
 private:
     static void Register(const ComponentType& type);
+    static void RegisterNames(std::string_view names, std::unique_ptr<Component> (*create)());
 };
 
 #define ENGINE_PASTE_(a, b) a##b
@@ -41,3 +50,8 @@ private:
 /// Makes component and data asset classes known to content. Stands once in their source file.
 #define REGISTER_COMPONENTS(...) \
     static const bool ENGINE_PASTE(REGISTERED_, __LINE__) = ComponentType::Register<__VA_ARGS__>()
+
+/// Makes classes known to content that differ from the shared class `Shared` only in data, and so have no class of
+/// their own. Stands once in the shared class's source file, or in a family's.
+#define REGISTER_COMPONENTS_AS(Shared, ...) \
+    static const bool ENGINE_PASTE(REGISTERED_, __LINE__) = ComponentType::RegisterNames<Shared>(#__VA_ARGS__)

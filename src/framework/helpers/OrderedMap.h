@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -51,17 +52,26 @@ namespace FieldCodec {
 int IndexOfName(std::string_view names, std::string_view name);
 std::string NameAtIndex(std::string_view names, int index);
 
-/// As JSON it is an object; keys are texts or the names of an enumeration's members.
+/// As JSON it is an object; keys are texts, whole numbers in decimal, or the names of an enumeration's members.
 template <class Key, class T>
 struct Of<OrderedMap<Key, T>> {
     using Map = OrderedMap<Key, T>;
 
+    /// Also from a list of [key, value] pairs, which content writes where its order matters: Jsonnet sorts the
+    /// members of an object by name.
     static void Read(Map& field, const Value& value, const Reading& reading) {
         field.Clear();
         if (value.IsNull()) return;
-        // Distinct names give distinct keys, which thus need no search.
-        for (const auto& [name, member] : value.Entries()) {
-            Of<T>::Read(field.entries.emplace_back(KeyNamed(name), T{}).second, member, reading);
+        if (!value.IsList()) {
+            for (const auto& [name, member] : value.Entries()) Of<T>::Read(Add(field, KeyNamed(name)), member, reading);
+            return;
+        }
+        for (size_t index = 0; index < value.Size(); ++index) {
+            const Value pair = value[index];
+            if (!pair.IsList() || pair.Size() != 2) throw ContentError("expected [key, value], not " + pair.Dump());
+            const Key key = KeyNamed(pair[0].IsNumber() ? std::to_string(pair[0].Integer()) : pair[0].Text());
+            if (field.Contains(key)) throw ContentError("a key comes twice in " + value.Dump());
+            Of<T>::Read(Add(field, key), pair[1], reading);
         }
     }
 
@@ -82,9 +92,23 @@ struct Of<OrderedMap<Key, T>> {
     }
 
 private:
+    /// Distinct names give distinct keys, which thus need no search; but "01" is the number 1.
+    static T& Add(Map& field, const Key& key) {
+        if constexpr (std::is_integral_v<Key>) {
+            if (field.Contains(key)) throw ContentError("the key " + std::to_string(key) + " comes twice");
+        }
+        return field.entries.emplace_back(key, T{}).second;
+    }
+
     static Key KeyNamed(const std::string& name) {
         if constexpr (std::is_enum_v<Key>) {
             return static_cast<Key>(IndexOfName(EnumNames(Key{}), name));
+        } else if constexpr (std::is_integral_v<Key>) {
+            Key number{};
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+            if (error != std::errc() || end != name.data() + name.size())
+                throw ContentError("no number \"" + name + '"');
+            return number;
         } else {
             return name;
         }
@@ -93,6 +117,8 @@ private:
     static std::string NameOf(const Key& key) {
         if constexpr (std::is_enum_v<Key>) {
             return NameAtIndex(EnumNames(key), static_cast<int>(key));
+        } else if constexpr (std::is_integral_v<Key>) {
+            return std::to_string(key);
         } else {
             return key;
         }

@@ -61,6 +61,8 @@ void MainUI::Update() {
 }
 
 void MainUI::SetMapScrolling(bool on) {
+    // A popup that holds the map still may also show where there is no map.
+    if (!UIManager::instance) return;
     const Ref<MainUI> map = UIManager::instance->mainUI;
     if (map && map->cam) map->cam->GetComponent<ParallaxScrolling>()->SetEnabled(on);
 }

@@ -47,6 +47,8 @@ public:
     void PlayMixerSoundTwo() { Play("Mixer Sound 2"); }
     void PlaySlice() { Play("Slice"); }
     void PlayTip() { Play("Tip"); }
+    /// A sound that content names by its id.
+    void PlayNamed(const std::string& id) { Play(id); }
 
     void Describe(Fields& fields) override;
 

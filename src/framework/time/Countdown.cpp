@@ -1,5 +1,7 @@
 #include "framework/time/Countdown.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace {
@@ -16,6 +18,11 @@ Routine Count(float seconds, Countdown::Tick onTick, std::function<void()> onEnd
 }
 
 }  // namespace
+
+std::string Countdown::Text(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("{}:{}:{}", whole / 3600, whole % 3600 / 60, whole % 60);
+}
 
 void Countdown::Start(Component& owner, float seconds, Tick onTick, std::function<void()> onEnd) {
     Stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -8,6 +9,9 @@
 class Countdown {
 public:
     using Tick = std::function<void(float secondsLeft)>;
+
+    /// Whole hours, minutes and seconds without leading zeros, as "2:5:9".
+    static std::string Text(float seconds);
 
     /// Replaces the count that runs. `onTick` is called at once and after every second while time is left, then
     /// `onEnd`, which may be empty. A count of no time ends inside this call.

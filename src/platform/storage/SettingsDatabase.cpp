@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <cstring>
 #include <set>
 
@@ -146,7 +147,8 @@ int SettingsDatabase::Check(int result) {
     const bool isFileAtFault = result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
     std::string message = sqlite3_errmsg(connection.get());
     // What the system said tells the player more than the database does: a full disk, a missing permission.
-    if (const int cause = sqlite3_system_errno(connection.get()); cause != 0 && !isFileAtFault) {
+    // A missing file is only one that the database looked for and then made.
+    if (const int cause = sqlite3_system_errno(connection.get()); cause != 0 && cause != ENOENT && !isFileAtFault) {
         message += fmt::format(" ({})", std::strerror(cause));
     }
     const DatabaseError error(message.c_str(), isFileAtFault);

@@ -1,5 +1,7 @@
 #include "platform/storage/SqliteSettings.h"
 
+#include <sys/statvfs.h>
+
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -13,6 +15,15 @@ std::string FreeNameBeside(const fs::path& file) {
     }
 }
 
+/// What the disk says, where it explains a failure better than the database does.
+std::string DiskBeside(const fs::path& file) {
+    struct statvfs disk {};
+    if (statvfs(file.parent_path().c_str(), &disk) != 0) return {};
+    if (disk.f_favail == 0) return "; the disk has no room for another file";
+    if (disk.f_bavail == 0) return "; the disk is full";
+    return {};
+}
+
 }  // namespace
 
 SqliteSettings::SqliteSettings(fs::path settingsFile) : file(std::move(settingsFile)) {
@@ -20,7 +31,8 @@ SqliteSettings::SqliteSettings(fs::path settingsFile) : file(std::move(settingsF
         Open();
     } catch (const DatabaseError& error) {
         if (!error.isFileAtFault || !fs::exists(file)) {
-            throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
+            throw std::runtime_error(
+                fmt::format("cannot open {}: {}{}", file.string(), error.what(), DiskBeside(file)));
         }
         BeginAgainFromDamaged(error.what());
     }
@@ -33,19 +45,37 @@ void SqliteSettings::Open() {
 
 void SqliteSettings::BeginAgainFromDamaged(std::string_view reason) {
     database.reset();
-    const std::string aside = FreeNameBeside(file);
-    for (const char* suffix : {"-shm", "-wal", ""}) {
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
-    }
-    const bool hadLog = fs::exists(aside + "-wal");
-    values = SettingsDatabase::Salvage(aside);
-    // Reading made these two if the file had no log of its own; they would only puzzle whoever looks.
+    values = SettingsDatabase::Salvage(file);
+    // An empty log holds nothing, and with its index it would only puzzle whoever looks.
     std::error_code ignored;
-    if (!hadLog && fs::file_size(aside + "-wal", ignored) == 0) {
-        for (const char* suffix : {"-shm", "-wal"}) fs::remove(aside + suffix, ignored);
+    if (fs::file_size(file.string() + "-wal", ignored) == 0) {
+        for (const char* suffix : {"-shm", "-wal"}) fs::remove(file.string() + suffix, ignored);
     }
+
+    // The damaged file stays in its place until there is a whole one to put there, so that a disk too full for the
+    // new one leaves everything as it was for the next start.
+    const std::string fresh = file.string() + ".new";
+    const auto moveAll = [](const std::string& from, const std::string& to) {
+        for (const char* suffix : {"-shm", "-wal", ""}) {
+            if (fs::exists(from + suffix)) fs::rename(from + suffix, to + suffix);
+        }
+    };
+    const auto removeFresh = [&] {
+        for (const char* suffix : {"-shm", "-wal", ""}) fs::remove(fresh + suffix, ignored);
+    };
+    removeFresh();
+    try {
+        SettingsDatabase(fresh).Write(SettingsDatabase::Changes(values.begin(), values.end()));
+    } catch (const DatabaseError& error) {
+        removeFresh();
+        throw std::runtime_error(
+            fmt::format("cannot replace the damaged {}: {}{}", file.string(), error.what(), DiskBeside(file)));
+    }
+    const std::string aside = FreeNameBeside(file);
+    moveAll(file.string(), aside);
+    moveAll(fresh, file.string());
     database.emplace(file);
-    database->Write(SettingsDatabase::Changes(values.begin(), values.end()));
+
     if (values.empty()) {
         Log::Warning("{} cannot be read ({}); it is kept as {} and a new game begins", file.string(), reason, aside);
     } else {

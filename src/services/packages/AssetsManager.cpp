@@ -77,7 +77,11 @@ bool AssetsManager::LoadAssetsResponse() {
 }
 
 void AssetsManager::RefreshList() {
-    AwsS3::Instance->GetAssetBundlesData([this](const auto& respose) { OnGetAssetBundlesData(respose); });
+    // Only the answer to the latest listing is taken, so that a slow older one cannot bring back an older list.
+    const int listing = ++listings;
+    AwsS3::Instance->GetAssetBundlesData([this, listing](const auto& respose) {
+        if (listing == listings) OnGetAssetBundlesData(respose);
+    });
 }
 
 void AssetsManager::OnGetAssetBundlesData(const std::optional<AssetBundlesData>& respose) {

@@ -88,4 +88,5 @@ private:
     /// Ids with the version that is on its way.
     std::set<std::pair<std::string, std::string>> underWay;
     std::map<std::string, int> failedTries;
+    int listings = 0;
 };

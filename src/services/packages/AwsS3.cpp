@@ -18,22 +18,16 @@ AssetBundlesData LatestOf(const std::vector<ObjectVersion>& versions, const std:
 
 }  // namespace
 
-void AwsS3::GetAssetBundlesData(Answer answer) {
-    OnGetAssetBundlesData = std::move(answer);
-    StopAllRoutines();
-    StartRoutine(List());
-}
+void AwsS3::GetAssetBundlesData(Answer answer) { StartRoutine(List(std::move(answer))); }
 
-Routine AwsS3::List() {
+Routine AwsS3::List(Answer OnGetAssetBundlesData) {
     const std::unique_ptr<Transfer> listing = Outside::Get().bucket->ListVersions();
     co_await NextFrame();
     co_await listing->Finish();
-    OnListVersionsAsync(*listing);
+    OnListVersionsAsync(*listing, OnGetAssetBundlesData);
 }
 
-void AwsS3::OnListVersionsAsync(const Transfer& listing) const {
-    // A copy, since the answer may ask for another listing.
-    const Answer answer = OnGetAssetBundlesData;
+void AwsS3::OnListVersionsAsync(const Transfer& listing, const Answer& answer) {
     const Bucket& bucket = *Outside::Get().bucket;
     const auto versions = listing.Succeeded() ? bucket.ReadListing(listing.body) : std::nullopt;
     if (versions) return answer(LatestOf(*versions, bucket.Link()));

@@ -16,15 +16,13 @@ public:
 
     static inline Ref<AwsS3> Instance;
 
-    /// Answers on a later frame. It takes the place of a listing that is still under way.
+    /// Answers on a later frame. Each listing answers the one who asked for it, whoever else asks meanwhile.
     void GetAssetBundlesData(Answer answer);
 
 protected:
     void Awake() override { Instance = this; }
 
 private:
-    Routine List();
-    void OnListVersionsAsync(const Transfer& listing) const;
-
-    Answer OnGetAssetBundlesData;
+    Routine List(Answer OnGetAssetBundlesData);
+    static void OnListVersionsAsync(const Transfer& listing, const Answer& OnGetAssetBundlesData);
 };

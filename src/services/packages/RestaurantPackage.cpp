@@ -27,11 +27,14 @@ constexpr int BYTES_PER_PIXEL = 4;
 
 }  // namespace
 
-RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, const RestaurantConfig& restaurant)
+RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source)
     : files(std::move(source)), resources(*files, &Resources::Shipped()) {
     const std::vector<ContentProblem> problems = CheckContent(resources);
     if (!problems.empty()) throw ContentError(problems.front().message).Within(problems.front().document);
+}
 
+RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, const RestaurantConfig& restaurant)
+    : RestaurantPackage(std::move(source)) {
     resources.Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);
     resources.Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
     resources.Load<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);

@@ -13,6 +13,8 @@ public:
     /// Throws a `std::runtime_error` unless the files pass the checks of the content build and hold all that the
     /// restaurant's configuration names.
     RestaurantPackage(std::unique_ptr<ResourceSource> files, const RestaurantConfig& restaurant);
+    /// Only the checks of the content build, for a package whose restaurant is not known.
+    explicit RestaurantPackage(std::unique_ptr<ResourceSource> files);
 
     Resources& Contents() { return resources; }
     /// Decodes every picture, and throws a `std::runtime_error` unless each does and the textures keep to the sizes

@@ -13,12 +13,6 @@ void Filling::Describe(Fields& fields) {
     REQUIRED_FIELDS(burnEffect);
 }
 
-void Filling::Calm() {
-    burnEffect->SetEnabled(false);
-    spriteRenderer->Object().SetLocalScale(1);
-    spriteRenderer->Object().SetLocalPosition(Vec2(0));
-}
-
 void FillingContainer::HandleReferences() { cookingToolHandler = Partner().GetComponent<CookingToolsHandler>(); }
 
 void FillingContainer::OnClickAction() {

@@ -12,9 +12,6 @@ class Filling : public Ingredient {
 public:
     Ref<ColorLerpWithMainParent> burnEffect;
 
-    /// Ends the warning, and undoes whatever moved its picture in the pan.
-    virtual void Calm();
-
     void Describe(Fields& fields) override;
 };
 

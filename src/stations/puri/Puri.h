@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/kitchen/CookingToolFX.h"
 #include "play/kitchen/ServingPlate.h"
+#include "stations/cues/CueFX.h"
 #include "stations/standard/RawFoodContainer.h"
 #include "stations/standard/StandardCookingTool.h"
 #include "stations/standard/StandardDish.h"
@@ -21,8 +21,8 @@ class PuriContainer final : public RawFoodContainer {};
 class PuriFryer final : public StandardCookingTool {};
 class PuriServingPlate final : public ServingPlate {};
 
-/// The fryer's two lamps, its bubbling oil and its smoke.
-class PuriFryerCookingToolFX final : public CookingFXFor<Puri> {
+/// The fryer's two lamps, its bubbling oil and its smoke; its content says what each does when.
+class PuriFryerCookingToolFX final : public CueFX {
 public:
     Ref<SceneObject> objectGreenLight;
     Ref<SceneObject> objectRedLight;
@@ -30,16 +30,5 @@ public:
     Ref<ParticleEffect> effectFryingSmoke;
     Ref<ParticleEffect> effectBurnSomke;
 
-    void OnCookingStart(float cookTime, Eatable& foodItem) override;
-    void OnCooked(float burnTime) override;
-    void OnBurnt() override;
-    void OnThrowInDustbinFx() override;
-    void OnItemPlateServed() override;
-
     void Describe(Fields& fields) override;
-
-private:
-    void SwitchFryerOff();
-    void CalmPuri();
-    void ResetScaleAndPos();
 };

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "play/kitchen/CookingToolFX.h"
-#include "stations/standard/StandardDish.h"
+#include "engine/draw/Sprite.h"
+#include "stations/cues/CueFX.h"
 
-/// A tool that cooks behind a door: two lamps, steam inside, a warning glow, and a puff when it opens.
-class OvenFx : public CookingFXFor<StandardDish> {
+class SpriteRenderer;
+
+/// A tool that cooks behind a door: two lamps, steam inside, a warning glow, and a puff when it opens. Its content
+/// says what each does when.
+class OvenFx : public CueFX {
 public:
     Ref<SceneObject> objectGreenLight;
     Ref<SceneObject> objectRedLight;
@@ -17,15 +20,7 @@ public:
     Sprite doorOpenSprite;
     Sprite doorClosedSprite;
 
-    void OnCookingStart(float cookTime, Eatable& foodItem) override;
-    void OnCooked(float burnTime) override;
-    void OnBurnt() override;
-    void OnThrowInDustbinFx() override;
-    void OnItemPlateServed() override;
     void SetDoorImage(Sprite sprite);
 
     void Describe(Fields& fields) override;
-
-private:
-    void SwitchOvenOff();
 };

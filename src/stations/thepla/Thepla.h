@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/kitchen/CookingToolFX.h"
+#include "stations/cues/CueFX.h"
 #include "stations/standard/PlateHidingServingPlate.h"
 #include "stations/standard/RawFoodContainer.h"
 #include "stations/standard/StandardCookingTool.h"
@@ -24,21 +24,13 @@ class TheplaPan final : public StandardCookingTool {};
 class TheplaServingPlate final : public PlateHidingServingPlate {};
 
 /// The pan's smoke, and the thepla browning on it.
-class TheplaCookingToolFx final : public CookingFXFor<Thepla> {
+class TheplaCookingToolFx final : public CueFX {
 public:
     Ref<ParticleEffect> normalSmoke;
     Ref<ParticleEffect> burnSmoke;
 
-    void OnCookingStart(float cookTime, Eatable& foodItem) override;
-    void OnCooked(float burnTime) override;
-    void OnBurnt() override;
-    void OnThrowInDustbinFx() override;
-    void OnItemPlateServed() override;
     /// Fills the references from the children that have the usual names.
     void AutoAssign();
 
     void Describe(Fields& fields) override;
-
-private:
-    void ClearPan();
 };

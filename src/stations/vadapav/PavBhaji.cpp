@@ -2,7 +2,6 @@
 
 #include "engine/content/Fields.h"
 #include "framework/motion/ItemAnimation.h"
-#include "framework/tint/ColorLerpWithMainParent.h"
 #include "play/kitchen/FoodCookAlphaAnimation.h"
 #include "stations/standard/AssignChild.h"
 
@@ -14,38 +13,9 @@ void Bhaji::Describe(Fields& fields) {
     REQUIRED_FIELDS(squeezeAnimation, foodCookAlphaAnimation);
 }
 
-// Burn-proof bhaji leaves the pan without having been announced as cooked, and so with its overlay still on.
-void Bhaji::Calm() {
-    foodCookAlphaAnimation->Object().SetActive(false);
-    Filling::Calm();
-}
-
-void BhajiCookingToolFX::Describe(Fields& fields) { REQUIRED_FIELDS(effectFryingSmoke, effectBurnSomke); }
-
-void BhajiCookingToolFX::OnCookingStart(float cookTime, Eatable& foodItem) {
-    CookingToolFX::OnCookingStart(cookTime, foodItem);
-    Play(effectFryingSmoke);
-    Enable(food()->squeezeAnimation);
-    food()->SetOnCookedSprite();
-    food()->foodCookAlphaAnimation->Object().SetActive(true);
-    food()->foodCookAlphaAnimation->StartToAnimate(cookTime);
-}
-
-void BhajiCookingToolFX::OnCooked(float) {
-    Stop(effectFryingSmoke);
-    Enable(food()->burnEffect, food()->squeezeAnimation);
-    food()->foodCookAlphaAnimation->Object().SetActive(false);
-}
-
-void BhajiCookingToolFX::OnBurnt() {
-    Stop(effectFryingSmoke);
-    Play(effectBurnSomke);
-    ResetScaleAndPos();
-}
-
-void BhajiCookingToolFX::OnIngredientAdded() {
-    Stop(effectFryingSmoke, effectBurnSomke);
-    ResetScaleAndPos();
+void BhajiCookingToolFX::Describe(Fields& fields) {
+    CueFX::Describe(fields);
+    REQUIRED_FIELDS(effectFryingSmoke, effectBurnSomke);
 }
 
 void BhajiCookingToolFX::AutoAssign() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "play/kitchen/CookingToolFX.h"
 #include "play/kitchen/FoodItem.h"
 #include "stations/assembled/BreadContainer.h"
 #include "stations/assembled/BreadPlate.h"
+#include "stations/cues/CueFX.h"
 #include "stations/vadapav/PavShopPan.h"
 
 class FoodCookAlphaAnimation;
@@ -20,8 +20,6 @@ public:
     /// The raw vegetables, which fade from over the cooked curry.
     Ref<FoodCookAlphaAnimation> foodCookAlphaAnimation;
 
-    void Calm() override;
-
     void Describe(Fields& fields) override;
 };
 
@@ -30,18 +28,12 @@ class PavBhajiPlate final : public BreadPlate {};
 class BhajiContainer final : public FillingContainer {};
 class BhajiCookingTool final : public PavShopPan {};
 
-/// The griddle's steam and smoke.
-class BhajiCookingToolFX final : public CookingFXFor<Bhaji> {
+/// The griddle's steam and smoke; its content says what each does when.
+class BhajiCookingToolFX final : public CueFX {
 public:
     Ref<ParticleEffect> effectFryingSmoke;
     Ref<ParticleEffect> effectBurnSomke;
 
-    void OnCookingStart(float cookTime, Eatable& foodItem) override;
-    void OnCooked(float burnTime) override;
-    void OnBurnt() override;
-    void OnThrowInDustbinFx() override { Stop(effectFryingSmoke, effectBurnSomke); }
-    void OnIngredientAdded() override;
-    void ResetScaleAndPos() { food()->Calm(); }
     void AutoAssign();
 
     void Describe(Fields& fields) override;

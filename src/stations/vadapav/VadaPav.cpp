@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "framework/motion/ItemAnimation.h"
-#include "framework/tint/ColorLerpWithMainParent.h"
 #include "stations/standard/AssignChild.h"
 
 REGISTER_COMPONENTS(VadaPav, VadaPavContainer, VadaPavPlate, Vada, VadaContainer, VadaCookingTool, VadaCookingToolFX);
@@ -33,41 +32,9 @@ void Vada::Describe(Fields& fields) {
     REQUIRED_FIELDS(myAnimation, squeezeAnimation);
 }
 
-void Vada::Calm() {
-    myAnimation->SetEnabled(false);
-    Filling::Calm();
-}
-
 void VadaCookingToolFX::Describe(Fields& fields) {
+    CueFX::Describe(fields);
     REQUIRED_FIELDS(effectFryingBubble, effectFryingSmoke, effectBurnSomke);
-}
-
-void VadaCookingToolFX::OnCookingStart(float cookTime, Eatable& foodItem) {
-    CookingToolFX::OnCookingStart(cookTime, foodItem);
-    TogglePanBubbles(true);
-    Play(effectFryingBubble, effectFryingSmoke);
-    Enable(food()->myAnimation, food()->squeezeAnimation);
-}
-
-void VadaCookingToolFX::OnCooked(float) {
-    Stop(effectFryingSmoke);
-    Enable(food()->burnEffect, food()->squeezeAnimation);
-}
-
-void VadaCookingToolFX::OnBurnt() {
-    Stop(effectFryingSmoke);
-    Play(effectBurnSomke);
-    ResetScaleAndPos();
-}
-
-void VadaCookingToolFX::OnIngredientAdded() {
-    Rest();
-    ResetScaleAndPos();
-}
-
-void VadaCookingToolFX::Rest() {
-    TogglePanBubbles(false);
-    Stop(effectFryingSmoke, effectBurnSomke);
 }
 
 void VadaCookingToolFX::TogglePanBubbles(bool isFrying) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "play/kitchen/CookingToolFX.h"
 #include "stations/assembled/BreadContainer.h"
 #include "stations/assembled/BreadPlate.h"
 #include "stations/assembled/Bun.h"
+#include "stations/cues/CueFX.h"
 #include "stations/vadapav/PavShopPan.h"
 
 class Animator;
@@ -28,8 +28,6 @@ public:
     Ref<Animator> myAnimation;
     Ref<ItemAnimation> squeezeAnimation;
 
-    void Calm() override;
-
     void Describe(Fields& fields) override;
 };
 
@@ -38,24 +36,15 @@ class VadaPavPlate final : public BreadPlate {};
 class VadaContainer final : public FillingContainer {};
 class VadaCookingTool final : public PavShopPan {};
 
-/// The oil, which simmers even while the pan is empty, and the smoke.
-class VadaCookingToolFX final : public CookingFXFor<Vada> {
+/// The oil, which simmers even while the pan is empty, and the smoke; its content says what each does when.
+class VadaCookingToolFX final : public CueFX {
 public:
     Ref<ParticleEffect> effectFryingBubble;
     Ref<ParticleEffect> effectFryingSmoke;
     Ref<ParticleEffect> effectBurnSomke;
 
-    void OnCookingStart(float cookTime, Eatable& foodItem) override;
-    void OnCooked(float burnTime) override;
-    void OnBurnt() override;
-    void OnThrowInDustbinFx() override { Rest(); }
-    void OnIngredientAdded() override;
     void TogglePanBubbles(bool isFrying);
-    void ResetScaleAndPos() { food()->Calm(); }
     void AutoAssign();
 
     void Describe(Fields& fields) override;
-
-private:
-    void Rest();
 };

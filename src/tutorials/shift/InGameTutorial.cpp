@@ -35,9 +35,12 @@ void InGameTutorial::SetSpecialConstaintImage() {
 }
 
 void InGameTutorial::SetHighLightObject(Vec2 scale, bool isHighLight) {
-    highLightObject->SetActive(isHighLight);
-    if (!isHighLight) return;
-    highLightObject->SetPosition(GamePlayManager::instance->currentFoodItemPos->Position());
+    // Until something has burnt there is nothing to frame.
+    const Ref<SceneObject>& burnt = GamePlayManager::instance->currentFoodItemPos;
+    const bool isShown = isHighLight && burnt;
+    highLightObject->SetActive(isShown);
+    if (!isShown) return;
+    highLightObject->SetPosition(burnt->Position());
     highLightObject->SetLocalScale(scale);
 }
 

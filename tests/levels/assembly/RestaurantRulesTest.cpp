@@ -57,6 +57,8 @@ const Breach BREACHES[] = {
     {[] { Food<FoodItem>("Cola").hasPlate = true; }, "Cola", "hasPlate must be off"},
     {[] { Station<TapArea>("Onion Slot/Variant 1").size = Vec2(1.5f, 1); }, "Onion Slot/Variant 1", "under 110"},
     {[] { Station<TapArea>("Curd Slot/Variant 0").offset.x = 0.2f; }, "Plates Slot/Variant 2/Plate 0", "Curd Slot"},
+    {[] { Food<FoodItem>("Puri").squeezeAnimation = nullptr; }, "Fryers Slot/Variant 0/Fryer 0",
+     "PuriFryerCookingToolFX.onCookingStart.entry 4: its food, a Puri, has no squeezeAnimation"},
 };
 
 TEST_F(GameTest, TheContentCheckNamesWhatBreaksARestaurantRule) {

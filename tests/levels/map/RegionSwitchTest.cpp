@@ -1,3 +1,4 @@
+#include "driver/Checks.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -30,6 +31,13 @@ protected:
         game.Choose("Next Region");
     }
 
+    /// Drags the map by a third of the screen, starting on the object.
+    void DragFrom(std::string_view name, float pixels) {
+        const Vec2 from = game.PointOf(game.Find(name));
+        game.Drag(from, from + Vec2(pixels, 0));
+        game.Wait(1);
+    }
+
     void ChooseFromList(const char* region) {
         game.Choose("HUD/Regions");
         game.AwaitLoading();
@@ -53,6 +61,26 @@ TEST_F(RegionSwitch, MissingKeysBarTheWayAndTheListRefusesAClosedRegion) {
     EXPECT_EQ(Scenes::Current(), 4);
     EXPECT_TRUE(game.IsVisible("Spice Coast/Padlock"));
     EXPECT_EQ(MapProgress::RegionIndex(), 0);
+}
+
+TEST_F(RegionSwitch, ADragThatStartsOnASignpostMovesTheMapAndLeadsNowhere) {
+    OpenMap(MapPlayer::After(90, 9, 3));
+    game.ScrollTo(LevelSelectionView::Current().regionLayerData->newWorld->Object());
+    const float before = game.Find("Next Region").Position().x;
+    DragFrom("Next Region", 640);
+    EXPECT_GT(game.Find("Next Region").Position().x, before);
+    EXPECT_FALSE(game.IsVisible("Gift Screen"));
+    EXPECT_EQ(MapProgress::OpenRegionCount(), 1);
+
+    ChooseNextRegion();
+    game.ClaimGift();
+    game.AwaitLoading();
+    const Ref<SceneObject> signpost = game.Fixtures().Load("Regions/small")->Search("Previous Region");
+    Instantiate(signpost.Get(), LevelSelectionView::Current().regionLayerData->layers[2]);
+    DragFrom("Previous Region", -640);
+    EXPECT_EQ(MapProgress::RegionIndex(), 1);
+    EXPECT_EQ(Scenes::Current(), 1);
+    EXPECT_FALSE(IsLoading());
 }
 
 TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordARegion) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "levels/map/buttons/MapButton.h"
 
 class Animator;
 
 /// The signpost to the next region, which opens with every key and the last gift of the present one.
-class NewWorld final : public Component {
+class NewWorld final : public MapButton {
 public:
     int nextRegionIndex = 1;
     /// Plays once every key is won.
@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnPointerDown() override { OnWorldButtonClcik(); }
+    void OnTap() override { OnWorldButtonClcik(); }
 
 private:
     int requiredKeysForPresentRegion = 0;

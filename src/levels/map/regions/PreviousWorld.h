@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "levels/map/buttons/MapButton.h"
 
 /// The signpost back to the region before this one.
-class PreviousWorld final : public Component {
+class PreviousWorld final : public MapButton {
 public:
     int previosRegionIndex = 0;
 
@@ -11,5 +11,5 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OnPointerDown() override { OnWorldButtonClcik(); }
+    void OnTap() override { OnWorldButtonClcik(); }
 };

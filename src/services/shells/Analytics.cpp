@@ -1,0 +1,3 @@
+#include "services/shells/Analytics.h"
+
+REGISTER_COMPONENTS(DataTracking, BackEnd);

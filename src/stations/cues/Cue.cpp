@@ -1,0 +1,121 @@
+#include "stations/cues/Cue.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "framework/sound/SoundManager.h"
+#include "play/kitchen/Eatable.h"
+#include "play/kitchen/FoodCookAlphaAnimation.h"
+
+namespace {
+
+constexpr const char* OVERLAY = "foodCookAlphaAnimation";
+
+/// Finds a handle among a component's fields by its name.
+class PartFinder final : public Fields {
+public:
+    PartFinder(Component& component, std::string_view field) : wanted(field) { component.Describe(*this); }
+
+    bool exists = false;
+    Entity* part = nullptr;
+
+private:
+    void Visit(std::string_view name, void* field, const FieldType& type, Need) override {
+        if (name != wanted || !type.target) return;
+        exists = true;
+        part = type.target(field);
+    }
+
+    std::string_view wanted;
+};
+
+void Switch(Entity* part, bool on) {
+    if (auto* component = dynamic_cast<Component*>(part)) return component->SetEnabled(on);
+    if (auto* object = dynamic_cast<SceneObject*>(part)) object->SetActive(on);
+}
+
+}  // namespace
+
+Entity* PartOf(Component& component, std::string_view field) { return PartFinder(component, field).part; }
+
+void ResetPicture(Eatable& food) {
+    SceneObject& drawn = food.spriteRenderer->Object();
+    drawn.SetLocalScale(1);
+    drawn.SetLocalPosition(Vec2(0));
+}
+
+bool HasPart(Component& component, std::string_view field) { return PartFinder(component, field).exists; }
+
+void Cue::Describe(Fields& fields) {
+    FIELDS(play, stop, show, hide, picture, sprite, sprites, animator, state, emitting, emissionRate, playbackSpeed);
+    FIELDS(sound, say, foodOn, foodOff, foodPicture, cookedPicture, overlay, resetPicture);
+}
+
+void Cue::Run(const Moment& moment) const {
+    if (play) play->Play();
+    if (stop) stop->Stop();
+    if (show) show->SetActive(true);
+    if (hide) hide->SetActive(false);
+    if (picture) picture->sprite = sprites.empty() ? sprite : sprites.at(moment.food->upgradeIndex);
+    if (animator) animator->Play(state);
+    if (emitting) {
+        emitting->emissionRate = *emissionRate;
+        emitting->playbackSpeed = *playbackSpeed;
+    }
+    if (!sound.empty()) SoundManager::Instance->PlayNamed(sound);
+    if (!say.empty()) Log::Info("{}", say);
+
+    Eatable* food = moment.food;
+    if (!foodOn.empty()) Switch(PartOf(*food, foodOn), true);
+    if (!foodOff.empty()) Switch(PartOf(*food, foodOff), false);
+    if (foodPicture) food->spriteRenderer->SetEnabled(*foodPicture);
+    if (cookedPicture) food->SetOnCookedSprite();
+    if (overlay) {
+        auto* fading = dynamic_cast<FoodCookAlphaAnimation*>(PartOf(*food, OVERLAY));
+        fading->Object().SetActive(*overlay);
+        if (*overlay) fading->StartToAnimate(moment.time);
+    }
+    if (resetPicture) ResetPicture(*food);
+}
+
+std::vector<std::string> Cue::FoodParts() const {
+    std::vector<std::string> parts;
+    for (const std::string& part : {foodOn, foodOff}) {
+        if (!part.empty()) parts.push_back(part);
+    }
+    if (overlay) parts.emplace_back(OVERLAY);
+    return parts;
+}
+
+void Cue::Check() const {
+    const int things = !!play + !!stop + !!show + !!hide + !!picture + !!animator + !!emitting + !sound.empty() +
+                       !say.empty() + !foodOn.empty() + !foodOff.empty() + foodPicture.has_value() + cookedPicture +
+                       overlay.has_value() + resetPicture;
+    if (things == 0) throw ContentError("does nothing");
+    if (things > 1) throw ContentError("does more than one thing; give each its own cue");
+    const bool hasSprite = static_cast<bool>(sprite) || !sprites.empty();
+    if (picture && !hasSprite) throw ContentError("picture: needs a sprite or sprites");
+    if (!picture && hasSprite) throw ContentError("sprite: is for a picture");
+    if (animator && !animator->HasClip(state)) throw ContentError(fmt::format("state: no state \"{}\"", state));
+    if (!animator && !state.empty()) throw ContentError("state: is for an animator");
+    if (emitting && (!emissionRate || !playbackSpeed))
+        throw ContentError("emitting: needs emissionRate and playbackSpeed");
+}
+
+void Run(const Cues& cues, const Cue::Moment& moment) {
+    for (const Cue& cue : cues) cue.Run(moment);
+}
+
+void Check(const Cues& cues, std::string_view list) {
+    for (size_t i = 0; i < cues.size(); ++i) {
+        try {
+            cues[i].Check();
+        } catch (const ContentError& error) {
+            throw error.Within(fmt::format("entry {}", i)).Within(list);
+        }
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Component.h"
+
+class Animator;
+class Eatable;
+class Fields;
+class ParticleEffect;
+class SpriteRenderer;
+
+/// One step of what a station shows at a moment of its cycle, as its content writes it. A cue does one thing: it
+/// names that thing's part and, where the part needs it, a value.
+struct Cue {
+    // Parts of the station.
+    Ref<ParticleEffect> play;
+    Ref<ParticleEffect> stop;
+    Ref<SceneObject> show;
+    Ref<SceneObject> hide;
+    /// Puts `sprite` on it, or the entry of `sprites` for the food's upgrade level.
+    Ref<SpriteRenderer> picture;
+    Sprite sprite;
+    std::vector<Sprite> sprites;
+    /// Plays `state` on it.
+    Ref<Animator> animator;
+    std::string state;
+    /// Sets how fast it emits and plays; both are required.
+    Ref<ParticleEffect> emitting;
+    std::optional<float> emissionRate;
+    std::optional<float> playbackSpeed;
+    /// The id of a sound of the kitchen's sound player.
+    std::string sound;
+    /// A line on the console.
+    std::string say;
+
+    // Parts of the food, which a station meets only in play: each is one of the food's fields, by its name.
+    std::string foodOn;
+    std::string foodOff;
+    /// The food's own picture.
+    std::optional<bool> foodPicture;
+    /// The cooked picture goes on at once.
+    bool cookedPicture = false;
+    /// The food's `foodCookAlphaAnimation`: on, it fades over the cook time; off, it goes.
+    std::optional<bool> overlay;
+    /// Undoes whatever moved or stretched the food's picture.
+    bool resetPicture = false;
+
+    /// What moment of which cycle: the time is the cook time where there is one.
+    struct Moment {
+        Eatable* food = nullptr;
+        float time = 0;
+    };
+    void Run(const Moment& moment) const;
+
+    /// The names of the food's fields that it needs.
+    std::vector<std::string> FoodParts() const;
+    /// Refuses a cue that does nothing, or more than one thing, or lacks its value.
+    void Check() const;
+
+    void Describe(Fields& fields);
+};
+
+using Cues = std::vector<Cue>;
+
+/// Runs them in order.
+void Run(const Cues& cues, const Cue::Moment& moment);
+/// Refuses the first bad one, naming the list and the entry.
+void Check(const Cues& cues, std::string_view list);
+/// The part of a component that its field of that name points at; none if there is no such handle or it is empty.
+Entity* PartOf(Component& component, std::string_view field);
+/// Gives the object of the food's picture its own size and place again.
+void ResetPicture(Eatable& food);
+/// Whether the component has a handle of that name, empty or not.
+bool HasPart(Component& component, std::string_view field);

@@ -1,0 +1,45 @@
+#include "stations/cues/CueFX.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/Fields.h"
+
+REGISTER_COMPONENTS(CueFX);
+
+void CueFX::Describe(Fields& fields) {
+    FIELDS(onCookingStart, onCooked, onBurnt, onThrowInDustbinFx, onItemPlateServed, onIngredientAdded);
+}
+
+std::vector<std::pair<const Cues*, const char*>> CueFX::Lists() const {
+    return {{&onCookingStart, "onCookingStart"},
+            {&onCooked, "onCooked"},
+            {&onBurnt, "onBurnt"},
+            {&onThrowInDustbinFx, "onThrowInDustbinFx"},
+            {&onItemPlateServed, "onItemPlateServed"},
+            {&onIngredientAdded, "onIngredientAdded"}};
+}
+
+void CueFX::Validate() {
+    for (const auto& [list, name] : Lists()) Check(*list, name);
+}
+
+void CueFX::ForEachCue(const std::function<void(const Cue& cue, const std::string& place)>& visit) const {
+    for (const auto& [list, name] : Lists()) {
+        for (size_t i = 0; i < list->size(); ++i) visit((*list)[i], fmt::format("{}.entry {}", name, i));
+    }
+}
+
+void CueFX::OnCookingStart(float cookTime, Eatable& foodItem) {
+    CookingToolFX::OnCookingStart(cookTime, foodItem);
+    Run(onCookingStart, cookTime);
+}
+
+void CueFX::OnCooked(float) { Run(onCooked); }
+void CueFX::OnBurnt() { Run(onBurnt); }
+void CueFX::OnThrowInDustbinFx() { Run(onThrowInDustbinFx); }
+void CueFX::OnItemPlateServed() { Run(onItemPlateServed); }
+void CueFX::OnIngredientAdded() { Run(onIngredientAdded); }
+
+void CueFX::ResetScaleAndPos() { ResetPicture(*currentFoodItem); }
+
+void CueFX::Run(const Cues& cues, float time) { ::Run(cues, {currentFoodItem, time}); }

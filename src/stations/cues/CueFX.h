@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "play/kitchen/CookingToolFX.h"
+#include "stations/cues/Cue.h"
+
+/// The effects of a cooking tool, as its content lists them hook by hook. A family whose effects differ from another's
+/// only in their parts is this class under its own name.
+class CueFX : public CookingToolFX {
+public:
+    Cues onCookingStart;
+    Cues onCooked;
+    Cues onBurnt;
+    Cues onThrowInDustbinFx;
+    Cues onItemPlateServed;
+    Cues onIngredientAdded;
+
+    void OnCookingStart(float cookTime, Eatable& foodItem) override;
+    void OnCooked(float burnTime) override;
+    void OnBurnt() override;
+    void OnThrowInDustbinFx() override;
+    void OnItemPlateServed() override;
+    void OnIngredientAdded() override;
+    /// Undoes whatever moved or stretched the food's picture on the tool.
+    void ResetScaleAndPos();
+
+    /// Every cue, with its place among the fields ("onCooked.entry 2"), for the check of the food that it is given.
+    void ForEachCue(const std::function<void(const Cue& cue, const std::string& place)>& visit) const;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Validate() override;
+
+private:
+    /// Each list of cues with its field's name.
+    std::vector<std::pair<const Cues*, const char*>> Lists() const;
+    void Run(const Cues& cues, float time = 0);
+};
