@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "levels/rules/TutorialShifts.h"
+#include "levels/data/TutorialOccasions.h"
 
 class LevelConfig;
 class RestaurantConfig;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "levels/rules/TutorialShifts.h"
+#include "levels/data/TutorialOccasions.h"
 
 class EditorFoodItem;
 class FoodItem;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driver/DoneFlags.h"
 #include "driver/shifts/Trial.h"
 #include "levels/LevelManager.h"
 #include "levels/data/RegionData.h"
@@ -58,7 +59,8 @@ TEST(ShiftVariety, ALevelFeaturesWhatItOpensAndNeighboursDiffer) {
         const ShiftSheet* previous = nullptr;
         for (const auto& [place, sheet] : venue.shifts) {
             // A tutorial leaves no choice of goal, nor does the first level.
-            if (previous && !FindTutorialShift({venue.region, place.first, place.second}) && place.first > 1) {
+            if (previous && !OccasionAt(ShippedOccasions(), {venue.region, place.first, place.second}) &&
+                place.first > 1) {
                 EXPECT_NE(sheet.goal, previous->goal) << venue.id << " " << place.first << "-" << place.second;
             }
             previous = &sheet;

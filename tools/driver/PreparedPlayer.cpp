@@ -47,7 +47,7 @@ void StoreProgress(const PreparedPlayer& player) {
 }
 
 void StoreWhatWasSeen(const PreparedPlayer& player) {
-    for (const DoneFlag& done : DoneFlags::ALL) {
+    for (const DoneFlag& done : DoneFlags::All()) {
         const bool isPast = std::pair(done.level, done.shift) <= std::pair(player.level, player.shiftsWon);
         if (isPast || player.knowsEverything) DataManager::SetIntPrefData(done.key, 1);
     }

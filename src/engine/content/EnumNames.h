@@ -15,7 +15,7 @@ bool AreSameButForCase(std::string_view a, std::string_view b);
 
 /// A member's name, as content spells it.
 template <class Enum>
-std::string NameOf(Enum value) {
+std::string EnumName(Enum value) {
     std::string_view names = EnumNames(value);
     for (int skipped = 0; skipped < static_cast<int>(value); ++skipped) TakeListedName(names);
     return std::string(TakeListedName(names));

@@ -44,9 +44,9 @@ std::string LevelFileText(const LevelConfig& config) {
         items += static_cast<int>(order.orderItems.size());
     }
     const float density = orders.empty() ? 0 : static_cast<float>(items) / static_cast<float>(orders.size());
-    return fmt::format(LAYOUT, NameOf(config.levelTarget), config.targetValue, config.multiplier,
-                       NameOf(config.mainConstraint), config.constraintValue, NameOf(config.specialConstraint),
+    return fmt::format(LAYOUT, EnumName(config.levelTarget), config.targetValue, config.multiplier,
+                       EnumName(config.mainConstraint), config.constraintValue, EnumName(config.specialConstraint),
                        config.firstCustomerSpawnTime, config.nextCustomerTime, config.timeVariation, config.isDynamic,
-                       CustomerLine(config), NameOf(config.difficulty), orders.size(), items, density,
+                       CustomerLine(config), EnumName(config.difficulty), orders.size(), items, density,
                        fmt::join(orders, ",\n    "));
 }

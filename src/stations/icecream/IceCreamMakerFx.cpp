@@ -5,7 +5,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/motion/ItemAnimation.h"
 #include "framework/profile/PlayerManager.h"
-#include "stations/icecream/IceCream.h"
+#include "play/kitchen/FoodItem.h"
 #include "stations/standard/AssignChild.h"
 
 REGISTER_COMPONENTS(IceCreamMakerFx);
@@ -30,7 +30,7 @@ void IceCreamMakerFx::SetColroFromUpgrade(int index) {
 
 void IceCreamMakerFx::PlaySqueezeAnimation() {
     Enable(machine);
-    currentFoodItem.As<IceCream>()->PlaySqueezeAnimation();
+    currentFoodItem.As<FoodItem>()->PlaySqueezeAnimation();
 }
 
 void IceCreamMakerFx::OnCookingStart(float cookTime, Eatable& foodItem) {
