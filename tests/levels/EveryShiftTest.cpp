@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/DoneFlags.h"
+#include "driver/PreparedPlayer.h"
 #include "driver/shifts/Trial.h"
 #include "levels/LevelManager.h"
 #include "levels/data/RegionData.h"
@@ -38,8 +39,7 @@ TEST_F(GameTest, NoLevelIsLeftOutOfEveryShift) {
     for (const Venue& venue : Venue::All()) shifts += venue.shifts.size();
 
     game.Start();
-    const RegionDataObject& table = *LevelManager::instance->regionDataObject;
-    EXPECT_EQ(shifts, SHIFTS_PER_LEVEL * table.LevelsBefore(table.numberOfRegions));
+    EXPECT_EQ(shifts, SHIFTS_PER_LEVEL * PreparedPlayer::ReachableLevels());
 }
 
 int TimesOrdered(const Venue& venue, int level, const OrderItem& item) {

@@ -34,6 +34,9 @@ TEST_F(Cues, ABrokenOneNamesItsHookEntryAndField) {
         {"'onCookingStart': [{'play': 'Smoke', 'show': 'Lamp'}]",
          "CueFX: onCookingStart: entry 0: does more than one thing; give each its own cue"},
         {"'onItemPlateServed': [{}]", "CueFX: onItemPlateServed: entry 0: does nothing"},
+        {"'onCooked': [{'on': 'shakeAnimation'}]",
+         "CueFX: onCooked: entry 0: on: CueFX has no part \"shakeAnimation\""},
+        {"'onCooked': [{'tint': 'Door'}]", "CueFX: onCooked: entry 0: tint: goes with a colour"},
         {"'onThrowInDustbinFx': [{'picture': 'Door'}]",
          "CueFX: onThrowInDustbinFx: entry 0: picture: needs a sprite or sprites"},
     };
