@@ -594,4 +594,27 @@ TEST_F(TwoPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOneServesMeanwhile) {
     EXPECT_EQ(DownloadsOf(TWIN), 0);
 }
 
+TEST_F(TwoPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
+    Launch();
+    Serve();
+    // The twin's newer version is not a zip, and the parlour's is cut short.
+    PublishBoth("v2", "v2");
+    const auto plainAnswer = server.answer;
+    server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
+        if (request.target == "/quillmarsh/" + TWIN) return LoopbackServer::Reply(std::string(first.size(), 'x'));
+        if (request.target == "/quillmarsh/ice-cream") return LoopbackServer::Reply(first.substr(1));
+        return others(request);
+    };
+    Launch();
+    Serve();
+    for (const std::string& id : {TWIN, PARLOUR}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(AssetsManager::instance->IsAssetLoaded(id));
+        EXPECT_EQ(game.StoredText("ASSETBUNDLE" + id), "v1");
+        EXPECT_TRUE(ReadWholeFile(Folder() / (id + ".zip")) == first);
+    }
+    EXPECT_TRUE(game.log.Contains("The package of twin does not load: it is not a zip archive"));
+    EXPECT_TRUE(game.log.Contains("ice-cream: it is shorter than listed"));
+}
+
 }  // namespace
