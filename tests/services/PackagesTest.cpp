@@ -15,6 +15,7 @@
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
 #include "levels/assembly/MainLoader.h"
+#include "levels/map/MapProgress.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "platform/files/Installation.h"
@@ -521,6 +522,38 @@ TEST_F(Packages, CancelAfterATapOnlyClosesThePopup) {
         EXPECT_TRUE(map) << "the map stays as it was";
         EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 0);
     }
+}
+
+TEST_F(Packages, CancelAfterATapKeepsThePlayerInTheRegion) {
+    GoOffline();
+    PreparedPlayer{.level = 95, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Cancel");
+    Serve(3);
+    ASSERT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 1);
+    // Its Retry goes to the map, and makes region 0 the region that a Cancel of the start screen returns to.
+    LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(3, 0);
+    Serve(1);
+    game.Tap("Retry");
+    Serve(3);
+    ASSERT_EQ(RegionHandler::instance->lastRegionIndex, 0);
+
+    LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(3, 0);
+    Serve(1);
+    ASSERT_TRUE(game.IsVisible("Offline Popup"));
+    game.Tap("Cancel");
+    Serve(3);
+    EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 1);
+}
+
+TEST_F(Packages, ASwitchIntoTheRegionAsksForItsPackages) {
+    PreparedPlayer{.level = 95, .knowsEverything = true}.Launch(game);
+    Serve();
+    EXPECT_EQ(Downloads(), 0) << "the parlour is not in the current region";
+    EXPECT_FALSE(IsLoaded());
+    MapProgress::SwitchToRegion(0);
+    Serve(3);
+    ExpectInPlace("v1", first);
 }
 
 const std::string TWIN = "twin";
