@@ -101,6 +101,7 @@ std::vector<std::string> EngineTest::List() const {
     return names;
 }
 
-const Glyph& EngineTest::Picture(Typeface, char32_t, int emPixels, int) {
+const Glyph& EngineTest::Picture(Typeface face, char32_t character, int emPixels, int outlinePixels) {
+    glyphsAsked.emplace(face, character, emPixels, outlinePixels);
     return glyph = {&glyphPage, {{0, 0}, {1, 1}}, {{0, 0}, Vec2(0.5f, 0.7f) * static_cast<float>(emPixels)}};
 }
