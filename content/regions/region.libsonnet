@@ -5,16 +5,17 @@
 //   backdrop      the four layers around the street, as in old-city/backdrop.libsonnet
 //   quarters      `stretches`, one for every ten levels, with an `approach` before them, a `departure` after them, and `grass`
 //   restaurants   `building` (the sprites '<building>-open' and '-closed'), `stretch` and `at`; the first is never closed
-//   onward, back  where the signposts stand on the departure and on the first stretch, if the region has them
-local anim = import 'lib/anim.libsonnet';
+//   onward, back  where the signposts stand on the departure and on the first stretch, if the region has them; while
+//                 the next region cannot be reached a barrier stands at `onward.barrierAt`. `back.sprite` may name
+//                 the region's own signpost
 local s = import 'lib/scene.libsonnet';
 local courses = import 'regions/courses.libsonnet';
 local motions = import 'regions/motions.libsonnet';
 local order = import 'regions/orders.libsonnet';
 local pieces = import 'regions/pieces.libsonnet';
-local kit = import 'ui/kit.libsonnet';
+local signposts = import 'regions/signposts.libsonnet';
 
-local REGIONS = (import 'regions/tables.jsonnet')['Region-Data'].numberOfRegions;
+local REACHABLE = (import 'regions/tables.jsonnet').reachableRegions;
 local STRETCH = 1640;
 local LAYERS = 5;
 // How far into the departure the middle of the screen can go, and half the widest screen.
@@ -78,21 +79,11 @@ function(plan)
     + s.with('UpgradeButton', { upgradeButtonoxCollider2D: '.', upgradeButtonSprite: './Open', pathPoint: worldX(it.stretch, it.at[0]) });
   local restaurants = std.mapWithIndex(restaurant, plan.restaurants);
 
-  local signpost(name, sprite, text, shift) =
-    s.sprite(name, sprite, order.signpost) + s.tappable([2.6, 2.2], [0, 1], order.signpost)
-    + s.children([s.worldCanvas('Board', order.signpost + 1, [kit.sign('Label', text, [190, 64], 40)]) + s.at(shift, 1.36)]);
-  local onward = if 'onward' in plan then [
-    signpost('Next Region', 'map/signpost-onward', plan.onward.text, -0.1) + placed(count, plan.onward.at)
-    + anim.looping(1.2, anim.scale('', anim.swing(1.2, 1, 1.1)))
-    + s.with('NewWorld', { nextRegionIndex: plan.index + 1, myAnimation: '.' }),
-  ] else [];
-  // It stands in for a signpost to a region that the game does not have.
-  local barrier = if 'onward' in plan && plan.index + 1 >= REGIONS then [
-    s.sprite('Barrier', 'map/barrier', order.signpost) + placed(count, plan.onward.barrierAt),
-  ] else [];
+  local isOnward = 'onward' in plan && plan.index + 1 < REACHABLE;
+  local onward = if isOnward then [signposts.onward(plan.onward.text, plan.index + 1) + placed(count, plan.onward.at)] else [];
+  local barrier = if 'onward' in plan && !isOnward then [signposts.barrier + placed(count, plan.onward.barrierAt)] else [];
   local back = if 'back' in plan then [
-    signpost('Previous Region', 'map/signpost-back', plan.back.text, 0.1) + placed(0, plan.back.at)
-    + s.with('PreviousWorld', { previosRegionIndex: plan.index - 1 }),
+    signposts.back(plan.back.text, plan.index - 1, std.get(plan.back, 'sprite', 'map/signpost-back')) + placed(0, plan.back.at),
   ] else [];
 
   local street = s.object(
@@ -125,6 +116,6 @@ function(plan)
         for k in std.range(0, std.length(plan.restaurants) - 1)
       ],
       pathHolder: './Street/Path',
-      [if 'onward' in plan then 'newWorld']: './Street/Next Region',
+      [if isOnward then 'newWorld']: './Street/Next Region',
     }),
   }

@@ -3,6 +3,7 @@ local s = import 'lib/scene.libsonnet';
 
 local regions = [
   import 'regions/old-city/levels.libsonnet',
+  import 'regions/spice-coast/levels.libsonnet',
 ];
 
 local keyShifts(restaurant) = [std.parseInt(digit) for digit in std.stringChars(restaurant.keys) if digit != ' '];
@@ -28,6 +29,10 @@ local config(restaurant) = s.holder(restaurant.id, 'RestaurantConfig', {
 });
 
 {
+  // How many regions, from the first, a player can reach: those before the first that is `closed`.
+  reachableRegions:: local closed = [k for k in std.range(0, std.length(regions) - 1) if std.get(regions[k], 'closed', false)];
+    if closed == [] then std.length(regions) else closed[0],
+
   'Region-Data': {
     class: 'RegionDataObject',
     numberOfRegions: std.length(regions),

@@ -5,11 +5,11 @@ local regions = import 'regions/catalogue.libsonnet';
 local effects = import 'ui/effects.libsonnet';
 local kit = import 'ui/kit.libsonnet';
 
-local BUILT = (import 'regions/tables.jsonnet')['Region-Data'].numberOfRegions;
+local REACHABLE = (import 'regions/tables.jsonnet').reachableRegions;
 
-// No key opens a region that the game does not have.
+// No key opens a region that the game does not have, or that no player may reach yet.
 local hint(index) =
-  if index < BUILT then kit.label('Hint', 'Win every key of\nthe ' + regions[std.max(index - 1, 0)].title, [340, 90], 32)
+  if index < REACHABLE then kit.label('Hint', 'Win every key of\nthe ' + regions[std.max(index - 1, 0)].title, [340, 90], 32)
   else kit.pill('Hint', 'Closed', [230, 68], 'rani') + s.turned(5);
 
 local card(index, region) =

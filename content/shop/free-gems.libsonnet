@@ -21,7 +21,7 @@ local flyingGems =
   + s.with('ParticleMoveAnimation', { targetPosOffset: [-1, 0], minParticleMoveSpeed: 9, maxParticleMoveSpeed: 14 });
 
 local popup(name, message, buttons) =
-  kit.popup(name, 'Free Gems', SIZE, order=kit.order.overPopup, y=-40, children=[
+  kit.popup(name, 'Free Gems', SIZE, close='FreeGemsPopUp.OnClose', order=kit.order.overPopup, y=-40, children=[
     kit.card('Showcase', [520, 300], colour='indigo', children=[
       effects.halo('Halo', 340) + s.at(-80, 0),
       kit.icon('Gems', 'free-gems', 240) + s.at(-80, 0) + kit.bobbing(),

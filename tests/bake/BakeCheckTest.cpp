@@ -59,4 +59,16 @@ TEST_F(BakeCheck, APackageMayUseWhatIsShippedAndIsCheckedAgainWhenThatGoes) {
     EXPECT_THAT(output, HasSubstr("content/restaurants/cafe/stall.jsonnet: Stall: "));
 }
 
+TEST_F(BakeCheck, ARowOfTheLessonsNamesALessonThatOpensAShiftThatIsThere) {
+    Write({{"tutorials/occasions.jsonnet", R"({ 'Tutorial/Occasions': { name: 'Occasions', components: [{
+                 class: 'TutorialOccasions',
+                 occasions: [{ region: 0, level: 1, tutorial: 'Nobody' }, { region: 0, level: 2, tutorial: 'FirstTime' }],
+             }] } })"}});
+    EXPECT_FALSE(Bake());
+    const std::string row = "content/tutorials/occasions.jsonnet: Tutorial/Occasions: Occasions: TutorialOccasions.";
+    EXPECT_THAT(output, HasSubstr(row + "occasions[0].tutorial: no tutorial \"Nobody\" opens a shift"));
+    EXPECT_THAT(output, HasSubstr(row + "occasions[1].tutorial: no tutorial \"FirstTime\" opens a shift"));
+    EXPECT_THAT(output, HasSubstr(row + "occasions[0].region: there is no region 0"));
+}
+
 }  // namespace

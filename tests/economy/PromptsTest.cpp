@@ -61,6 +61,35 @@ TEST(FreeGems, AVideoThatIsClosedEarlyLeavesTheOfferOpen) {
     EXPECT_GT(game.Gems(), 0);
 }
 
+// Closing the shop brings the offer up over the map, in the way of whatever the player was reaching for.
+TEST(FreeGems, EitherOfferCanBeTurnedDownAndTheMapThenAnswers) {
+    ShopGame game(ShopGame::Shopper(0, 3));
+    game.Choose("Level Popup/Close");
+    VisitShop(game);
+    game.Tap(game.Find("3"));
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsVisible("Level Popup"));
+    game.WaitFor("Free Gems Popup/Claim");
+    const Vec2 claim = game.PointOf(game.Find("Free Gems Popup/Claim"));
+    game.Tap("Free Gems Popup/Close");
+    game.Tap(claim);
+    game.Wait(1);
+    EXPECT_EQ(game.Gems(), 0);
+    EXPECT_FALSE(game.IsVisible("Free Gems Popup"));
+    EXPECT_TRUE(MapScrolls());
+    game.Choose("3");
+    EXPECT_TRUE(game.CanTap("Level Popup/Play"));
+    game.Choose("Level Popup/Close");
+    VisitShop(game);
+    EXPECT_FALSE(game.IsVisible("Free Gems Popup"));
+
+    game.Choose("HUD/Free Gems");
+    game.Choose("House Advertisement/Collect");
+    game.Choose("Get Gems Popup/Close");
+    EXPECT_FALSE(game.IsVisible("Get Gems Popup"));
+    EXPECT_EQ(game.Gems(), 0);
+}
+
 TEST(FreeGems, TheMapsVideoBringsThreeGemsMoreOftenThanTwo) {
     ShopGame game(ShopGame::Shopper(0));
     std::map<int, int> timesOffered;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "driver/DoneFlags.h"
+#include "driver/PreparedPlayer.h"
 #include "driver/shifts/Trial.h"
 #include "levels/LevelManager.h"
 #include "levels/data/RegionData.h"
@@ -37,8 +39,7 @@ TEST_F(GameTest, NoLevelIsLeftOutOfEveryShift) {
     for (const Venue& venue : Venue::All()) shifts += venue.shifts.size();
 
     game.Start();
-    const RegionDataObject& table = *LevelManager::instance->regionDataObject;
-    EXPECT_EQ(shifts, SHIFTS_PER_LEVEL * table.LevelsBefore(table.numberOfRegions));
+    EXPECT_EQ(shifts, SHIFTS_PER_LEVEL * PreparedPlayer::ReachableLevels());
 }
 
 int TimesOrdered(const Venue& venue, int level, const OrderItem& item) {
@@ -58,7 +59,8 @@ TEST(ShiftVariety, ALevelFeaturesWhatItOpensAndNeighboursDiffer) {
         const ShiftSheet* previous = nullptr;
         for (const auto& [place, sheet] : venue.shifts) {
             // A tutorial leaves no choice of goal, nor does the first level.
-            if (previous && !FindTutorialShift({venue.region, place.first, place.second}) && place.first > 1) {
+            if (previous && !OccasionAt(ShippedOccasions(), {venue.region, place.first, place.second}) &&
+                place.first > 1) {
                 EXPECT_NE(sheet.goal, previous->goal) << venue.id << " " << place.first << "-" << place.second;
             }
             previous = &sheet;

@@ -2,6 +2,7 @@
 #include "engine/content/Resources.h"
 #include "levels/data/LevelConfig.h"
 #include "levels/data/RegionDataObject.h"
+#include "levels/data/TutorialOccasions.h"
 #include "levels/map/RegionLayerData.h"
 #include "support/GameTest.h"
 
@@ -63,6 +64,41 @@ TEST_F(GameTest, TheContentCheckNamesWhatBreaksALevelRule) {
         lines.push_back(problem.document + ": " + problem.message);
     }
     for (const Breach& breach : BREACHES) EXPECT_THAT(lines, Contains(HasSubstr(breach.complaint)));
+}
+
+TutorialOccasion& Lesson(const std::string& tutorial) {
+    auto& rows = Resources::Shipped().Load<TutorialOccasions>(TutorialOccasions::PATH)->occasions;
+    return *std::ranges::find(rows, tutorial, &TutorialOccasion::tutorial);
+}
+
+TEST_F(GameTest, TheContentCheckNamesWhatBreaksARowOfTheLessons) {
+    game.StartEmpty();
+    Lesson("PlainPuriTutorial").openingOrders[1] = "Cola";
+    Lesson("FryTwoPuriTutorial").level = 91;
+    Lesson("SpicyWaterPuriTutorial").shift = 4;
+    Lesson("VadaPavTutorial").openingOrders.resize(11, "VadaPav+Vada");
+    Lesson("MilkShakeTutorial").isReminder = true;
+    // The lesson of 6-2 now teaches onion as well, which 6-1 orders.
+    Lesson("DahipuriTutorial").level = 5;
+    Lesson("DahipuriTutorial").openingOrders = {"Puri+Onion+SpicyWater"};
+    Lesson("OnionRecipeTutorial").openingOrders = {};
+
+    std::vector<std::string> lines;
+    for (const ContentProblem& problem : CheckContent(Resources::Shipped())) {
+        lines.push_back(problem.document + ": " + problem.message);
+    }
+    const std::string row = "Tutorial/Occasions: Occasions: TutorialOccasions.occasions";
+    for (const std::string& complaint : {
+             row + "[0].openingOrders[1]: the menu of pani-puri has no \"Cola\"",
+             std::string("LevelData/0-1-1: orders[1]: the tutorial serves Cola"),
+             row + "[1].level: region 0 has no level 91",
+             row + "[2].shift: level 3 has no shift 4",
+             std::string("LevelData/0-11-1: orders: fewer than the tutorial serves"),
+             row + "[19].replayKey: a reminder needs one",
+             std::string("LevelData/0-5-1: orders[0]: the next shift teaches Onion"),
+         }) {
+        EXPECT_THAT(lines, Contains(HasSubstr(complaint)));
+    }
 }
 
 }  // namespace

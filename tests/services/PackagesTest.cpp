@@ -209,6 +209,8 @@ TEST_F(Packages, ALinksOwnSecretsGoOnlyIntoTheRequests) {
     ExpectInPlace("v1", first);
     const std::string basic = "Authorization: Basic cGxheWVyOmhpZGRlbi1wYXNzd29yZA==";
     ASSERT_EQ(server.requests.size(), 3u);
+    // A signature takes the parameters in the order of their names.
+    EXPECT_EQ(server.requests[1].target, "/quillmarsh/?" + token + "&versions=");
     for (const LoopbackServer::Request& request : server.requests | std::views::drop(1)) {
         EXPECT_THAT(request.target, testing::HasSubstr(token));
         // The listing is signed with the keys, which take the user's place.
@@ -218,6 +220,15 @@ TEST_F(Packages, ALinksOwnSecretsGoOnlyIntoTheRequests) {
     }
     const std::string stored = game.StoredText("awsData").value();
     EXPECT_THAT(stored, testing::HasSubstr(server.Address() + "/quillmarsh/ice-cream"));
+
+    // As an earlier version stored the list, for a player who has been here before and a listing that fails.
+    DataManager::instance->SetFirstTimePlay();
+    std::string earlier = stored;
+    game.Stored().Set("awsData", earlier.insert(earlier.find("//") + 2, user + "@"));
+    listing = LoopbackServer::Reply("", 503);
+    Relaunch();
+    ExpectInPlace("v1", first);
+    EXPECT_EQ(game.StoredText("awsData"), stored);
     for (const std::string secret : {"hidden-password", "hidden-token"}) {
         EXPECT_FALSE(game.log.Contains(secret)) << secret;
         EXPECT_THAT(stored, testing::Not(testing::HasSubstr(secret)));
@@ -281,7 +292,8 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         {PackageWith("Broken.json", R"({"class": "Nonesuch"})"), "no class"},
         {PackageWith("Deep.json", std::string(100'000, '[')), "nested too deeply"},
         {PackageWith("textures/ice-cream-0.png", DamagedPicture()), "ice-cream-0.png: it cannot be decoded"},
-        {PackageWith("textures/ice-cream-2.png", Picture(2100, 16)), "ice-cream-2.png is 2100 by 16 pixels"},
+        // The parlour's last texture is the one that its small sprites share.
+        {PackageWith("textures/ice-cream-3.png", Picture(2100, 16)), "ice-cream-3.png is 2100 by 16 pixels"},
         {PackageOfHugeTextures(), "its pictures take more than"},
     };
     for (const auto& [package, logged] : cases) {

@@ -35,6 +35,23 @@ TEST_F(ColaMachine, FillsItsRowUnaskedAndAgainAfterEveryServe) {
     EXPECT_EQ(game.TimesPlayed("pour-soda"), 2) << "one batch refills both";
 }
 
+TEST_F(ColaMachine, AnEndCalledDirectlyEndsTheRunningBatch) {
+    Open({.level = 8}, {COLA});
+    game.WaitUntil([] { return Machine().isCooking; });
+    Machine().OnCookingDone();
+    EXPECT_FALSE(Machine().isCooking);
+    WaitForFullRow();
+    WaitForCustomers(1);
+
+    game.Tap("Cola Row");
+    ASSERT_TRUE(Machine().isCooking);
+    game.WaitUntil([] { return !Machine().isCooking; });
+    game.Wait(Machine().cookTime + 1);
+    EXPECT_EQ(game.TimesPlayed("item-ready"), 2) << "the batch that was cut short never ends again";
+    EXPECT_EQ(game.TimesPlayed("pour-soda"), 2);
+    EXPECT_EQ(EmptyGlasses(), 0);
+}
+
 TEST_F(ColaMachine, KeepsAColaThatNobodyWants) {
     Open({.level = 8}, {PLAIN_PURI});
     WaitForFullRow();

@@ -34,6 +34,9 @@ TEST_F(Cues, ABrokenOneNamesItsHookEntryAndField) {
         {"'onCookingStart': [{'play': 'Smoke', 'show': 'Lamp'}]",
          "CueFX: onCookingStart: entry 0: does more than one thing; give each its own cue"},
         {"'onItemPlateServed': [{}]", "CueFX: onItemPlateServed: entry 0: does nothing"},
+        {"'onCooked': [{'on': 'shakeAnimation'}]",
+         "CueFX: onCooked: entry 0: on: CueFX has no part \"shakeAnimation\""},
+        {"'onCooked': [{'tint': 'Door'}]", "CueFX: onCooked: entry 0: tint: goes with a colour"},
         {"'onThrowInDustbinFx': [{'picture': 'Door'}]",
          "CueFX: onThrowInDustbinFx: entry 0: picture: needs a sprite or sprites"},
     };
@@ -62,6 +65,25 @@ TEST_F(Cues, EachHookRunsItsCuesInOrder) {
     EXPECT_TRUE(Named("Lamp").IsActiveSelf());
     fx.OnItemPlateServed();
     EXPECT_TRUE(Named("Lamp").IsActiveSelf()) << "a hook without cues changes nothing";
+}
+
+using DishRows = EngineTest;
+
+TEST_F(DishRows, ARowNamesItsListAsItsFamilyDoesAndTakesOnlyItsOwnDishes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"'jalebiDishes': ['Stand']",
+         "Row: JalebiDishHandler: jalebiDishes: entry 0: a CottonCandyDish, not a JalebiDish"},
+        {"'dishes': ['Stand']", "Row: JalebiDishHandler.dishes: no such field"},
+        {"", "Row: JalebiDishHandler.jalebiDishes: required, but left empty"},
+    };
+    for (const auto& [list, message] : cases) {
+        Define("Tray", "{'name': 'Tray', 'children': [{'name': 'Stand', 'components': [{'class': 'CottonCandyDish', "
+                       "'dishOrder': 1}]}, {'name': 'Row', 'components': [{'class': 'JalebiDishHandler'" +
+                           (list.empty() ? "" : ", " + list) + "}]}]}");
+        const std::vector<ContentProblem> problems = CheckContent(Resources::Shipped());
+        ASSERT_EQ(problems.size(), 1u) << list;
+        EXPECT_EQ(problems[0].message, message);
+    }
 }
 
 }  // namespace

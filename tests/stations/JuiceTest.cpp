@@ -72,6 +72,22 @@ TEST_F(Juicer, ADrinkThatNobodyWantsSqueezesAndStays) {
     EXPECT_TRUE(Glass(0).foodItem->squeezeAnimation->IsEnabled());
 }
 
+TEST_F(Juicer, APlaceThatHoldsNoDrinkIsPassedOver) {
+    Open({.level = LEVEL, .upgradeLevel = 2}, {JUICE});
+    WaitUntilReady(1);
+    WaitForCustomers(1);
+    // As a place stands that content marks full: it never brews, so it never gets a glass.
+    Glass(0).StopAllRoutines();
+    Glass(0).isCooking = false;
+    Glass(0).foodItem = nullptr;
+    ASSERT_FALSE(Glass(0).isEmpty);
+
+    EXPECT_FALSE(Glass(0).IsReady());
+    TapRow();
+    EXPECT_EQ(GamePlayManager::instance->dishServed, 1) << "the next ready glass is served";
+    EXPECT_TRUE(Glass(1).isCooking);
+}
+
 TEST_F(Juicer, InstantCookRefillsAGlassByTheNextFrame) {
     PreparedPlayer{.level = LEVEL, .knowsEverything = true}.Launch(game);
     BoostManager::instance->ActivateInstantCook();

@@ -211,6 +211,7 @@ protected:
     static void PlayThrough(Pace pace, Vec2 window) {
         SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
         const Showing& showing = GetParam();
+        ASSERT_TRUE(OUTCOMES.contains(showing.Title())) << "no outcome for " << showing.Title();
         TestGame game({.window = window});
         showing.reach(game);
         game.WaitUntil(TutorialManager::IsRunning);

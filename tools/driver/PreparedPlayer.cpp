@@ -18,6 +18,7 @@
 #include "levels/assembly/RestaurantResources.h"
 #include "levels/data/LevelConfig.h"
 #include "levels/map/RegionLayerData.h"
+#include "levels/map/regions/NewWorld.h"
 #include "levels/restaurants/RestaurantManager.h"
 
 namespace {
@@ -47,7 +48,7 @@ void StoreProgress(const PreparedPlayer& player) {
 }
 
 void StoreWhatWasSeen(const PreparedPlayer& player) {
-    for (const DoneFlag& done : DoneFlags::ALL) {
+    for (const DoneFlag& done : DoneFlags::All()) {
         const bool isPast = std::pair(done.level, done.shift) <= std::pair(player.level, player.shiftsWon);
         if (isPast || player.knowsEverything) DataManager::SetIntPrefData(done.key, 1);
     }
@@ -102,6 +103,17 @@ void PreparedPlayer::Launch(Driver& game) const {
 void PreparedPlayer::EnterShift(Driver& game, const ShiftChange& change) const {
     Launch(game);
     StartShift(game, LevelNoInRegion(*this), change);
+}
+
+int PreparedPlayer::ReachableLevels() {
+    const RegionDataObject& table = *LevelManager::instance->regionDataObject;
+    int regions = 1;
+    while (regions < table.numberOfRegions) {
+        const std::string& name = RestaurantManager::instance->HolderOf(regions - 1).regionName;
+        if (!Resources::Shipped().Load<RegionLayerData>("Regions/" + name)->newWorld) break;
+        ++regions;
+    }
+    return table.LevelsBefore(regions);
 }
 
 void PreparedPlayer::StartShift(Driver& game, int levelNo, const ShiftChange& change) {

@@ -39,4 +39,7 @@ struct PreparedPlayer {
     /// Starts the next shift of a level of the current region, from any scene, and waits until the loading screen has
     /// gone. `change` may first rewrite the shift, for the rest of this launch.
     static void StartShift(Driver& game, int levelNo, const ShiftChange& change = {});
+    /// The levels, counted through all regions, that a player can walk to: those of the first region and of each
+    /// region to which the map of the one before it has a signpost. A player may be prepared beyond them, to look.
+    static int ReachableLevels();
 };

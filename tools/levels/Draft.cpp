@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driver/DoneFlags.h"
 #include "driver/shifts/Trial.h"
 #include "levels/OrderDeck.h"
 
@@ -75,7 +76,7 @@ private:
                 .nextCustomerTime = std::round((gap + GAP_VARIATION / 2) * 10) / 10,
                 .timeVariation = GAP_VARIATION,
                 .firstCustomerSpawnTime = FIRST_CUSTOMER_WAIT,
-                .isDynamic = !isTimed && !FindTutorialShift(shift.number),
+                .isDynamic = !isTimed && !OccasionAt(ShippedOccasions(), shift.number),
                 .difficulty = static_cast<Difficulty>(std::min(2, static_cast<int>(shift.hardness * 3)))};
     }
 

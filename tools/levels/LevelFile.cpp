@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "levels/NameOf.h"
+#include "engine/content/EnumNames.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ void WriteLevelFile(const std::filesystem::path& folder, ShiftNumber number, con
 
     const std::filesystem::path path = folder / fmt::format("{}-{}-{}.json", number.region, number.level, number.shift);
     std::ofstream file(path);
-    file << fmt::format(LAYOUT, NameOf(sheet.goal.levelTarget), sheet.targetValue, sheet.multiplier,
-                        NameOf(sheet.goal.mainConstraint), sheet.constraintValue, NameOf(sheet.goal.specialConstraint),
-                        sheet.firstCustomerSpawnTime, sheet.nextCustomerTime, sheet.timeVariation, sheet.isDynamic,
-                        NameOf(sheet.difficulty), orders.size(), sheet.TotalItems(), sheet.DishesPerOrder(),
-                        fmt::join(orders, ",\n    "));
+    file << fmt::format(LAYOUT, EnumName(sheet.goal.levelTarget), sheet.targetValue, sheet.multiplier,
+                        EnumName(sheet.goal.mainConstraint), sheet.constraintValue,
+                        EnumName(sheet.goal.specialConstraint), sheet.firstCustomerSpawnTime, sheet.nextCustomerTime,
+                        sheet.timeVariation, sheet.isDynamic, EnumName(sheet.difficulty), orders.size(),
+                        sheet.TotalItems(), sheet.DishesPerOrder(), fmt::join(orders, ",\n    "));
     if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }

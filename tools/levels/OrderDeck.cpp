@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "driver/DoneFlags.h"
 #include "engine/content/EnumNames.h"
 
 namespace {
@@ -84,7 +85,7 @@ std::vector<OrderItem> OrderDeck::Dishes(int count) const {
 }
 
 std::vector<Order> OrderDeck::OpeningOrders() const {
-    const TutorialShift* tutorial = FindTutorialShift(shift.number);
+    const TutorialOccasion* tutorial = OccasionAt(ShippedOccasions(), shift.number);
     if (!tutorial) return {};
     std::vector<Order> orders;
     for (std::string_view spellings : tutorial->openingOrders) {

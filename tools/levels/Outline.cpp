@@ -7,8 +7,9 @@
 #include <climits>
 #include <optional>
 
+#include "driver/DoneFlags.h"
+#include "engine/content/EnumNames.h"
 #include "engine/core/Random.h"
-#include "levels/NameOf.h"
 #include "levels/data/RegionData.h"
 
 namespace {
@@ -35,11 +36,11 @@ float HardnessOf(const Outline& shift) {
         climb * (1 - STEP_PER_SHIFT * (SHIFTS_PER_LEVEL - 1)) + STEP_PER_SHIFT * (shift.number.shift - 1);
     const bool bringsNews = shift.number.shift == 1 &&
                             std::ranges::any_of(venue.menu, [&](const auto& entry) { return shift.Features(entry); });
-    return bringsNews || FindTutorialShift(shift.number) ? hardness * LESSON_FACTOR : hardness;
+    return bringsNews || OccasionAt(ShippedOccasions(), shift.number) ? hardness * LESSON_FACTOR : hardness;
 }
 
 std::optional<ShiftGoal> FixedGoalOf(const Outline& shift) {
-    if (FindTutorialShift(shift.number)) return ShiftGoal{};
+    if (OccasionAt(ShippedOccasions(), shift.number)) return ShiftGoal{};
     const auto planned = shift.plan->goals.find(fmt::format("{}-{}", shift.number.level, shift.number.shift));
     return planned != shift.plan->goals.end() ? std::optional(planned->second) : std::nullopt;
 }
@@ -61,7 +62,7 @@ bool Suits(const Outline& shift, const ShiftGoal& goal) {
     if (isFinale && !shift.venue->IsFirstOfGame() && goal.levelTarget == LevelTarget::LIKES) return false;
 
     const auto isKnown = [&shift](auto part) {
-        const auto first = shift.plan->firstLevelWith.find(NameOf(part));
+        const auto first = shift.plan->firstLevelWith.find(EnumName(part));
         return first == shift.plan->firstLevelWith.end() || first->second <= shift.number.level;
     };
     return isKnown(goal.levelTarget) && isKnown(goal.mainConstraint) && isKnown(goal.specialConstraint);
@@ -106,8 +107,9 @@ void ChooseGoals(std::vector<Outline>& shifts, Random& random) {
 }  // namespace
 
 bool Outline::Offers(const MenuEntry& entry) const {
-    return entry.opensAtLevel <= number.level &&
-           std::ranges::none_of(entry.kinds, [this](const std::string& kind) { return IsTaughtLater(kind, number); });
+    return entry.opensAtLevel <= number.level && std::ranges::none_of(entry.kinds, [this](const std::string& kind) {
+               return IsTaughtLater(ShippedOccasions(), kind, number);
+           });
 }
 
 bool Outline::Features(const MenuEntry& entry) const {

@@ -10,6 +10,11 @@
   hide(object):: { hide: object },
   // A sprite on a renderer, say an oven door: one sprite, or one for each upgrade level of the food.
   picture(renderer, sprite):: { picture: renderer } + (if std.isArray(sprite) then { sprites: sprite } else { sprite: sprite }),
+  // A colour on a renderer.
+  tint(renderer, colour):: { tint: renderer, colour: colour },
+  // A part of the effect itself, by the name of its field: a component is enabled, an object shown.
+  on(field):: { on: field },
+  off(field):: { off: field },
   // A state of an animator.
   state(animator, state):: { animator: animator, state: state },
   // How much a particle effect emits and how fast it plays, say the oil of a pan that simmers between batches.

@@ -7,6 +7,7 @@ local FOOT = -1;
 
 {
   local kitchen = self,
+  local c = kitchen.cue,
 
   // Mixers named '<name> 0'..., side by side. Each has an object 'Effects', which holds the component `effects` and the
   // 'Machine'.
@@ -33,7 +34,16 @@ local FOOT = -1;
       + s.disabled('ObjectShake', { shakeOffset: [1.2, 2.2], axisMultiplier: [1, 1] });
     local parts(level) =
       s.object('Effects', [machine(level), kitchen.fx.blackSmoke('Smoke') + s.at(0, smokeAt) + s.scaled(0.8)] + beside)
-      + s.with(effects, { shakeAnimation: './Machine', burnSmoke: './Smoke' } + effectFields);
+      + s.with(effects, {
+        shakeAnimation: './Machine',
+        burnSmoke: './Smoke',
+        // Before each mixer's own cues, which `effectFields` adds with `onCooked+:` and the like.
+        onCookingStart: [c.on('shakeAnimation')],
+        onCooked: [c.off('shakeAnimation')],
+        onBurnt: [c.play('./Smoke')],
+        onThrowInDustbinFx: [c.stop('./Smoke')],
+        onItemPlateServed: [],
+      } + effectFields);
     kitchen.tools(
       class, item, name, at, [1.26, 2.14, 0.1], feeds, std.map(layout, [0, 1, 2]),
       effects=function(level) s.children([parts(level)]),

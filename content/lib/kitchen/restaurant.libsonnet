@@ -19,11 +19,18 @@ local shop = import 'lib/shop.libsonnet';
     )])
     + s.with('Dustbin', { myAnimation: '.' }),
 
-  // Something in the street that swings about its pivot.
-  hanging(name, picture, at, degrees=2.5, seconds=3.4)::
-    s.sprite(name, kitchen.art(picture), order.decoration) + { position: at } + kitchen.fx.swaying(degrees, seconds),
+  // Half the height of the screen at 16:9, where the scenery's edges lie.
+  local HALF_HEIGHT = 5.4,
+  // Keeps to the top of the screen, at the place that it has at 16:9.
+  local belowTop(y) = s.with('StickToViewEdge', { isTop: true, offset: y - HALF_HEIGHT }),
 
-  // The template, the food list, the upgrade tables and the shop. The art folder holds a 'street' and a 'counter'.
+  // Something in the street that swings about its pivot. High up, it hangs from the awning and goes where that goes.
+  hanging(name, picture, at, degrees=2.5, seconds=3.4)::
+    s.sprite(name, kitchen.art(picture), order.decoration) + { position: at } + kitchen.fx.swaying(degrees, seconds)
+    + (if at[1] > 3 then belowTop(at[1]) else {}),
+
+  // The template, the food list, the upgrade tables and the shop. The art folder holds a 'street', the 'awning' that
+  // keeps to the top of a screen taller than 16:9, and a 'counter'.
   //
   //   items    every upgradable item, in the order of the shop
   //   dishes   in the order of their food index
@@ -35,6 +42,7 @@ local shop = import 'lib/shop.libsonnet';
     ['Restaurants/' + template]:
       s.object(template, [
         s.sprite('Street', kitchen.art('street'), order.street),
+        s.sprite('Awning', kitchen.art('awning'), order.street) + belowTop(0),
         s.sprite('Counter', kitchen.art('counter'), order.counter),
       ] + scenery + slots + [slot.standIn for slot in slots if 'standIn' in slot])
       + s.with('MainLoader', { loaders: ['./' + slot.name for slot in slots] }),

@@ -40,7 +40,7 @@ local items = {
     states={ cooking: 'thepla-raw', cooked: 'thepla-cooked', burnt: 'thepla-burnt' },
     recipes=kitchen.everyMixOf([$.achar, $.dahi]),
     plate='thepla-thali',
-    orderScale=0.62,
+    orderScale=0.68,
     onPicture=kitchen.rawOverlay('thepla-raw'),
     fields={ foodCookAlphaAnimation: 'Raw' }
   ),
@@ -51,9 +51,9 @@ local items = {
     recipes=kitchen.everyMixOf([$.chutney, $.mirch]),
     priority='MAIN_ITEM_1',
     plate='khaman-plate',
-    orderScale=0.64
+    orderScale=0.7
   ),
 
-  tea: kitchen.dish('Tea', items.tea, 'tea-#', priority='DRINK', orderScale=0.78, states={ cooking: 'tea-pouring-#' }),
-  jalebi: kitchen.dish('Jalebi', items.jalebi, 'jalebi-#', priority='SIDE_DISH', orderScale=0.74),
+  tea: kitchen.dish('Tea', items.tea, 'tea-#', priority='DRINK', orderScale=0.86, states={ cooking: 'tea-pouring-#' }),
+  jalebi: kitchen.dish('Jalebi', items.jalebi, 'jalebi-#', priority='SIDE_DISH', orderScale=0.78),
 }

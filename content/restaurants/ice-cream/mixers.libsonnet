@@ -4,6 +4,8 @@ local kitchen = (import 'lib/kitchen.libsonnet')('ice-cream');
 local s = import 'lib/scene.libsonnet';
 local items = (import 'restaurants/ice-cream/menu.libsonnet').items;
 
+local c = kitchen.cue;
+
 local part(name, picture, layer=0) = s.sprite(name, kitchen.art(picture), kitchen.order.detail + layer);
 
 // Mirrors a picture to and fro, so that it seems to go round.
@@ -36,13 +38,23 @@ local frost = s.particles('Frost', {
     ],
     smokeAt=0.9,
     effects='MilkShakeMakerFx',
-    effectFields={
-      juiceMixAnimationObject: './Machine/Whirling Shake',
-      stillJuiceSprite: './Machine/Resting Shake',
-      itemAnimation: './Machine',
-      normalColor: '#FF94BA',
-      burntColor: '#54443E',
-    }
+    effectFields=
+      local whirling = './Machine/Whirling Shake', resting = './Machine/Resting Shake';
+      local fresh = '#FF94BA', burnt = '#54443E';
+      // The jar's pictures stand in for the shake until it leaves.
+      local emptyJar = [c.hide(resting), c.foodPicture(true)];
+      {
+        juiceMixAnimationObject: whirling,
+        stillJuiceSprite: resting,
+        itemAnimation: './Machine',
+        normalColor: fresh,
+        burntColor: burnt,
+        onCookingStart+: [c.show(whirling), c.tint(resting, fresh), c.foodPicture(false), c.on('itemAnimation')],
+        onCooked+: [c.hide(whirling), c.show(resting), c.on('itemAnimation')],
+        onBurnt+: [c.tint(resting, burnt), c.on('itemAnimation')],
+        onThrowInDustbinFx+: emptyJar,
+        onItemPlateServed+: emptyJar + [c.on('itemAnimation'), c.say('ABC')],
+      }
   ),
 
   local CONE_AT = [0, -0.34],
@@ -61,15 +73,24 @@ local frost = s.particles('Frost', {
     picture='churn-#',
     smokeAt=0.45,
     effects='IceCreamMakerFx',
-    effectFields={
-      machine: './Machine',
-      waveCream: './Machine/Cream',
-      stillCream: './Machine/Still - Cream',
-      lineRenderer: './Machine/Line',
-      lineMaterial: './Machine/Line',
-      iceCreamGlassSprite: './Food Position',
-      iceCreamColors: ['#B6E67A', '#FFD24E', '#FFA6C4'],
-      iceCreamLineSprites: kitchen.tiers('cream-thread-#'),
-    }
+    effectFields=
+      local wave = './Machine/Cream', still = './Machine/Still - Cream', line = './Machine/Line';
+      // The machine squeezes with the ice cream.
+      local squeeze = [c.on('machine'), c.squeeze];
+      {
+        machine: './Machine',
+        waveCream: wave,
+        stillCream: still,
+        lineRenderer: line,
+        lineMaterial: line,
+        iceCreamGlassSprite: './Food Position',
+        iceCreamColors: ['#B6E67A', '#FFD24E', '#FFA6C4'],
+        iceCreamLineSprites: kitchen.tiers('cream-thread-#'),
+        onCookingStart+: [c.show(wave), c.hide(still), c.hide(line), c.off('iceCreamGlassSprite')] + squeeze,
+        onCooked+: [c.hide(wave), c.show(still)] + squeeze,
+        onBurnt+: squeeze,
+        onThrowInDustbinFx+: [c.on('iceCreamGlassSprite')],
+        onItemPlateServed+: [c.on('iceCreamGlassSprite')] + squeeze + [c.say('Ice Cream Done!')],
+      }
   ),
 }

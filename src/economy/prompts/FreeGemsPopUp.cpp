@@ -25,6 +25,7 @@ void FreeGemsPopUp::Describe(Fields& fields) {
     OPERATION(OnClaimButton);
     OPERATION(ClaimAndWatchNewAd);
     OPERATION(HidePopUp);
+    OPERATION(OnClose);
 }
 
 void FreeGemsPopUp::OnEnable() { particleMoveAnimation->targetPos = UIManager::instance->mainUI->gemsPosition; }
@@ -45,6 +46,10 @@ void FreeGemsPopUp::ClaimAndWatchNewAd() {
     AdsControl::instance->ShowAds([self = Ref(this)] {
         if (self && self->GiveGems()) self->HidePopUp();
     });
+}
+
+void FreeGemsPopUp::OnClose() {
+    if (claim.Make(*this)) HidePopUp();
 }
 
 bool FreeGemsPopUp::GiveGems() {

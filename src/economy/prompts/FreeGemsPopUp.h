@@ -18,6 +18,8 @@ public:
     void LoadGems();
     void OnClaimButton();
     void ClaimAndWatchNewAd();
+    /// Declines the gems. The popup goes as it does after a claim, for the rest of the visit.
+    void OnClose();
     void HidePopUp();
     void DestroySelf() { Object().Destroy(); }
 

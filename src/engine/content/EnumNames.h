@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// Lets content spell an enumeration's members by name. List them all, from the one that is 0; it stands after the
@@ -10,3 +11,11 @@
 /// Takes the first name off "first, second, third".
 std::string_view TakeListedName(std::string_view& names);
 bool AreSameButForCase(std::string_view a, std::string_view b);
+
+/// A member's name, as content spells it.
+template <class Enum>
+std::string EnumName(Enum value) {
+    std::string_view names = EnumNames(value);
+    for (int skipped = 0; skipped < static_cast<int>(value); ++skipped) TakeListedName(names);
+    return std::string(TakeListedName(names));
+}

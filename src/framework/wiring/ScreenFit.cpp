@@ -4,7 +4,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/ui/LayoutGroup.h"
 
-REGISTER_COMPONENTS(CameraSetting, AnchorSetUpdate, HorizontalHandler);
+REGISTER_COMPONENTS(CameraSetting, StickToViewEdge, AnchorSetUpdate, HorizontalHandler);
 
 namespace {
 
@@ -40,6 +40,13 @@ void CameraSetting::HandleCameraResolution() {
 void CameraSetting::HandleBottomPoint(Ref<SceneObject> bottomPoint) {
     const Vec2 minPoint{bottomPoint->Position().x, Screen::View().min.y};
     bottomPoint->SetPosition(minPoint);
+}
+
+void StickToViewEdge::Describe(Fields& fields) { FIELDS(isTop, offset); }
+
+void StickToViewEdge::LateUpdate() {
+    const Rect view = Screen::View();
+    Object().SetPosition({Object().Position().x, (isTop ? view.max.y : view.min.y) + offset});
 }
 
 void AnchorSetUpdate::LateUpdate() {

@@ -26,6 +26,21 @@ private:
     static constexpr float targetAspect = 16.f / 9;
 };
 
+/// Keeps its object at the top or bottom edge of what the camera shows, so that a border of the scenery (an awning, the
+/// front of a counter) is as deep on every shape of screen. A screen taller than 16:9 shows more of what lies between.
+class StickToViewEdge final : public Component {
+public:
+    bool isTop = true;
+    /// World units from the edge to the object's origin, up being positive.
+    float offset = 0;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Start() override { LateUpdate(); }
+    void LateUpdate() override;
+};
+
 /// Keeps an element's place and size as shares of its parent, so that it stretches with it.
 class AnchorSetUpdate final : public Component {
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
-#include "play/shift/ShiftRules.h"
+#include "levels/data/TutorialOccasions.h"
 
 /// The shift that is about to start.
 struct StartingShift {
@@ -12,12 +12,7 @@ struct StartingShift {
     LevelTarget target;
 };
 
-struct KitchenTutorial {
-    /// Also its done-flag.
-    const char* name;
-    /// For a tutorial that shows on several levels: stored once it has been loaded on this one.
-    const char* replayKey = nullptr;
-};
-
-/// The tutorial that this shift opens with, given those that the player has seen.
-std::optional<KitchenTutorial> DueKitchenTutorial(const StartingShift& shift);
+/// The row of the table whose lesson this shift opens with, given the lessons that the player has had; none when no
+/// lesson is due.
+const TutorialOccasion* DueKitchenTutorial(const StartingShift& shift, const std::vector<TutorialOccasion>& occasions =
+                                                                           TutorialOccasions::Shipped().occasions);

@@ -30,13 +30,13 @@ void RestaurantLoader::Start() {
 
 void RestaurantLoader::CheckNewTutorial() {
     const LevelManager& levels = *LevelManager::instance;
-    const std::optional<KitchenTutorial> due = DueKitchenTutorial({.region = levels.GetCurrentRegionIndex(),
-                                                                   .levelIndex = levels.GetCurrentLevelIndex(),
-                                                                   .shiftsWon = levels.GetSubLevelIndex(),
-                                                                   .target = levelConfig->levelTarget});
+    const TutorialOccasion* due = DueKitchenTutorial({.region = levels.GetCurrentRegionIndex(),
+                                                      .levelIndex = levels.GetCurrentLevelIndex(),
+                                                      .shiftsWon = levels.GetSubLevelIndex(),
+                                                      .target = levelConfig->levelTarget});
     if (!due) return;
-    TutorialManager::instance->LoadTutorial(due->name);
-    if (due->replayKey) DataManager::SetIntPrefData(due->replayKey, 1);
+    TutorialManager::instance->LoadTutorial(due->tutorial);
+    if (!due->replayKey.empty()) DataManager::SetIntPrefData(due->replayKey, 1);
 }
 
 void RestaurantLoader::CheckForHelper() {

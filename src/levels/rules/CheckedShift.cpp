@@ -1,5 +1,7 @@
 #include "levels/rules/CheckedShift.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/content/Resources.h"
@@ -37,6 +39,20 @@ std::vector<CheckedShift> CheckedShift::All(ContentCheck& check) {
         AddRegion(check, region, regions[region], holders[region], shifts);
     }
     return shifts;
+}
+
+const std::vector<TutorialOccasion>& OccasionsOf(ContentCheck& check) {
+    static const std::vector<TutorialOccasion> NONE;
+    const auto table = check.resources.Find<TutorialOccasions>(TutorialOccasions::PATH);
+    return table ? table->occasions : NONE;
+}
+
+void ReportOccasion(ContentCheck& check, const TutorialOccasion& row, const std::string& field,
+                    const std::string& problem) {
+    const TutorialOccasions& table = *check.resources.Load<TutorialOccasions>(TutorialOccasions::PATH);
+    const std::vector<TutorialOccasion>& rows = table.occasions;
+    check.Report(TutorialOccasions::PATH, fmt::format("{}: TutorialOccasions.occasions[{}].{}: {}", table.Object().name,
+                                                      &row - rows.data(), field, problem));
 }
 
 bool HoldsOwn(const ContentCheck& check, const std::string& path) {

@@ -5,8 +5,8 @@
 
 #include "engine/content/ContentCheck.h"
 #include "levels/data/LevelConfig.h"
+#include "levels/data/TutorialOccasions.h"
 #include "levels/restaurants/RestaurantConfig.h"
-#include "levels/rules/TutorialShifts.h"
 
 /// A shift of the region table under a content check.
 struct CheckedShift {
@@ -24,6 +24,13 @@ struct CheckedShift {
         if (!isKept) check.Report(path, problem);
     }
 };
+
+/// The rows of the table of lessons; none where the resources have no such table.
+const std::vector<TutorialOccasion>& OccasionsOf(ContentCheck& check);
+
+/// Reports a problem with one field of a row of the table of lessons.
+void ReportOccasion(ContentCheck& check, const TutorialOccasion& row, const std::string& field,
+                    const std::string& problem);
 
 /// Whether the document is among the checked resources themselves, and not among those they fall back on.
 bool HoldsOwn(const ContentCheck& check, const std::string& path);

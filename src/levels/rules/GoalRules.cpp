@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/EnumNames.h"
 #include "levels/data/RegionDataObject.h"
 #include "levels/rules/CheckedShift.h"
 
 namespace {
 
 // Levels of region 0.
-constexpr int FIRST_DISHES_LEVEL = 4;
 constexpr int FIRST_LEVEL_WITH_LEAVERS = 6;
-constexpr int FIRST_LIKES_LEVEL = 9;
 constexpr int INSTANT_COOK_LESSON = 15;
 constexpr int BURN_PROOF_LESSON = 16;
 constexpr int DOUBLE_COINS_LESSON = 17;
@@ -34,12 +33,14 @@ void CheckTutorialGoal(const CheckedShift& shift) {
     shift.Require(!config.isDynamic, "isDynamic: a tutorial's orders are not shuffled");
 }
 
-/// The first shift with this target is the one that teaches it.
-void CheckFirstUse(const CheckedShift& shift, LevelTarget target, const char* name, int firstLevel) {
-    const bool hasTarget = shift.config.levelTarget == target;
-    shift.Require(!hasTarget || shift.number.level >= firstLevel,
-                  fmt::format("levelTarget: no {} before level {}", name, firstLevel));
-    if (shift.number != ShiftNumber{0, firstLevel, 1}) return;
+/// The first shift with a lesson's target is the one that teaches it.
+void CheckFirstUse(const CheckedShift& shift, const TutorialOccasion& lesson) {
+    if (shift.number.region != lesson.region) return;
+    const std::string name = EnumName(*lesson.target);
+    const bool hasTarget = shift.config.levelTarget == *lesson.target;
+    shift.Require(!hasTarget || shift.number >= lesson.Number(),
+                  fmt::format("levelTarget: no {} before level {}", name, lesson.level));
+    if (shift.number != lesson.Number()) return;
     shift.Require(hasTarget && shift.config.mainConstraint == MainConstraint::CUSTOMERS,
                   fmt::format("levelTarget: this shift teaches {}, with a CUSTOMERS limit", name));
 }
@@ -58,8 +59,6 @@ void CheckBoosterLesson(const CheckedShift& shift) {
 }
 
 void CheckFirstRegion(const CheckedShift& shift) {
-    CheckFirstUse(shift, LevelTarget::DISHES, "DISHES", FIRST_DISHES_LEVEL);
-    CheckFirstUse(shift, LevelTarget::LIKES, "LIKES", FIRST_LIKES_LEVEL);
     CheckBoosterLesson(shift);
     shift.Require(shift.config.specialConstraint != SpecialConstraint::NO_CUSTOMER_LEFT ||
                       shift.number.level >= FIRST_LEVEL_WITH_LEAVERS,
@@ -70,7 +69,11 @@ void CheckGoals(ContentCheck& check) {
     if (!HoldsOwn(check, RegionDataObject::PATH)) return;
     for (const CheckedShift& shift : CheckedShift::All(check)) {
         CheckPlayable(shift);
-        if (FindTutorialShift(shift.number)) CheckTutorialGoal(shift);
+        const std::vector<TutorialOccasion>& occasions = OccasionsOf(check);
+        if (OccasionAt(occasions, shift.number)) CheckTutorialGoal(shift);
+        for (const TutorialOccasion& lesson : occasions) {
+            if (lesson.target) CheckFirstUse(shift, lesson);
+        }
         if (shift.number.region == 0) CheckFirstRegion(shift);
     }
 }

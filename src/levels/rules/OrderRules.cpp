@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "economy/upgrades/UpgradeData.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/Resources.h"
 #include "levels/data/Recipe.h"
 #include "levels/rules/CheckedShift.h"
@@ -20,10 +23,11 @@ bool IsOnMenu(const OrderItem& item, const FoodData& menu) {
 }
 
 void CheckOpen(const CheckedShift& shift, const std::string& entry, const Eatable& item) {
+    const std::vector<TutorialOccasion>& occasions = OccasionsOf(shift.check);
     const int opensAt = item.upgradeData ? item.upgradeData->opensAtLevel : 1;
     shift.Require(opensAt <= shift.number.level,
                   fmt::format("{}: {} opens at level {}", entry, item.ClassName(), opensAt));
-    shift.Require(!IsTaughtLater(item.ClassName(), shift.number),
+    shift.Require(!IsTaughtLater(occasions, item.ClassName(), shift.number),
                   fmt::format("{}: the next shift teaches {}", entry, item.ClassName()));
 }
 
@@ -43,10 +47,30 @@ void CheckOrder(const CheckedShift& shift, size_t index, const FoodData& menu) {
         }
     }
 
-    const TutorialShift* tutorial = FindTutorialShift(shift.number);
+    const TutorialOccasion* tutorial = OccasionAt(OccasionsOf(shift.check), shift.number);
     if (!tutorial || index >= tutorial->openingOrders.size()) return;
     const std::string& served = tutorial->openingOrders[index];
     shift.Require(SpellOrder(order, menu) == served, fmt::format("{}: the tutorial serves {}", entry, served));
+}
+
+/// A lesson's row names dishes that the shift's menu has, and the shift orders at least as many.
+void CheckOpeningOrders(const CheckedShift& shift, const TutorialOccasion& lesson, const FoodData& menu) {
+    shift.Require(shift.config.orders.size() >= lesson.openingOrders.size(), "orders: fewer than the tutorial serves");
+    std::set<std::string> dishes;
+    for (int food = 0; food < std::ssize(menu.foodItems); ++food) {
+        for (int recipe = 0; recipe < std::ssize(menu.foodItems[food]->recipes); ++recipe) {
+            dishes.insert(SpellOrder({{{food, recipe}}}, menu));
+        }
+    }
+    for (size_t index = 0; index < lesson.openingOrders.size(); ++index) {
+        std::string_view order = lesson.openingOrders[index];
+        while (!order.empty()) {
+            const std::string dish(TakeListedName(order));
+            if (dishes.contains(dish)) continue;
+            ReportOccasion(shift.check, lesson, fmt::format("openingOrders[{}]", index),
+                           fmt::format("the menu of {} has no \"{}\"", shift.restaurant.restaurantID, dish));
+        }
+    }
 }
 
 void CheckOrders(ContentCheck& check) {
@@ -55,9 +79,8 @@ void CheckOrders(ContentCheck& check) {
         if (!HoldsOwn(check, menuPath)) continue;
         const FoodData& menu = *check.resources.Load<FoodData>(menuPath);
         for (size_t i = 0; i < shift.config.orders.size(); ++i) CheckOrder(shift, i, menu);
-        if (const TutorialShift* tutorial = FindTutorialShift(shift.number)) {
-            shift.Require(shift.config.orders.size() >= tutorial->openingOrders.size(),
-                          "orders: fewer than the tutorial serves");
+        if (const TutorialOccasion* tutorial = OccasionAt(OccasionsOf(check), shift.number)) {
+            CheckOpeningOrders(shift, *tutorial, menu);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/network/S3Bucket.h"
 
+#include "engine/outside/Links.h"
+
 #include <pugixml.hpp>
 
 #include <fmt/format.h>
@@ -32,19 +34,10 @@ std::string JoinedQuery(const std::string& first, const std::string& second) {
 
 S3Bucket::S3Bucket(CurlHttp& http, const std::string& link, Signature signature)
     : http(http), signature(std::move(signature)) {
-    // scheme://[user[:password]@]host[:port][/path][?query][#fragment]
-    const size_t schemeEnd = link.find("://");
-    const size_t hostAt = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
-    const size_t pathAt = std::min(link.find_first_of("/?#", hostAt), link.size());
-    const size_t userEnd = link.rfind('@', pathAt);
-    const size_t queryAt = std::min(link.find_first_of("?#", pathAt), link.size());
-    const size_t fragmentAt = std::min(link.find('#', queryAt), link.size());
-    const bool hasUser = schemeEnd != std::string::npos && userEnd != std::string::npos && userEnd >= hostAt;
-    const size_t openHostAt = hasUser ? userEnd + 1 : hostAt;
-
-    if (hasUser) user = link.substr(hostAt, openHostAt - hostAt);
-    if (queryAt < fragmentAt) query = link.substr(queryAt + 1, fragmentAt - queryAt - 1);
-    address = link.substr(0, hostAt) + link.substr(openHostAt, queryAt - openHostAt);
+    LinkParts parts = SplitLink(link);
+    address = std::move(parts.open);
+    user = std::move(parts.user);
+    query = std::move(parts.query);
     while (address.ends_with('/')) address.pop_back();
 }
 

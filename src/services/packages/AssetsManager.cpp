@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/outside/Bucket.h"
 #include "engine/outside/Http.h"
+#include "engine/outside/Links.h"
 #include "engine/outside/Outside.h"
 #include "engine/outside/PackageFolder.h"
 #include "engine/scene/Scenes.h"
@@ -66,10 +67,12 @@ void AssetsManager::CheckConnectivity(bool isConnected) {
 }
 
 bool AssetsManager::LoadAssetsResponse() {
-    const std::string stored = DataManager::GetStringPrefData(Constants::AWS_DATA);
-    assetBundleDataResponse = FromJson<AssetBundlesData>(stored);
+    assetBundleDataResponse = FromJson<AssetBundlesData>(DataManager::GetStringPrefData(Constants::AWS_DATA));
     if (!assetBundleDataResponse) return false;
-    Log::Info("{}AWS data", stored);
+    // Earlier versions of the game stored the links with the secrets of the configured one.
+    for (AssetBundleData& listed : assetBundleDataResponse->data) listed.url = SplitLink(listed.url).open;
+    StoreAwsData(*assetBundleDataResponse);
+    Log::Info("{}AWS data", ToJson(*assetBundleDataResponse));
     Log::Info("{}Asset bundle response", ToJson(*assetBundleDataResponse));
     RegionHandler::instance->RequestCurrentRegion();
     RefreshList();

@@ -20,7 +20,7 @@ void BatchDispenser::LoadTimer() {
 }
 
 void BatchDispenser::PrepareFood() {
-    if (!isCooking) StartRoutine(CookingTimer(cookTime));
+    if (!isCooking) batch = StartRoutine(CookingTimer(cookTime));
 }
 
 Routine BatchDispenser::CookingTimer(float time) {
@@ -32,10 +32,16 @@ Routine BatchDispenser::CookingTimer(float time) {
         OnProgress(t);
         cookTimer->SetFillAmount(1 - t);
     });
-    OnCookingDone();
+    EndBatch();
 }
 
 void BatchDispenser::OnCookingDone() {
+    // Otherwise the batch would go on under a machine that counts as idle, and a tap would start a second one.
+    batch.Stop();
+    EndBatch();
+}
+
+void BatchDispenser::EndBatch() {
     isCooking = false;
     // A tutorial may fill the row before the machine has started.
     if (cookTimer) cookTimer->Object().SetActive(false);

@@ -19,7 +19,7 @@ public:
     void LoadTimer();
     /// Starts a batch, unless one is running.
     void PrepareFood();
-    /// The end of a batch.
+    /// The end of a batch. Called directly, while a batch runs, it ends that batch there and then.
     void OnCookingDone();
     /// Gives every dish that needs one a new food.
     virtual void FillDishes();
@@ -37,7 +37,10 @@ protected:
 
 private:
     Routine CookingTimer(float time);
+    void EndBatch();
     Ref<FoodItem> MakeFood() const;
+
+    RoutineHandle batch;
 };
 
 /// A batch dispenser that runs when the player taps it.

@@ -17,7 +17,8 @@ public:
 
     /// Where its drink, cook time and price come from.
     virtual BrewingDispenser& Holder() const = 0;
-    bool IsReady() const override { return !isEmpty && !isCooking; }
+    /// A place that content marks full from the start never brews, and holds nothing to serve.
+    bool IsReady() const override { return !isEmpty && !isCooking && foodItem; }
     void LoadTimer();
     /// Brews, if it is empty.
     virtual void LoadDishes();

@@ -3,7 +3,9 @@
 #include "engine/content/Fields.h"
 #include "framework/sound/SoundManager.h"
 
-REGISTER_COMPONENTS(CherryJuice, CherryJuiceDish, CherryJuiceDishHandler, CherryJuicer);
+REGISTER_COMPONENTS(CherryJuiceDish, CherryJuicer);
+REGISTER_COMPONENTS_AS(FoodItem, CherryJuice);
+REGISTER_DISH_ROW(BrewedDishHandler, CherryJuiceDishHandler, cherryJuiceDish, CherryJuiceDish);
 
 void CherryJuiceDish::Describe(Fields& fields) {
     BrewedDish::Describe(fields);
@@ -21,8 +23,6 @@ void CherryJuiceDish::StopEffects() {
     SoundManager::Instance->PlayItemReady();
     foodItem->PlaySqueezeAnimation();
 }
-
-void CherryJuiceDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(cherryJuiceDish); }
 
 void CherryJuicer::Describe(Fields& fields) {
     BrewingDispenser::Describe(fields);

@@ -8,8 +8,6 @@
 
 class CherryJuicer;
 
-class CherryJuice final : public FoodItem {};
-
 /// A place for a glass of cherry juice. Every brew sets the juicer mixing.
 class CherryJuiceDish final : public BrewedDish {
 public:
@@ -25,19 +23,10 @@ protected:
     void StopEffects() override;
 };
 
-class CherryJuiceDishHandler final : public BrewedDishHandler {
-public:
-    std::vector<Ref<CherryJuiceDish>> cherryJuiceDish;
-
-    DishRow Dishes() const override { return {cherryJuiceDish.begin(), cherryJuiceDish.end()}; }
-
-    void Describe(Fields& fields) override;
-};
-
 /// One mixer for the whole row: it runs until the last brew that was started is done.
 class CherryJuicer final : public BrewingDispenser {
 public:
-    Ref<CherryJuiceDishHandler> cherryJuiceDishHandler;
+    Ref<BrewedDishHandler> cherryJuiceDishHandler;
     Ref<SceneObject> mix;
 
     DishRow Dishes() const override { return cherryJuiceDishHandler->Dishes(); }

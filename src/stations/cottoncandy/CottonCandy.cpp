@@ -4,7 +4,8 @@
 #include "framework/motion/ItemAnimation.h"
 #include "framework/sound/SoundManager.h"
 
-REGISTER_COMPONENTS(CottonCandy, CottonCandyDish, CottonCandyMakerFx, CottonCandyMaker);
+REGISTER_COMPONENTS(CottonCandyDish, CottonCandyMakerFx, CottonCandyMaker);
+REGISTER_COMPONENTS_AS(FoodItem, CottonCandy);
 
 void CottonCandyDish::OnClicked() {
     if (CanServe()) OnServedSuccessfully();

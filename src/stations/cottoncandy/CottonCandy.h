@@ -9,8 +9,6 @@
 
 class ItemAnimation;
 
-class CottonCandy final : public FoodItem {};
-
 /// The stand of one cotton candy. It pulses when it is filled, and not when it is tapped.
 class CottonCandyDish final : public BatchDish {
 public:

@@ -51,8 +51,8 @@ void ResetPicture(Eatable& food) {
 bool HasPart(Component& component, std::string_view field) { return PartFinder(component, field).exists; }
 
 void Cue::Describe(Fields& fields) {
-    FIELDS(play, stop, show, hide, picture, sprite, sprites, animator, state, emitting, emissionRate, playbackSpeed);
-    FIELDS(sound, say, foodOn, foodOff, foodPicture, cookedPicture, overlay, resetPicture);
+    FIELDS(play, stop, show, hide, picture, sprite, sprites, tint, colour, animator, state, emitting, emissionRate);
+    FIELDS(playbackSpeed, sound, say, on, off, foodOn, foodOff, foodPicture, cookedPicture, overlay, resetPicture);
 }
 
 void Cue::Run(const Moment& moment) const {
@@ -61,6 +61,7 @@ void Cue::Run(const Moment& moment) const {
     if (show) show->SetActive(true);
     if (hide) hide->SetActive(false);
     if (picture) picture->sprite = sprites.empty() ? sprite : sprites.at(moment.food->upgradeIndex);
+    if (tint) tint->color = *colour;
     if (animator) animator->Play(state);
     if (emitting) {
         emitting->emissionRate = *emissionRate;
@@ -68,6 +69,8 @@ void Cue::Run(const Moment& moment) const {
     }
     if (!sound.empty()) SoundManager::Instance->PlayNamed(sound);
     if (!say.empty()) Log::Info("{}", say);
+    if (!on.empty()) Switch(PartOf(*moment.effect, on), true);
+    if (!off.empty()) Switch(PartOf(*moment.effect, off), false);
 
     Eatable* food = moment.food;
     if (!foodOn.empty()) Switch(PartOf(*food, foodOn), true);
@@ -91,10 +94,10 @@ std::vector<std::string> Cue::FoodParts() const {
     return parts;
 }
 
-void Cue::Check() const {
-    const int things = !!play + !!stop + !!show + !!hide + !!picture + !!animator + !!emitting + !sound.empty() +
-                       !say.empty() + !foodOn.empty() + !foodOff.empty() + foodPicture.has_value() + cookedPicture +
-                       overlay.has_value() + resetPicture;
+void Cue::Check(Component& effect) const {
+    const int things = !!play + !!stop + !!show + !!hide + !!picture + !!tint + !!animator + !!emitting +
+                       !sound.empty() + !say.empty() + !on.empty() + !off.empty() + !foodOn.empty() + !foodOff.empty() +
+                       foodPicture.has_value() + cookedPicture + overlay.has_value() + resetPicture;
     if (things == 0) throw ContentError("does nothing");
     if (things > 1) throw ContentError("does more than one thing; give each its own cue");
     const bool hasSprite = static_cast<bool>(sprite) || !sprites.empty();
@@ -102,6 +105,12 @@ void Cue::Check() const {
     if (!picture && hasSprite) throw ContentError("sprite: is for a picture");
     if (animator && !animator->HasClip(state)) throw ContentError(fmt::format("state: no state \"{}\"", state));
     if (!animator && !state.empty()) throw ContentError("state: is for an animator");
+    if (static_cast<bool>(tint) != colour.has_value()) throw ContentError("tint: goes with a colour");
+    for (const auto& [name, part] : {std::pair{"on", &on}, {"off", &off}}) {
+        if (!part->empty() && !PartOf(effect, *part)) {
+            throw ContentError(fmt::format("{}: {} has no part \"{}\"", name, effect.ClassName(), *part));
+        }
+    }
     if (emitting && (!emissionRate || !playbackSpeed))
         throw ContentError("emitting: needs emissionRate and playbackSpeed");
 }
@@ -110,10 +119,10 @@ void Run(const Cues& cues, const Cue::Moment& moment) {
     for (const Cue& cue : cues) cue.Run(moment);
 }
 
-void Check(const Cues& cues, std::string_view list) {
+void Check(const Cues& cues, std::string_view list, Component& effect) {
     for (size_t i = 0; i < cues.size(); ++i) {
         try {
-            cues[i].Check();
+            cues[i].Check(effect);
         } catch (const ContentError& error) {
             throw error.Within(fmt::format("entry {}", i)).Within(list);
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -25,6 +26,9 @@ struct Cue {
     Ref<SpriteRenderer> picture;
     Sprite sprite;
     std::vector<Sprite> sprites;
+    /// Gives it `colour`.
+    Ref<SpriteRenderer> tint;
+    std::optional<Color> colour;
     /// Plays `state` on it.
     Ref<Animator> animator;
     std::string state;
@@ -36,6 +40,10 @@ struct Cue {
     std::string sound;
     /// A line on the console.
     std::string say;
+
+    // Parts of the effect itself, by the names of its fields: a component is enabled, an object shown.
+    std::string on;
+    std::string off;
 
     // Parts of the food, which a station meets only in play: each is one of the food's fields, by its name.
     std::string foodOn;
@@ -51,6 +59,7 @@ struct Cue {
 
     /// What moment of which cycle: the time is the cook time where there is one.
     struct Moment {
+        Component* effect = nullptr;
         Eatable* food = nullptr;
         float time = 0;
     };
@@ -58,8 +67,9 @@ struct Cue {
 
     /// The names of the food's fields that it needs.
     std::vector<std::string> FoodParts() const;
-    /// Refuses a cue that does nothing, or more than one thing, or lacks its value.
-    void Check() const;
+    /// Refuses a cue that does nothing, or more than one thing, or lacks its value, or names a part that the effect
+    /// lacks.
+    void Check(Component& effect) const;
 
     void Describe(Fields& fields);
 };
@@ -69,7 +79,7 @@ using Cues = std::vector<Cue>;
 /// Runs them in order.
 void Run(const Cues& cues, const Cue::Moment& moment);
 /// Refuses the first bad one, naming the list and the entry.
-void Check(const Cues& cues, std::string_view list);
+void Check(const Cues& cues, std::string_view list, Component& effect);
 /// The part of a component that its field of that name points at; none if there is no such handle or it is empty.
 Entity* PartOf(Component& component, std::string_view field);
 /// Gives the object of the food's picture its own size and place again.

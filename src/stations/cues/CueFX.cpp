@@ -20,7 +20,7 @@ std::vector<std::pair<const Cues*, const char*>> CueFX::Lists() const {
 }
 
 void CueFX::Validate() {
-    for (const auto& [list, name] : Lists()) Check(*list, name);
+    for (const auto& [list, name] : Lists()) Check(*list, name, *this);
 }
 
 void CueFX::ForEachCue(const std::function<void(const Cue& cue, const std::string& place)>& visit) const {
@@ -42,4 +42,4 @@ void CueFX::OnIngredientAdded() { Run(onIngredientAdded); }
 
 void CueFX::ResetScaleAndPos() { ResetPicture(*currentFoodItem); }
 
-void CueFX::Run(const Cues& cues, float time) { ::Run(cues, {currentFoodItem, time}); }
+void CueFX::Run(const Cues& cues, float time) { ::Run(cues, {this, currentFoodItem, time}); }

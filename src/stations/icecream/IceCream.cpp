@@ -2,7 +2,10 @@
 
 #include "framework/sound/SoundManager.h"
 
-REGISTER_COMPONENTS(IceCream, RawCreamContainer, IceCreamMaker, IceCreamePlate);
+REGISTER_COMPONENTS(IceCreamMaker, IceCreamePlate);
+// A swirl in a cone. It has no plate of its own.
+REGISTER_COMPONENTS_AS(FoodItem, IceCream);
+REGISTER_COMPONENTS_AS(RawFoodContainer, RawCreamContainer);
 
 void IceCreamMaker::StartCooking(Eatable& item) {
     SoundManager::Instance->PlayMixerLoopTwo();

@@ -1,11 +1,10 @@
 #include "stations/icecream/IceCreamMakerFx.h"
 
 #include "engine/content/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/motion/ItemAnimation.h"
 #include "framework/profile/PlayerManager.h"
-#include "stations/icecream/IceCream.h"
+#include "play/kitchen/FoodItem.h"
 #include "stations/standard/AssignChild.h"
 
 REGISTER_COMPONENTS(IceCreamMakerFx);
@@ -30,38 +29,7 @@ void IceCreamMakerFx::SetColroFromUpgrade(int index) {
 
 void IceCreamMakerFx::PlaySqueezeAnimation() {
     Enable(machine);
-    currentFoodItem.As<IceCream>()->PlaySqueezeAnimation();
-}
-
-void IceCreamMakerFx::OnCookingStart(float cookTime, Eatable& foodItem) {
-    MixerFx::OnCookingStart(cookTime, foodItem);
-    Show(waveCream);
-    Hide(stillCream, lineRenderer);
-    Disable(iceCreamGlassSprite);
-    PlaySqueezeAnimation();
-}
-
-void IceCreamMakerFx::OnCooked(float burnTime) {
-    MixerFx::OnCooked(burnTime);
-    Hide(waveCream);
-    Show(stillCream);
-    PlaySqueezeAnimation();
-}
-
-void IceCreamMakerFx::OnBurnt() {
-    MixerFx::OnBurnt();
-    PlaySqueezeAnimation();
-}
-
-void IceCreamMakerFx::OnThrowInDustbinFx() {
-    MixerFx::OnThrowInDustbinFx();
-    Enable(iceCreamGlassSprite);
-}
-
-void IceCreamMakerFx::OnItemPlateServed() {
-    Enable(iceCreamGlassSprite);
-    PlaySqueezeAnimation();
-    Log::Info("Ice Cream Done!");
+    currentFoodItem.As<FoodItem>()->PlaySqueezeAnimation();
 }
 
 void IceCreamMakerFx::AutoAssign() {

@@ -8,6 +8,7 @@ class ItemAnimation;
 class SpriteRenderer;
 
 /// The cream in the machine's hopper, in the flavour of the raw cream's upgrade level, and the cone that waits below.
+/// Its content says what each does when.
 class IceCreamMakerFx final : public MixerFx {
 public:
     Ref<SceneObject> stillCream;
@@ -21,12 +22,6 @@ public:
     /// One entry for each upgrade level.
     std::vector<Color> iceCreamColors;
     std::vector<Sprite> iceCreamLineSprites;
-
-    void OnCookingStart(float cookTime, Eatable& foodItem) override;
-    void OnCooked(float burnTime) override;
-    void OnBurnt() override;
-    void OnThrowInDustbinFx() override;
-    void OnItemPlateServed() override;
 
     void SetColroFromUpgrade(int index);
     void PlaySqueezeAnimation();

@@ -3,9 +3,10 @@
 #include "engine/content/Fields.h"
 #include "stations/jalebi/JalebiEffects.h"
 
-REGISTER_COMPONENTS(Jalebi, JalebiDish, JalebiDishHandler, JalebiMaker);
-
-void JalebiDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(jalebiDishes); }
+REGISTER_COMPONENTS(JalebiDish, JalebiMaker);
+// Fried spirals in syrup.
+REGISTER_COMPONENTS_AS(FoodItem, Jalebi);
+REGISTER_DISH_ROW(DishHandler, JalebiDishHandler, jalebiDishes, JalebiDish);
 
 void JalebiMaker::Describe(Fields& fields) {
     Dispenser::Describe(fields);

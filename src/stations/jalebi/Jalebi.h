@@ -8,29 +8,16 @@
 
 class JalebiCookingToolFx;
 
-/// Fried spirals in syrup.
-class Jalebi final : public FoodItem {};
-
 class JalebiDish final : public BatchDish {
 public:
     void LoadDish(FoodItem& food) override { ServeOnJalebiDish(food); }
     void ServeOnJalebiDish(FoodItem& food) { BatchDish::LoadDish(food); }
 };
-
-/// The tray of ready jalebis.
-class JalebiDishHandler final : public DishHandler {
-public:
-    std::vector<Ref<JalebiDish>> jalebiDishes;
-
-    DishRow Dishes() const override { return {jalebiDishes.begin(), jalebiDishes.end()}; }
-
-    void Describe(Fields& fields) override;
-};
-
 /// The pan into which a cone pipes a batch of jalebis.
 class JalebiMaker final : public TapStartedDispenser {
 public:
-    Ref<JalebiDishHandler> jalebiDishHandler;
+    /// The tray of ready jalebis.
+    Ref<DishHandler> jalebiDishHandler;
     Ref<JalebiCookingToolFx> jalebiCookingToolFx;
 
     DishRow Dishes() const override { return jalebiDishHandler->Dishes(); }

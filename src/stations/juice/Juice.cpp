@@ -6,7 +6,8 @@
 #include "framework/sound/SoundManager.h"
 #include "stations/standard/AssignChild.h"
 
-REGISTER_COMPONENTS(Juice, JuiceDish, JuiceDishHandler, JuiceDispenser, JuiceDishToolFX);
+REGISTER_COMPONENTS(Juice, JuiceDish, JuiceDispenser, JuiceDishToolFX);
+REGISTER_DISH_ROW(BrewedDishHandler, JuiceDishHandler, juiceDishes, JuiceDish);
 
 void JuiceDishToolFX::Describe(Fields& fields) {
     PouringGlassFX::Describe(fields);
@@ -43,8 +44,6 @@ void JuiceDish::StopEffects() {
     SoundManager::Instance->PlayItemReady();
     juiceDishToolFX->OnCookingDone(juice());
 }
-
-void JuiceDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(juiceDishes); }
 
 void JuiceDispenser::Describe(Fields& fields) {
     BrewingDispenser::Describe(fields);

@@ -44,15 +44,6 @@ private:
     Juice& juice() const { return *foodItem.As<Juice>(); }
 };
 
-class JuiceDishHandler final : public BrewedDishHandler {
-public:
-    std::vector<Ref<JuiceDish>> juiceDishes;
-
-    DishRow Dishes() const override { return {juiceDishes.begin(), juiceDishes.end()}; }
-
-    void Describe(Fields& fields) override;
-};
-
 class JuiceDispenser final : public BrewingDispenser {
 public:
     std::vector<Ref<JuiceDish>> juiceDishes;

@@ -1,9 +1,18 @@
 #include "stations/khaman/Khaman.h"
 
 #include "engine/draw/SpriteRenderer.h"
+#include "play/kitchen/ServingPlate.h"
 #include "stations/standard/AssignChild.h"
+#include "stations/standard/RawFoodContainer.h"
+#include "stations/standard/StandardCookingTool.h"
+#include "stations/standard/StandardDish.h"
 
-REGISTER_COMPONENTS(Khaman, KhamanBatterContainer, KhamanOven, KhamanServingPlate, KhamanCookingToolFx);
+REGISTER_COMPONENTS(KhamanCookingToolFx);
+// Steamed squares of gram flour sponge, cooked and served as the standard stations do.
+REGISTER_COMPONENTS_AS(StandardDish, Khaman);
+REGISTER_COMPONENTS_AS(RawFoodContainer, KhamanBatterContainer);
+REGISTER_COMPONENTS_AS(StandardCookingTool, KhamanOven);
+REGISTER_COMPONENTS_AS(ServingPlate, KhamanServingPlate);
 
 void KhamanCookingToolFx::SetReferences() {
     AssignChild(*this, "Particle System - Oven Open Smoke", ovenOpenSmoke);

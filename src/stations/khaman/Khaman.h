@@ -6,13 +6,6 @@
 #include "stations/standard/StandardCookingTool.h"
 #include "stations/standard/StandardDish.h"
 
-/// Steamed squares of gram flour sponge.
-class Khaman final : public StandardDish {};
-
-class KhamanBatterContainer final : public RawFoodContainer {};
-class KhamanOven final : public StandardCookingTool {};
-class KhamanServingPlate final : public ServingPlate {};
-
 class KhamanCookingToolFx final : public OvenFx {
 public:
     /// Fills the references from the children that have the usual names.

@@ -2,7 +2,10 @@
 
 #include "framework/sound/SoundManager.h"
 
-REGISTER_COMPONENTS(MilkShake, RawMilkContainer, MilkShakeMaker, MilkShakeServingPlate);
+REGISTER_COMPONENTS(MilkShakeMaker, MilkShakeServingPlate);
+// A glass mug on a doily.
+REGISTER_COMPONENTS_AS(FoodItem, MilkShake);
+REGISTER_COMPONENTS_AS(RawFoodContainer, RawMilkContainer);
 
 void MilkShakeMaker::StartCooking(Eatable& item) {
     SoundManager::Instance->PlayMixerLoopOne();

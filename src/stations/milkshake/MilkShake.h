@@ -5,11 +5,6 @@
 #include "stations/standard/RawFoodContainer.h"
 #include "stations/standard/StandardCookingTool.h"
 
-/// A glass mug on a doily.
-class MilkShake final : public FoodItem {};
-
-class RawMilkContainer final : public RawFoodContainer {};
-
 class MilkShakeMaker final : public StandardCookingTool {
 public:
     void StartCooking(Eatable& item) override;

@@ -5,7 +5,8 @@
 class ItemAnimation;
 class SpriteRenderer;
 
-/// The shake in the blender's jar. These pictures stand in for the dish, which is hidden until it leaves.
+/// The shake in the blender's jar. These pictures stand in for the dish, which is hidden until it leaves; its content
+/// says what each does when.
 class MilkShakeMakerFx final : public MixerFx {
 public:
     Ref<SceneObject> juiceMixAnimationObject;
@@ -14,16 +15,7 @@ public:
     Color normalColor;
     Color burntColor;
 
-    void OnCookingStart(float cookTime, Eatable& foodItem) override;
-    void OnCooked(float burnTime) override;
-    void OnBurnt() override;
-    void OnThrowInDustbinFx() override;
-    void OnItemPlateServed() override;
-
     void PlaySqueezeAnimation();
 
     void Describe(Fields& fields) override;
-
-private:
-    void EmptyJar();
 };

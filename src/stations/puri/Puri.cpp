@@ -3,7 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 
-REGISTER_COMPONENTS(Puri, PuriContainer, PuriFryer, PuriServingPlate, PuriFryerCookingToolFX);
+REGISTER_COMPONENTS(Puri, PuriFryerCookingToolFX);
+REGISTER_COMPONENTS_AS(RawFoodContainer, PuriContainer);
+REGISTER_COMPONENTS_AS(StandardCookingTool, PuriFryer);
+REGISTER_COMPONENTS_AS(ServingPlate, PuriServingPlate);
 
 void Puri::Describe(Fields& fields) {
     StandardDish::Describe(fields);

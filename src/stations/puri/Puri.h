@@ -17,10 +17,6 @@ public:
     void Describe(Fields& fields) override;
 };
 
-class PuriContainer final : public RawFoodContainer {};
-class PuriFryer final : public StandardCookingTool {};
-class PuriServingPlate final : public ServingPlate {};
-
 /// The fryer's two lamps, its bubbling oil and its smoke; its content says what each does when.
 class PuriFryerCookingToolFX final : public CueFX {
 public:

@@ -3,7 +3,9 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 
-REGISTER_COMPONENTS(Tea, TeaDish, TeaDishHandler, TeaDispenser);
+REGISTER_COMPONENTS(TeaDish, TeaDispenser);
+REGISTER_COMPONENTS_AS(FoodItem, Tea);
+REGISTER_DISH_ROW(BrewedDishHandler, TeaDishHandler, teaDishes, TeaDish);
 
 void TeaDish::Describe(Fields& fields) {
     BrewedDish::Describe(fields);
@@ -22,8 +24,6 @@ void TeaDish::StopEffects() {
     Pulse();
     teaSmoke->Play();
 }
-
-void TeaDishHandler::Describe(Fields& fields) { REQUIRED_FIELDS(teaDishes); }
 
 void TeaDispenser::Describe(Fields& fields) {
     BrewingDispenser::Describe(fields);

@@ -9,8 +9,6 @@
 class ParticleEffect;
 class TeaDispenser;
 
-class Tea final : public FoodItem {};
-
 /// A place for a cup of tea, which steams once it is ready. It makes no sound, and pulses as a whole.
 class TeaDish final : public BrewedDish {
 public:
@@ -26,15 +24,6 @@ public:
 protected:
     void StartEffects() override;
     void StopEffects() override;
-};
-
-class TeaDishHandler final : public BrewedDishHandler {
-public:
-    std::vector<Ref<TeaDish>> teaDishes;
-
-    DishRow Dishes() const override { return {teaDishes.begin(), teaDishes.end()}; }
-
-    void Describe(Fields& fields) override;
 };
 
 class TeaDispenser final : public BrewingDispenser {

@@ -4,7 +4,10 @@
 #include "play/kitchen/FoodCookAlphaAnimation.h"
 #include "stations/standard/AssignChild.h"
 
-REGISTER_COMPONENTS(Thepla, RawTheplaContainer, TheplaPan, TheplaServingPlate, TheplaCookingToolFx);
+REGISTER_COMPONENTS(Thepla, TheplaCookingToolFx);
+REGISTER_COMPONENTS_AS(RawFoodContainer, RawTheplaContainer);
+REGISTER_COMPONENTS_AS(StandardCookingTool, TheplaPan);
+REGISTER_COMPONENTS_AS(PlateHidingServingPlate, TheplaServingPlate);
 
 void Thepla::Describe(Fields& fields) {
     StandardDish::Describe(fields);

@@ -19,10 +19,6 @@ public:
     void Describe(Fields& fields) override;
 };
 
-class RawTheplaContainer final : public RawFoodContainer {};
-class TheplaPan final : public StandardCookingTool {};
-class TheplaServingPlate final : public PlateHidingServingPlate {};
-
 /// The pan's smoke, and the thepla browning on it.
 class TheplaCookingToolFx final : public CueFX {
 public:

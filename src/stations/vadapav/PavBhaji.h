@@ -23,11 +23,6 @@ public:
     void Describe(Fields& fields) override;
 };
 
-class PavBhajiContainer final : public BreadContainer {};
-class PavBhajiPlate final : public BreadPlate {};
-class BhajiContainer final : public FillingContainer {};
-class BhajiCookingTool final : public PavShopPan {};
-
 /// The griddle's steam and smoke; its content says what each does when.
 class BhajiCookingToolFX final : public CueFX {
 public:

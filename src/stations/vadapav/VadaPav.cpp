@@ -5,7 +5,11 @@
 #include "framework/motion/ItemAnimation.h"
 #include "stations/standard/AssignChild.h"
 
-REGISTER_COMPONENTS(VadaPav, VadaPavContainer, VadaPavPlate, Vada, VadaContainer, VadaCookingTool, VadaCookingToolFX);
+REGISTER_COMPONENTS(VadaPav, Vada, VadaCookingToolFX);
+REGISTER_COMPONENTS_AS(BreadContainer, VadaPavContainer);
+REGISTER_COMPONENTS_AS(BreadPlate, VadaPavPlate);
+REGISTER_COMPONENTS_AS(FillingContainer, VadaContainer);
+REGISTER_COMPONENTS_AS(PavShopPan, VadaCookingTool);
 
 namespace {
 constexpr int TOP_PART_ORDER = 8;

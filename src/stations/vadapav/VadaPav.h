@@ -31,11 +31,6 @@ public:
     void Describe(Fields& fields) override;
 };
 
-class VadaPavContainer final : public BreadContainer {};
-class VadaPavPlate final : public BreadPlate {};
-class VadaContainer final : public FillingContainer {};
-class VadaCookingTool final : public PavShopPan {};
-
 /// The oil, which simmers even while the pan is empty, and the smoke; its content says what each does when.
 class VadaCookingToolFX final : public CueFX {
 public:

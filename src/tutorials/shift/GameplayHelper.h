@@ -4,22 +4,20 @@
 
 class ColaDispenser;
 class CookingToolsHandler;
-class CurdContainer;
 class MainLoader;
-class OnionContainer;
-class PuriContainer;
+class RawFoodContainer;
 class ServingPlateHandler;
-class SpicyWaterContainer;
+class ToppingContainer;
 
 /// Keeps the stations of the first restaurant at hand. Those that are not open yet stay empty.
 class GameplayHelper final : public Component {
 public:
     Ref<ServingPlateHandler> seringPlateHelper;
     Ref<CookingToolsHandler> cookingToolHandler;
-    Ref<PuriContainer> puriContainer;
-    Ref<CurdContainer> curdContainer;
-    Ref<OnionContainer> onionContainer;
-    Ref<SpicyWaterContainer> spicyWater;
+    Ref<RawFoodContainer> puriContainer;
+    Ref<ToppingContainer> curdContainer;
+    Ref<ToppingContainer> onionContainer;
+    Ref<ToppingContainer> spicyWater;
     Ref<ColaDispenser> colaDispenser;
 
     void HandleReferences(const MainLoader& loader);

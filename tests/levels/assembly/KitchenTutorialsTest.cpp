@@ -28,9 +28,12 @@ TEST(KitchenTutorials, TheFirstUnseenOneForTheShiftIsDue) {
          }) {
         TestGame game;
         game.StartEmpty();
+        // A lesson of a region to come, whose shift the table names as the next regions will.
+        std::vector<TutorialOccasion> occasions = TutorialOccasions::Shipped().occasions;
+        occasions.push_back({.region = 2, .level = 1, .tutorial = "BurgerTutorial"});
         for (const std::string& key : stored) DataManager::SetIntPrefData(key, 1);
-        const std::optional<KitchenTutorial> tutorial = DueKitchenTutorial(shift);
-        EXPECT_EQ(tutorial ? tutorial->name : "", due) << "level index " << shift.levelIndex;
+        const TutorialOccasion* tutorial = DueKitchenTutorial(shift, occasions);
+        EXPECT_EQ(tutorial ? tutorial->tutorial : "", due) << "level index " << shift.levelIndex;
     }
 }
 

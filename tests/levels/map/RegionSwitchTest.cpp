@@ -14,16 +14,20 @@ namespace {
 
 class RegionSwitch : public testing::Test {
 protected:
-    /// Makes the second region a copy of the first, whatever the game ships.
+    /// The old city, with the signpost that stands in place of its barrier once the spice coast can be reached.
     void OpenMap(const MapPlayer& player) {
-        game.Prepare(player);
-        RegionDataObject& table = *LevelManager::instance->regionDataObject;
-        table.defaultDataAsset.regions = std::vector(2, table.defaultDataAsset.regions[0]);
-        table.levelsPerRegion = std::vector(2, table.levelsPerRegion[0]);
-        table.numberOfRegions = 2;
-        auto& restaurants = RestaurantManager::instance->data->restaurantConfigsPerRegion;
-        restaurants = std::vector(2, restaurants[0]);
-        game.EnterMap();
+        game.OpenMap(player);
+        PlaceSignpost();
+    }
+
+    void PlaceSignpost() {
+        RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
+        const Ref<SceneObject> signpost = game.Fixtures().Load("Regions/signposts")->Search("Next Region");
+        SceneObject& barrier = *map.Object().Search("Barrier");
+        map.newWorld = Instantiate(signpost.Get(), barrier.Parent())->GetComponent<NewWorld>();
+        map.newWorld->Object().SetPosition(barrier.Position());
+        barrier.SetActive(false);
+        map.newWorld->SetDataOnWordButton();
     }
 
     void ChooseNextRegion() {
@@ -45,8 +49,21 @@ protected:
         game.AwaitLoading();
     }
 
+    static std::string_view MapShown() { return LevelSelectionView::Current().regionLayerData->Object().name; }
+
     MapGame game;
 };
+
+TEST(RegionGate, NoPlayerCanReachTheSpiceCoastBeforeItsKitchensAreBuilt) {
+    MapGame game;
+    game.OpenMap(MapPlayer::After(90, 9, 3));
+    const RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
+    EXPECT_FALSE(map.newWorld);
+    game.ScrollTo(*map.Object().Search("Barrier"));
+    EXPECT_TRUE(game.IsVisible("Barrier"));
+    game.Choose("Barrier");
+    EXPECT_EQ(MapProgress::OpenRegionCount(), 1);
+}
 
 TEST_F(RegionSwitch, MissingKeysBarTheWayAndTheListRefusesAClosedRegion) {
     OpenMap(MapPlayer::After(7));
@@ -75,8 +92,6 @@ TEST_F(RegionSwitch, ADragThatStartsOnASignpostMovesTheMapAndLeadsNowhere) {
     ChooseNextRegion();
     game.ClaimGift();
     game.AwaitLoading();
-    const Ref<SceneObject> signpost = game.Fixtures().Load("Regions/small")->Search("Previous Region");
-    Instantiate(signpost.Get(), LevelSelectionView::Current().regionLayerData->layers[2]);
     DragFrom("Previous Region", -640);
     EXPECT_EQ(MapProgress::RegionIndex(), 1);
     EXPECT_EQ(Scenes::Current(), 1);
@@ -89,17 +104,19 @@ TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordAReg
     game.ClaimGift();
     game.AwaitLoading();
     EXPECT_EQ(MapProgress::RegionIndex(), 1);
+    EXPECT_EQ(MapShown(), "spice-coast");
     EXPECT_EQ(game.Progress().os, 1);
-    game.Choose("Level 1");
-    EXPECT_TRUE(game.Shows("Level 91 - 1"));
-    game.Choose("Level Popup/Close");
+    EXPECT_EQ(RestaurantManager::instance->regionIndex, 1);
+    EXPECT_EQ(game.TextOf("Level 1"), "91");
+    EXPECT_TRUE(game.CanTap("Level 1/Level Button"));
+    EXPECT_TRUE(game.IsVisible("Level 2/Locked"));
 
-    const Ref<SceneObject> signpost = game.Fixtures().Load("Regions/small")->Search("Previous Region");
-    Instantiate(signpost.Get(), LevelSelectionView::Current().regionLayerData->layers[2]);
     game.Choose("Previous Region");
     game.AwaitLoading();
     EXPECT_EQ(MapProgress::RegionIndex(), 0);
+    EXPECT_EQ(MapShown(), "old-city");
 
+    PlaceSignpost();
     ChooseNextRegion();
     game.AwaitLoading();
     EXPECT_EQ(MapProgress::RegionIndex(), 1);
@@ -107,6 +124,7 @@ TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordAReg
 
     ChooseFromList("Old City");
     EXPECT_EQ(Scenes::Current(), 1);
+    EXPECT_EQ(MapShown(), "old-city");
     EXPECT_EQ(RestaurantManager::instance->regionIndex, 0);
     EXPECT_EQ(RestaurantManager::instance->currentRestaurantNo, 3);
 }

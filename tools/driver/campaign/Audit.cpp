@@ -50,7 +50,7 @@ void Audit::ClaimGift(Driver& game) {
 
 void Audit::NothingWasMissed(Driver& game, int level) {
     std::vector<std::string> missed;
-    for (const DoneFlag& done : DoneFlags::ALL) {
+    for (const DoneFlag& done : DoneFlags::All()) {
         if (done.level <= level && !game.StoredInt(done.key)) missed.emplace_back(done.key);
     }
     const RestaurantConfigHolder& restaurants = MapProgress::Restaurants();

@@ -47,11 +47,6 @@ int OpenSegments(const PlayerData& profile) {
     return segments;
 }
 
-int LevelsInTheGame() {
-    const RegionDataObject& table = *LevelManager::instance->regionDataObject;
-    return table.LevelsBefore(table.numberOfRegions);
-}
-
 /// Breaks off a spell of good play.
 struct Distraction {};
 
@@ -77,7 +72,7 @@ private:
         const int kind = random.Range(0, 10);
         game.Start();
         if (kind == 0) return;
-        const int levels = LevelsInTheGame();
+        const int levels = PreparedPlayer::ReachableLevels();
         if (kind <= 2) return PrepareBeforeGate(SEGMENT * random.Range(1, levels / SEGMENT + 1));
         PrepareAt(random.Range(1, (kind <= 6 ? LEVELS_WITH_LESSONS : levels) + 1), random.Pick(SHIFTS_WON));
     }

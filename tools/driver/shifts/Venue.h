@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "driver/shifts/ShiftSheet.h"
-#include "levels/rules/TutorialShifts.h"
+#include "levels/data/TutorialOccasions.h"
 
 /// One item of a restaurant's shop.
 struct Upgradable {

@@ -65,6 +65,22 @@ void Street(Tourist& game) {
     }
 }
 
+/// The spice coast, which no player reaches before its kitchens are built: every level, and its first steps.
+void Coast(Tourist& game) {
+    game.EnterMap({.level = 190, .shiftsWon = 1, .knowsEverything = true, .coins = 12480, .gems = 1250});
+    for (int level = 1; level <= 101; level += 9) {
+        ScrollToLevel(game, std::min(level, 100));
+        game.Look(fmt::format("level-{}", level));
+    }
+    game.EnterMap({.level = 91, .knowsEverything = true});
+    game.Look("first");
+    ScrollToLevel(game, 10);
+    game.Look("lock");
+    game.Press("HUD/Regions");
+    game.AwaitScene(SceneHandler::REGIONS_SCENE);
+    game.LookAt("Back", "regions");
+}
+
 void Levels(Tourist& game) {
     game.EnterMap({.level = 18, .shiftsWon = 1, .knowsEverything = true, .coins = 900});
     game.Open("Level 18", "popup");
@@ -230,13 +246,21 @@ void Happiness(Tourist& game) {
 
 std::vector<Walk> Tour::OfTheMap() {
     return {
-        {"start", Start},         {"offline", Offline},
-        {"notices", Notices},     {"options", Options},
-        {"street", Street},       {"levels", Levels},
-        {"key", KeyFlight},       {"gift-box", GiftBox},
-        {"lock", Lock},           {"end", End},
-        {"developer", Developer}, {"lives", Lives},
-        {"calendar", DailyPrize}, {"daily-tasks", DailyTasks},
+        {"start", Start},
+        {"offline", Offline},
+        {"notices", Notices},
+        {"options", Options},
+        {"street", Street},
+        {"coast", Coast},
+        {"levels", Levels},
+        {"key", KeyFlight},
+        {"gift-box", GiftBox},
+        {"lock", Lock},
+        {"end", End},
+        {"developer", Developer},
+        {"lives", Lives},
+        {"calendar", DailyPrize},
+        {"daily-tasks", DailyTasks},
         {"happiness", Happiness},
     };
 }

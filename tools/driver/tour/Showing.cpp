@@ -1,9 +1,13 @@
 #include "driver/tour/Showing.h"
 
+#include <map>
+
+#include "driver/DoneFlags.h"
 #include "driver/Driver.h"
 #include "driver/MapVisit.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/players/TestPlayer.h"
+#include "levels/data/TutorialOccasions.h"
 #include "play/boosters/BoostManager.h"
 
 namespace {
@@ -18,15 +22,17 @@ Play OnMap(PreparedPlayer player) {
     };
 }
 
-Play InShift(PreparedPlayer player) {
-    return [player](Driver& game) { player.EnterShift(game); };
-}
-
-Play CookingInstantly(PreparedPlayer player) {
-    return [player](Driver& game) {
-        player.EnterShift(game, [](LevelConfig&) { BoostManager::instance->isInstantCook = true; });
+/// Into the shift that a row of the table of lessons names, with what the player brings. `change` may rewrite it.
+Play AtItsShift(const TutorialOccasion& lesson, PreparedPlayer player, PreparedPlayer::ShiftChange change = {}) {
+    return [lesson, player, change](Driver& game) mutable {
+        game.StartEmpty();
+        player.level = OverallLevelOf(lesson);
+        player.shiftsWon = lesson.shift - 1;
+        player.EnterShift(game, change);
     };
 }
+
+void CookInstantly(LevelConfig&) { BoostManager::instance->isInstantCook = true; }
 
 Play ByWinning(PreparedPlayer player) {
     return [player](Driver& game) {
@@ -53,45 +59,58 @@ void WinBeforeTheVideo(Driver& game) {
     STEADY.Win(game);
 }
 
+/// What the player brings to a lesson of the table beyond the lessons before it, by its name, or a reminder's by its
+/// replay key.
+const std::map<std::string, PreparedPlayer> BELONGINGS = {
+    {"DadamRecipeTutorial", {.upgradeLevel = 2}},
+    {"LolipopTutorial", {.lollipops = 0}},
+    {"PavBhajiTutorial", {.upgradeLevel = 1}},
+    {"ModakTutorial", {.upgradeLevel = 1, .modaks = 0}},
+    {"LevelTwentyTwoLolipop", {.upgradeLevel = 2, .lollipops = 3}},
+    {"LevelTwentyEightLolipop", {.upgradeLevel = 2, .lollipops = 1}},
+    {"LevelThirtyTwoLolipop", {.upgradeLevel = 1, .lollipops = 0}},
+    {"LevelFiftyEightModak", {.upgradeLevel = 2, .modaks = 3}},
+    {"CandyTutorial", {.upgradeLevel = 1}},
+};
+
+/// The lessons that are shown a second time under the instant-cook booster, with a kitchen upgraded this far.
+const std::map<std::string, int> COOKED_INSTANTLY = {{"TheplaKhamanTutorial", 2}, {"CandyTutorial", 2}};
+
+const std::string& KeyOf(const TutorialOccasion& lesson) {
+    return lesson.isReminder ? lesson.replayKey : lesson.tutorial;
+}
+
 }  // namespace
 
 const std::vector<Showing>& Showing::All() {
-    static const std::vector<Showing> SHOWINGS = {
-        {"FirstTime", OnMap({.level = 1})},
-        {"PlainPuriTutorial", InShift({.level = 1})},
-        {"FryTwoPuriTutorial", InShift({.level = 2})},
-        {"SpicyWaterPuriTutorial", InShift({.level = 3})},
-        {"DishTutorial", InShift({.level = 4})},
-        {"OnionRecipeTutorial", InShift({.level = 5})},
-        {"ComboTutorial", InShift({.level = 6})},
-        {"DahipuriTutorial", InShift({.level = 6, .shiftsWon = 1})},
-        {"AdPushTutorial", WinBeforeTheVideo},
-        {"DadamRecipeTutorial", InShift({.level = 7, .shiftsWon = 1, .upgradeLevel = 2})},
-        {"LikeTutorial", InShift({.level = 9})},
-        {"VadaPavTutorial", InShift({.level = 11})},
-        {"LolipopTutorial", InShift({.level = 12, .lollipops = 0})},
-        {"PavBhajiTutorial", InShift({.level = 13, .upgradeLevel = 1})},
-        {"ModakTutorial", InShift({.level = 20, .upgradeLevel = 1, .modaks = 0})},
-        {"LolipopTutorial", InShift({.level = 22, .upgradeLevel = 2, .lollipops = 3}), "AtLevel22"},
-        {"LolipopTutorial", InShift({.level = 28, .upgradeLevel = 2, .lollipops = 1}), "AtLevel28"},
-        {"TheplaKhamanTutorial", InShift({.level = 31})},
-        {"LolipopTutorial", InShift({.level = 32, .upgradeLevel = 1, .lollipops = 0}), "AtLevel32"},
-        {"ModakTutorial", InShift({.level = 59, .upgradeLevel = 2, .modaks = 3}), "AtLevel59"},
-        {"MilkShakeTutorial", InShift({.level = 61})},
-        {"CandyTutorial", InShift({.level = 68, .upgradeLevel = 1})},
-        {"TheplaKhamanTutorial", CookingInstantly({.level = 31, .upgradeLevel = 2}), "WithInstantCook"},
-        {"CandyTutorial", CookingInstantly({.level = 68, .upgradeLevel = 2}), "WithInstantCook"},
-        {"TutorialEight", BurnAPuri},
-        {"KeyExplainationTutorial", ByWinning({.level = 6, .upgradeLevel = 2})},
-        {"UILolipopTutorial", ByWinning({.level = 11, .upgradeLevel = 2})},
-        {"HappinessTutorial", ByWinning({.level = 21, .upgradeLevel = 2})},
-        {"UpgradePlainPuriTutorial", OnMap({.level = 3, .coins = 0})},
-        {"UpgradePlateToturial", MapVisit::AfterTheFirstCalendar},
-        {"UpgradeFryerTutorial", MapVisit::AfterTheFirstKey},
-        {"UpgradeColaGlassTutorial", OnMap({.level = 8, .coins = 0})},
-        {"BoosterInstantCook", ByOpeningTheLevel({.level = 15, .upgradeLevel = 2})},
-        {"BoosterBurnProof", ByOpeningTheLevel({.level = 16, .upgradeLevel = 2})},
-        {"BoosterDoubleCoins", ByOpeningTheLevel({.level = 17, .upgradeLevel = 2})},
-    };
+    static const std::vector<Showing> SHOWINGS = [] {
+        std::vector<Showing> showings = {
+            {"FirstTime", OnMap({.level = 1})},
+            {"AdPushTutorial", WinBeforeTheVideo},
+            {"TutorialEight", BurnAPuri},
+            {"KeyExplainationTutorial", ByWinning({.level = 6, .upgradeLevel = 2})},
+            {"UILolipopTutorial", ByWinning({.level = 11, .upgradeLevel = 2})},
+            {"HappinessTutorial", ByWinning({.level = 21, .upgradeLevel = 2})},
+            {"UpgradePlainPuriTutorial", OnMap({.level = 3, .coins = 0})},
+            {"UpgradePlateToturial", MapVisit::AfterTheFirstCalendar},
+            {"UpgradeFryerTutorial", MapVisit::AfterTheFirstKey},
+            {"UpgradeColaGlassTutorial", OnMap({.level = 8, .coins = 0})},
+            {"BoosterInstantCook", ByOpeningTheLevel({.level = 15, .upgradeLevel = 2})},
+            {"BoosterBurnProof", ByOpeningTheLevel({.level = 16, .upgradeLevel = 2})},
+            {"BoosterDoubleCoins", ByOpeningTheLevel({.level = 17, .upgradeLevel = 2})},
+        };
+        for (const TutorialOccasion& lesson : ShippedOccasions()) {
+            const auto belongings = BELONGINGS.find(KeyOf(lesson));
+            const PreparedPlayer player = belongings != BELONGINGS.end() ? belongings->second : PreparedPlayer{};
+            const std::string occasion = lesson.isReminder ? "AtLevel" + std::to_string(lesson.level) : "";
+            showings.push_back({lesson.tutorial, AtItsShift(lesson, player), occasion});
+            if (const auto cooked = COOKED_INSTANTLY.find(KeyOf(lesson)); cooked != COOKED_INSTANTLY.end()) {
+                PreparedPlayer upgraded = player;
+                upgraded.upgradeLevel = cooked->second;
+                showings.push_back({lesson.tutorial, AtItsShift(lesson, upgraded, CookInstantly), "WithInstantCook"});
+            }
+        }
+        return showings;
+    }();
     return SHOWINGS;
 }

@@ -3,9 +3,12 @@
 #include <map>
 
 #include "economy/upgrades/DataLoader.h"
+#include "economy/upgrades/UpgradeData.h"
 #include "levels/assembly/rules/CheckedKitchen.h"
+#include "play/kitchen/Container.h"
 #include "play/kitchen/CookingToolsHandler.h"
-#include "stations/puri/Puri.h"
+#include "play/kitchen/FoodItem.h"
+#include "stations/standard/StandardCookingTool.h"
 
 namespace {
 
@@ -78,15 +81,20 @@ void CheckVadaTime(const CheckedKitchen& kitchen, const Loader& slot) {
     }
 }
 
+/// The stations in it of that class.
+size_t CountOf(const SceneObject& part, std::string_view className) {
+    return std::ranges::count_if(part.GetComponentsInChildren<RestaurantItem>(),
+                                 [&](const auto& station) { return station->ClassName() == className; });
+}
+
 /// Two tutorials use two fryers and two plates before the player has had to buy any.
 void CheckPuriStation(const CheckedKitchen& kitchen, const Loader& slot) {
     for (size_t level = 0; level < slot.items.size(); ++level) {
         const SceneObject& variant = *slot.items[level];
-        const size_t count = variant.GetComponentsInChildren<PuriFryer>().size() +
-                             variant.GetComponentsInChildren<PuriServingPlate>().size();
+        const size_t count = CountOf(variant, "PuriFryer") + CountOf(variant, "PuriServingPlate");
         if (count != 0 && count != level + 2) kitchen.Report(slot, "puri fryers and plates must come 2, 3, 4");
     }
-    if (slot.Object().GetComponentInChildren<PuriContainer>() &&
+    if (CountOf(slot.Object(), "PuriContainer") != 0 &&
         CheckedKitchen::TableOf(slot).upgradeCost.at(1) > DEAREST_FIRST_PURI_UPGRADE) {
         kitchen.Report(slot, "the first upgrade must cost {} coins or less", DEAREST_FIRST_PURI_UPGRADE);
     }

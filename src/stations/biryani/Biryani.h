@@ -1,0 +1,27 @@
+#pragma once
+
+#include "play/kitchen/ServingPlate.h"
+#include "stations/cues/CueFX.h"
+
+/// The pot's lid, its glow and its steam; its content says what each does when.
+class BiriyaniCookingPotFx final : public CueFX {
+public:
+    Ref<SceneObject> potCover;
+    Ref<SceneObject> potGlowEffect;
+    Ref<ParticleEffect> potCookingSmoke;
+    Ref<ParticleEffect> burnSmoke;
+    Ref<ParticleEffect> onCoverOpenSteam;
+
+    /// The lid on and the glow and steam going, or all of them gone.
+    void SetPotCookingEffectSmokeAndCover(bool status);
+    /// For authoring: finds the parts among its children by name.
+    void AutoAssign();
+
+    void Describe(Fields& fields) override;
+};
+
+/// Takes the biryani without a sound, larger than other plates, and always bounces it.
+class BiriyaniServingPlate final : public ServingPlate {
+public:
+    void ServeOnPlate(FoodItem& item, std::function<void()> action = {}) override;
+};
