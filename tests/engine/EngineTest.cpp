@@ -102,6 +102,6 @@ std::vector<std::string> EngineTest::List() const {
 }
 
 const Glyph& EngineTest::Picture(Typeface face, char32_t character, int emPixels, int outlinePixels) {
-    glyphsAsked.emplace(face, character, emPixels, outlinePixels);
+    glyphsAsked.insert({face, character, emPixels, outlinePixels});  // no allocation for one asked before
     return glyph = {&glyphPage, {{0, 0}, {1, 1}}, {{0, 0}, Vec2(0.5f, 0.7f) * static_cast<float>(emPixels)}};
 }
