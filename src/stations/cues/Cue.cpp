@@ -85,6 +85,8 @@ void Cue::Run(const Moment& moment) const {
     if (resetPicture) ResetPicture(*food);
 }
 
+bool Cue::TouchesFood() const { return !FoodParts().empty() || foodPicture || cookedPicture || resetPicture; }
+
 std::vector<std::string> Cue::FoodParts() const {
     std::vector<std::string> parts;
     for (const std::string& part : {foodOn, foodOff}) {

@@ -65,6 +65,8 @@ struct Cue {
     };
     void Run(const Moment& moment) const;
 
+    /// Whether it changes the food, which not every station has at hand.
+    bool TouchesFood() const;
     /// The names of the food's fields that it needs.
     std::vector<std::string> FoodParts() const;
     /// Refuses a cue that does nothing, or more than one thing, or lacks its value, or names a part that the effect
