@@ -86,5 +86,3 @@ void Check(const Cues& cues, std::string_view list, Component& effect);
 Entity* PartOf(Component& component, std::string_view field);
 /// Gives the object of the food's picture its own size and place again.
 void ResetPicture(Eatable& food);
-/// Whether the component has a handle of that name, empty or not.
-bool HasPart(Component& component, std::string_view field);
