@@ -76,6 +76,14 @@ std::string DamagedPicture() {
     return png;
 }
 
+/// The parlour's package with its kitchen changed.
+std::string PackageWithKitchen(const std::function<void(nlohmann::json&)>& change) {
+    const std::string file = "Restaurants/Ice-Cream-Restaurant.json";
+    nlohmann::json kitchen = nlohmann::json::parse(*ZipSource(BuiltPackage()).Read(file));
+    change(kitchen);
+    return PackageWith(file, kitchen.dump());
+}
+
 std::string Listing(const std::string& version, size_t size) {
     static constexpr char ENTRY[] =
         "<Version><Key>{}</Key><VersionId>{}</VersionId><IsLatest>{}</IsLatest><Size>{}</Size></Version>";
@@ -299,6 +307,14 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         // The parlour's last texture is the one that its small sprites share.
         {PackageWith("textures/ice-cream-3.png", Picture(2100, 16)), "ice-cream-3.png is 2100 by 16 pixels"},
         {PackageOfHugeTextures(), "its pictures take more than"},
+        // Kitchens that lack what the parlour's two lessons work with: the cotton candy machine's slot, and the milk
+        // in the first slot.
+        {PackageWithKitchen([](nlohmann::json& kitchen) { kitchen["components"][0]["loaders"].erase(10); }),
+         "lacks what CandyTutorial works with"},
+        {PackageWithKitchen([](nlohmann::json& kitchen) {
+             std::swap(kitchen["components"][0]["loaders"][0], kitchen["components"][0]["loaders"][1]);
+         }),
+         "lacks what MilkShakeTutorial works with"},
     };
     for (const auto& [package, logged] : cases) {
         SCOPED_TRACE(logged);
