@@ -7,6 +7,10 @@ local menu = import 'restaurants/biryani/menu.libsonnet';
 local items = menu.items;
 local order = kitchen.order;
 local same(picture) = [kitchen.art(picture) for level in [0, 1, 2]];
+// Sizes the squeeze of a place that is drawn smaller than its art about that size.
+local squeezeAt(scale) =
+  local sized = { startSize: [0.5 * scale, 0.5 * scale], endSize: [1.5 * scale, 1.5 * scale] };
+  { components: [each + (if each.class == 'ItemAnimation' then sized else {}) for each in super.components] };
 
 // The mugs stand on the drip trays, under their taps.
 local tapXs = [[0], [-1.22, 0], [-1.36, -0.44, 0.48]];
@@ -44,11 +48,13 @@ local embers = s.particles('Fire', {
 local skewerXs = [-1.2, 0, 1.2];
 local SKEWER_Y = 0.64;
 
+local KEBAB_PLATE_SCALE = 0.5;
+
 local grillParts(level) =
-  local layout = { scale: 0.5, places: kitchen.inRow(level + 1, 1.45, -2.2) };
+  local layout = { scale: KEBAB_PLATE_SCALE, places: [[place[0] + 0.45, place[1]] for place in kitchen.inRow(level + 1, 1.45, -2.2)] };
   local plates = kitchen.dishes(
     'KebabDish', items.grill, level, 'Kebab Plate', layout,
-    extra=kitchen.tapArea([2.8, 2.2], order.plate) + kitchen.fx.squeeze
+    extra=kitchen.tapArea([2.8, 2.2], order.plate) + kitchen.fx.squeeze + squeezeAt(KEBAB_PLATE_SCALE)
   );
   local skewer(index) =
     s.sprite('Skewer ' + index, kitchen.art('kebab-cooked'), order.detail + 1) + s.at(skewerXs[index], SKEWER_Y) + s.off
@@ -97,14 +103,15 @@ local grillParts(level) =
   });
 
 local JAMUN_SCALE = 0.55;
+local BOWL_SCALE = 0.6;
 
 local jamunParts(level) =
-  local layout = { scale: 0.6, places: kitchen.inRow(level + 1, 1.1, -1.2) };
+  local layout = { scale: BOWL_SCALE, places: kitchen.inRow(level + 1, 1.1, -1.2) };
   local bowls = kitchen.dishes(
     'GulabJamunDish', items.jamunMaker, level, 'Jamun Bowl', layout,
     extra=s.with('SpriteRenderer', { sprite: kitchen.art('jamun-bowl'), sortingOrder: order.plate })
     + kitchen.tapArea([1.84, 1.84, 0.1], order.plate)
-    + kitchen.fx.squeeze,
+    + kitchen.fx.squeeze + squeezeAt(BOWL_SCALE),
     fields={ gulabJamunMaker: '..' }
   );
   bowls
