@@ -16,6 +16,7 @@
 #include "framework/scenes/SceneHandler.h"
 #include "framework/scenes/UIManager.h"
 #include "levels/LevelManager.h"
+#include "levels/data/LevelConfig.h"
 #include "platform/audio/MixerSpeaker.h"
 #include "platform/files/FolderSource.h"
 #include "platform/files/Installation.h"
@@ -33,8 +34,8 @@ void ToRegions(int) { SceneHandler::instance->LoadScene(SceneHandler::REGIONS_SC
 void ToKitchen(int level) { LevelManager::instance->LoadLevel(level - 1); }
 void ToShop(int level) { LevelManager::instance->LoadUpgradeScene(level - 1); }
 
-void LaunchVeteran(Driver& game) {
-    PreparedPlayer{.level = LAST_LEVEL, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
+void LaunchVeteran(Driver& game, int level = LAST_LEVEL) {
+    PreparedPlayer{.level = level, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
     game.WaitFor("Play");
     game.Picture();
     // A player looks at the title for long enough to let its preloading end.
@@ -48,6 +49,10 @@ void AwaitScene(Driver& game) {
 
 /// The most that the textures take while the popups of the scene show.
 size_t TextureBytesWithPopups(Driver& game, Way way) {
+    // A region whose kitchens are still to come has no level popup to show.
+    const int lastLevelNo = LevelManager::instance->GetLastLevelNo();
+    const bool hasShifts = LevelManager::instance->GetCurrentLevelData(lastLevelNo - 1) != nullptr;
+    const std::string lastLevel = hasShifts ? "Level " + std::to_string(lastLevelNo) : "Gift Box";
     if (way == ToKitchen) {
         STEADY.Win(game);
         game.Wait(2);
@@ -56,7 +61,7 @@ size_t TextureBytesWithPopups(Driver& game, Way way) {
     size_t most = game.TextureBytes();
     if (way != ToMap) return most;
     for (const char* control :
-         {"Level 90", "Gift Box", "HUD/Settings", "Daily", "Happiness", "Lollipops", "HUD/Shop"}) {
+         {lastLevel.c_str(), "Gift Box", "HUD/Settings", "Daily", "Happiness", "Lollipops", "HUD/Shop"}) {
         ToMap(0);
         AwaitScene(game);
         game.Tap(control);
@@ -85,12 +90,12 @@ void LaunchToPlay(benchmark::State& state) {
 }
 
 /// From the request to the first picture of the finished scene, the first time in a launch. The budgets are 0.3 s and
-/// 128 MB.
+/// 128 MB. A map is that of the region of the level at which the player stands, the old city's unless one is given.
 void SceneReady(benchmark::State& state, Way way, int level) {
     size_t textureBytes = 0;
     for (auto _ : state) {
         Driver game;
-        LaunchVeteran(game);
+        LaunchVeteran(game, way == ToMap && level > 0 ? level : LAST_LEVEL);
         const Stopwatch stopwatch;
         way(level);
         game.Frames(2);
@@ -141,6 +146,7 @@ void ThriceByHand(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(LaunchToPlay)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, map, ToMap, 0)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, spice_coast_map, ToMap, 190)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, regions, ToRegions, 0)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, pani_puri, ToKitchen, 10)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, vada_pav, ToKitchen, 30)->Apply(ThriceByHand);

@@ -1,4 +1,5 @@
-// What a frame costs on the old city's map with all ninety levels open, while it is dragged from end to end.
+// What a frame costs on a region's map with all its levels open, while it is dragged from end to end: the old city's
+// at level 90, the spice coast's at level 190.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ constexpr float UNITS_A_FRAME = 0.2f;
 /// Up to the finished draw list. The budget is 0.5 ms.
 void FullMapFrame(benchmark::State& state) {
     Driver game;
-    PreparedPlayer{.level = 90, .knowsEverything = true}.Launch(game);
+    PreparedPlayer{.level = static_cast<int>(state.range(0)), .knowsEverything = true}.Launch(game);
     game.WaitFor("Play");
     game.Tap("Play");
     game.WaitFor("HUD/Regions");
@@ -40,4 +41,4 @@ void FullMapFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(FullMapFrame)->Unit(benchmark::kMillisecond)->Iterations(4 * FRAMES_EACH_WAY);
+BENCHMARK(FullMapFrame)->Arg(90)->Arg(190)->Unit(benchmark::kMillisecond)->Iterations(4 * FRAMES_EACH_WAY);

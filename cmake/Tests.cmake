@@ -7,6 +7,8 @@ target_link_libraries(testing INTERFACE GTest::gmock_main)
 
 add_program(tests FROM tests WITH ${WHOLE_GAME} driver testing)
 add_dependencies(tests pantry-bloom playtest)
+# The level editor's tests read the level files themselves.
+target_compile_definitions(tests PRIVATE SOURCE_FOLDER="${PROJECT_SOURCE_DIR}")
 
 # The engine's tests alone, which are quick to build a second time under the sanitizers.
 add_program(engine-tests FROM tests/engine WITH engine testing)

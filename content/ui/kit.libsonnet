@@ -251,6 +251,44 @@ local optional(value, make) = if value == null then [] else [make(value)];
                                       + s.children([kit.label('Label', text, [width - 40, 60], 34) + s.at(0, -8)]), onClick, { pressedScale: 1 }),
   tabRail(name, width):: s.image(name, 'kit/tab-rail', [width, 28]),
 
+  // ---- Fields, for the level editor's screens, which are worked with a mouse and keys.
+
+  // A line to type in, sunken, that rises as a card while it has the focus. `kind` is INTEGER, DECIMAL or NAME.
+  // Parts: Value, with Caret; Placeholder.
+  textField(name, kind='NAME', size=[220, 60], placeholder='', fields={})::
+    local textSize = [size[0] - 28, size[1]];
+    s.image(name, 'kit/well', size) + s.children([
+      kit.text('Placeholder', placeholder, textSize, std.floor(size[1] * 0.42), { color: palette.faded, align: 'LEFT' }),
+      kit.text('Value', '', textSize, std.floor(size[1] * 0.5), { align: 'LEFT' }) + s.children([
+        s.image('Caret', 'kit/rounded', [4, size[1] * 0.6], { color: palette.ink }) + s.off,
+      ]),
+    ]) + s.with('TextField', {
+      contentKind: kind,
+      textComponent: './Value',
+      placeholder: './Placeholder',
+      caret: './Value/Caret',
+      image: '.',
+      focusedSprite: 'kit/card',
+    } + fields),
+  // A card that shows its choice and, when clicked, lists the options below it as buttons. Parts: Caption, Arrow, List.
+  dropdown(name, size=[260, 60], onChange=null, colour='peacock')::
+    s.image(name, 'kit/card', size) + s.children([
+      kit.text('Caption', '', [size[0] - 70, size[1]], std.floor(size[1] * 0.45)) + s.at(-22, 0),
+      s.image('Arrow', 'kit/icon-next', [36, 36]) + s.at(size[0] / 2 - 30, 0) + s.turned(-90),
+      s.column('List', 4, [], { fitsContent: true }) + { pivot: [0.5, 1], size: [size[0], 0] }
+      + s.at(0, -size[1] / 2 - 6) + s.layered(kit.order.overPopup) + s.off,
+      kit.button('Option', '', null, size, colour) + s.off,
+    ]) + s.with('Dropdown', {
+      caption: './Caption',
+      list: './List',
+      item: './Option',
+      [if onChange != null then 'onValueChanged']: onChange,
+    }),
+  // A square that shows a tick while it is on.
+  toggle(name, size=60, on=false, onChange=null)::
+    s.image(name, 'kit/well', [size, size]) + s.children([s.image('Tick', 'kit/badge-tick', [size * 0.8, size * 0.8])])
+    + s.with('Toggle', { graphic: './Tick', isOn: on, [if onChange != null then 'onValueChanged']: onChange }),
+
   // ---- Popups
 
   // Adds the spring in and out to an object, for the objects at these paths. Without a `dim` only the panel moves.

@@ -2,10 +2,20 @@
 
 #include <random>
 
+#include "engine/content/Resources.h"
 #include "platform/files/Installation.h"
 
-Application::Application(const Options& options)
-    : configuration(ReadConfiguration(options.configurationFile)),
+namespace {
+
+Configuration Merged(Configuration configuration, const Configuration& settings) {
+    for (const auto& [name, value] : settings) configuration[name] = value;
+    return configuration;
+}
+
+}  // namespace
+
+Application::Application(const Options& options, const Configuration& settings)
+    : configuration(Merged(ReadConfiguration(options.configurationFile), settings)),
       resources(InstallationFolder() / "resources"),
       dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
       settings(dataFolder.SettingsFile()),
@@ -27,10 +37,10 @@ Outside Application::OutsideFor(const Options& options) {
             .developer = options.developer};
 }
 
-void Application::Run() {
+void Application::Run(const std::string& scene) {
     Engine& engine = game.GetEngine();
     engine.SetScreenSize(window.Size());
-    engine.Start();
+    scene.empty() ? engine.Start() : engine.Start(Resources::Shipped(), scene);
     pacer.Restart();
     while (!window.IsClosed() && !engine.IsQuitRequested()) {
         FollowWindow();

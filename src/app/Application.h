@@ -15,11 +15,11 @@
 /// The game in a window, with the machine's clock, speakers and disk.
 class Application {
 public:
-    /// Throws, with one line for the player, when the game cannot start.
-    explicit Application(const Options& options);
+    /// Throws, with one line for the player, when the game cannot start. `settings` add to the configuration.
+    explicit Application(const Options& options, const Configuration& settings = {});
 
-    /// Plays until the player quits.
-    void Run();
+    /// Plays until the player quits: the game from its start, or the scene of that resource path.
+    void Run(const std::string& scene = "");
 
 private:
     Outside OutsideFor(const Options& options);

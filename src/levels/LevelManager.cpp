@@ -110,7 +110,10 @@ void LevelManager::ResetResultData() {
 }
 
 void LevelManager::LoadLevel(int index) {
-    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1))) return;
+    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1),
+                      [index] { LevelManager::instance->LoadLevel(index); })) {
+        return;
+    }
     levelIndex = index;
     currentLevel = Level(index);
     SelectRestaurantOf(index);
@@ -139,13 +142,21 @@ void LevelManager::HandleLevelEntryLog() const {
 void LevelManager::OnLevelOverPopOut() { SceneHandler::instance->LoadScene(SceneHandler::MAP_SCENE); }
 
 void LevelManager::LoadUpgradeScene(int index) {
-    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1))) return;
+    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1),
+                      [index] { LevelManager::instance->LoadUpgradeScene(index); })) {
+        return;
+    }
     SelectRestaurantOf(index);
     SceneHandler::instance->LoadScene(SceneHandler::UPGRADE_SCENE);
 }
 
 void LevelManager::LoadUpgradeSceneWithRestaurantIndex(int restaurantIndex, int regionIndex) {
-    if (!EnsureAtHand(*RestaurantManager::instance->HolderOf(regionIndex).configs.at(restaurantIndex))) return;
+    if (!EnsureAtHand(*RestaurantManager::instance->HolderOf(regionIndex).configs.at(restaurantIndex),
+                      [restaurantIndex, regionIndex] {
+                          LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(restaurantIndex, regionIndex);
+                      })) {
+        return;
+    }
     RestaurantManager::instance->SetRestaurantConfigWithRestaurantIndex(restaurantIndex, regionIndex);
     RestaurantManager::instance->LoadRestaurantWithRestaurantIndex(restaurantIndex);
     SceneHandler::instance->LoadScene(SceneHandler::UPGRADE_SCENE);

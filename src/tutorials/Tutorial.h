@@ -22,6 +22,8 @@ public:
     /// Replays the tap that ended the step before, and runs the next step or ends the tutorial.
     void PerformNextStep();
     const Step& CurrentStep() const { return steps.at(stepIndex - 1); }
+    /// When its set-up failed, and it is not taught: what it held back goes on without it.
+    virtual void OnPassedOver() {}
 
 protected:
     /// Tells the manager, and stores the done-flag.

@@ -61,8 +61,19 @@ void TutorialManager::LoadTutorialAfterLoading(const std::string& tutorialClassN
     LoadTutorialUI();
     const Ref<SceneObject> holder = SceneObject::Create(tutorialClassName, &Object());
     currentTutorial = &dynamic_cast<Tutorial&>(holder->AddComponent(*ComponentType::Named(tutorialClassName)));
-    currentTutorial->SetRequiredReferences();
-    currentTutorial->LoadSteps();
+    try {
+        currentTutorial->SetRequiredReferences();
+        currentTutorial->LoadSteps();
+    } catch (const std::exception& error) {
+        // A kitchen that lacks what the lesson works with: the lesson is passed over and stays due.
+        Log::Warning("The tutorial {} is passed over, as its set-up failed: {}", tutorialClassName, error.what());
+        hasTutorial = false;
+        const Ref<Tutorial> failed = std::exchange(currentTutorial, nullptr);
+        UnloadTutorialUI();
+        failed->OnPassedOver();
+        failed->Object().Destroy();
+        return;
+    }
     currentTutorial->PerformNextStep();
 }
 

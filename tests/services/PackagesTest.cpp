@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "driver/Checks.h"
 #include "driver/PreparedPlayer.h"
 #include "economy/upgrades/UpgradeData.h"
 #include "economy/upgrades/shop/ShopView.h"
@@ -15,12 +16,14 @@
 #include "levels/LevelManager.h"
 #include "levels/assembly/MainLoader.h"
 #include "levels/restaurants/RestaurantConfig.h"
+#include "levels/restaurants/RestaurantManager.h"
 #include "platform/files/Installation.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/files/ZipSource.h"
 #include "platform/video/Screenshot.h"
 #include "play/kitchen/FoodData.h"
 #include "services/packages/AssetsManager.h"
+#include "services/packages/RegionHandler.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/Zips.h"
@@ -92,6 +95,7 @@ TEST_F(GameTest, WithNothingConfiguredTheParlourIsDownloadedFromTheBuildAndPlays
     for (const std::string& path : itsOwn) EXPECT_FALSE(Resources::Shipped().Find(path)) << path;
     EXPECT_TRUE(Resources::Shipped().PagesOf(PARLOUR).empty());
     game.WaitFor("Play");
+    EXPECT_FALSE(game.IsVisible("Offline Popup"));
     EXPECT_TRUE(IsLoaded());
     EXPECT_FALSE(AssetsManager::instance->_assetBundles.at(PARLOUR)->Contents().PagesOf(PARLOUR).empty());
     EXPECT_TRUE(game.StoredText(VERSION_KEY));
@@ -453,6 +457,125 @@ TEST_F(Packages, AShippedRestaurantPlaysWithoutAConnection) {
     Serve(3);
     EXPECT_EQ(Scenes::Current(), SceneHandler::RESTAURANT_SCENE);
     EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 0);
+}
+
+TEST_F(Packages, ALevelTappedWhileItsPackageComesWaitsForIt) {
+    bool isHeld = true;
+    const auto plainAnswer = server.answer;
+    server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
+        if (isHeld && request.target == "/quillmarsh/ice-cream") return std::string();
+        return others(request);
+    };
+    PreparedPlayer{.level = 61, .knowsEverything = true}.Launch(game);
+    game.WaitFor("Play");
+    game.Tap("Play");
+    Serve(3);
+    ASSERT_FALSE(IsLoaded());
+    game.Tap("Level 61");
+    Serve(1);
+    EXPECT_TRUE(IsLoading());
+    EXPECT_FALSE(game.IsVisible("Offline Popup"));
+    EXPECT_FALSE(game.IsVisible("Level Popup"));
+    isHeld = false;
+    Serve(3);
+    EXPECT_TRUE(IsLoaded());
+    EXPECT_FALSE(game.IsVisible("Offline Popup"));
+    EXPECT_TRUE(game.IsVisible("Level Popup"));
+}
+
+TEST_F(Packages, CancelAfterATapOnlyClosesThePopup) {
+    GoOffline();
+    PreparedPlayer{.level = 61, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Cancel");
+    Serve(3);
+    const Ref<SceneObject> map = &game.Find("Level 61");
+    const std::function<void()> taps[] = {[&] { game.Tap("Level 61"); },
+                                          [] { LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(3, 0); }};
+    for (const auto& tap : taps) {
+        tap();
+        Serve(1);
+        EXPECT_TRUE(game.IsVisible("Offline Popup"));
+        game.Tap("Cancel");
+        game.Frames(2);
+        EXPECT_FALSE(game.IsVisible("Offline Popup"));
+        EXPECT_FALSE(IsLoading());
+        EXPECT_EQ(Time::Scale(), 1);
+        Serve(3);
+        EXPECT_TRUE(map) << "the map stays as it was";
+        EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 0);
+    }
+}
+
+const std::string TWIN = "twin";
+
+/// A region with two packages: the parlour's last fifteen levels go to a twin of it, a restaurant of its own with
+/// its own package.
+class TwoPackages : public Packages {
+protected:
+    TwoPackages() { PublishBoth("v1", "v1"); }
+
+    void PublishBoth(const std::string& twinVersion, const std::string& parlourVersion) {
+        static constexpr char ENTRY[] =
+            "<Version><Key>{}</Key><VersionId>{}</VersionId><IsLatest>true</IsLatest><Size>{}</Size></Version>";
+        listing =
+            LoopbackServer::Reply("<ListVersionsResult>" + fmt::format(ENTRY, TWIN, twinVersion, first.size()) +
+                                  fmt::format(ENTRY, PARLOUR, parlourVersion, first.size()) + "</ListVersionsResult>");
+    }
+
+    /// Before the packages are asked for.
+    void Launch() {
+        server.requests.clear();
+        game.Restart();
+        RestaurantConfigHolder& region =
+            AssetsManager::instance->restaurantConfigData->restaurantConfigsPerRegion.at(0);
+        const RestaurantConfig& parlour = *region.configs.back();
+        ASSERT_EQ(parlour.restaurantID, PARLOUR);
+        const Ref<RestaurantConfig> twin =
+            SceneObject::Create(TWIN, &AssetsManager::instance->Object())->AddComponent<RestaurantConfig>();
+        twin->restaurantID = twin->diskRestaurantPath = TWIN;
+        twin->restaurantName = parlour.restaurantName;
+        twin->foodConfigName = parlour.foodConfigName;
+        twin->shopName = parlour.shopName;
+        twin->upgradesDataName = parlour.upgradesDataName;
+        twin->isDownloadable = true;
+        region.levelsPerRestaurant.back() -= 15;
+        region.levelsPerRestaurant.push_back(15);
+        region.configs.push_back(twin);
+    }
+
+    long DownloadsOf(const std::string& id) const {
+        return std::ranges::count(server.requests, "/quillmarsh/" + id, &LoopbackServer::Request::target);
+    }
+};
+
+TEST_F(TwoPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOneServesMeanwhile) {
+    Launch();
+    Serve();
+    ASSERT_TRUE(AssetsManager::instance->IsAssetLoaded(TWIN));
+    ASSERT_TRUE(IsLoaded());
+    EXPECT_EQ(DownloadsOf(TWIN), 1);
+
+    // The parlour's new version is held back on its way, and no list is stored to start from.
+    bool isHeld = true;
+    const auto plainAnswer = server.answer;
+    server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
+        if (isHeld && request.target == "/quillmarsh/ice-cream") return std::string();
+        return others(request);
+    };
+    PublishBoth("v1", "v2");
+    game.Stored().Delete("awsData");
+    Launch();
+    Serve(3);
+    EXPECT_TRUE(AssetsManager::instance->IsAssetLoaded(TWIN));
+    EXPECT_FALSE(IsLoaded());
+    EXPECT_EQ(DownloadsOf(PARLOUR), 1);
+    isHeld = false;
+    Serve(3);
+    EXPECT_TRUE(IsLoaded());
+    EXPECT_EQ(game.StoredText(VERSION_KEY), "v2");
+    EXPECT_EQ(game.StoredText("ASSETBUNDLE" + TWIN), "v1");
+    EXPECT_EQ(DownloadsOf(TWIN), 0);
 }
 
 }  // namespace

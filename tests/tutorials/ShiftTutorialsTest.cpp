@@ -1,12 +1,15 @@
 #include "driver/TutorialFollower.h"
 #include "framework/settings/Constants.h"
 #include "levels/LevelManager.h"
+#include "levels/assembly/MainLoader.h"
 #include "levels/assembly/RestaurantLoader.h"
+#include "play/customers/CustomersManager.h"
 #include "play/hud/RestaurantUI.h"
 #include "play/kitchen/CookingTool.h"
 #include "stations/toppings/Toppings.h"
 #include "support/TestShift.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/overlay/TutorialView.h"
 #include "tutorials/shift/GameplayHelper.h"
 #include "tutorials/shift/InGameTutorial.h"
 
@@ -61,6 +64,32 @@ TEST(ShiftTutorials, TheOneOnBurntFoodIsDoneFromItsStart) {
     game.WaitUntil([] { return GamePlayManager::instance->numberOfFoodBurn > 0; });
     EXPECT_FALSE(TutorialManager::instance->hasTutorial);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(ShiftTutorials, OneWhoseKitchenLacksWhatItWorksWithIsPassedOverAndTheShiftPlays) {
+    struct Case {
+        int level;
+        std::string tutorial;
+        int slot;
+    };
+    // The parlour's two lessons, the milk shake's first station and the cotton candy machine.
+    for (const auto& [level, tutorial, slot] :
+         {Case{61, Constants::MILK_SHAKE_TUTORIAL, 0}, Case{68, Constants::CANDY_TUTORIAL, 10}}) {
+        SCOPED_TRACE(tutorial);
+        TestGame game;
+        PreparedPlayer{.level = level}.Launch(game);
+        LevelManager::instance->LoadLevel(level - 1);
+        game.WaitUntil([] { return RestaurantLoader::instance && RestaurantLoader::instance->mainLoader; });
+        ASSERT_TRUE(TutorialManager::instance->hasTutorial);
+        RestaurantLoader::instance->mainLoader->loaders.at(slot)->selectedItem = nullptr;
+
+        game.WaitUntil([] { return !CustomersManager::instance->SeatedCustomers().empty(); });
+        EXPECT_FALSE(TutorialManager::instance->hasTutorial);
+        EXPECT_FALSE(TutorialManager::IsRunning());
+        EXPECT_FALSE(TutorialManager::instance->tutorialView);
+        EXPECT_FALSE(game.StoredInt(tutorial));
+        EXPECT_TRUE(game.log.Contains("passed over, as its set-up failed"));
+    }
 }
 
 // What the game holds ready but does not ask for.

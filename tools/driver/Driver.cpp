@@ -52,6 +52,10 @@ void Driver::StartFixture(const std::string& path) {
     LaunchWith([this, path] { GetEngine().Start(Fixtures(), path); });
 }
 
+void Driver::StartScene(const std::string& path) {
+    LaunchWith([this, path] { GetEngine().Start(Resources::Shipped(), path); });
+}
+
 void Driver::StartEmpty() {
     LaunchWith([] {});
 }

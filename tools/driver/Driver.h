@@ -56,6 +56,8 @@ public:
     void Start();
     /// Launches a scene of tests/content instead, by its resource path.
     void StartFixture(const std::string& path);
+    /// Launches a scene of the shipped resources that the game itself never loads, by its resource path.
+    void StartScene(const std::string& path);
     /// Launches with no scene, for objects that the caller creates.
     void StartEmpty();
     /// Closes the game as a player does.

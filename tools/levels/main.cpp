@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <list>
+#include <set>
 
 #include "app/Options.h"
 #include "driver/Processes.h"
+#include "editor/ShiftFiles.h"
 #include "levels/Draft.h"
 #include "levels/LevelFile.h"
 
@@ -52,10 +54,18 @@ bool DraftRound(std::list<Job>& jobs, int round, int processes) {
     return !due.empty();
 }
 
+/// Leaves alone the shifts that the level editor has saved.
 void WriteShifts(const Venue& venue, const std::filesystem::path& folder) {
-    for (const auto& [place, sheet] : venue.shifts)
-        WriteLevelFile(folder, {venue.region, place.first, place.second}, sheet);
-    fmt::print("{}: {} shifts\n", venue.id, venue.shifts.size());
+    const std::set<std::string> edited = ReadEditedShifts(folder);
+    int written = 0;
+    for (const auto& [place, sheet] : venue.shifts) {
+        const ShiftNumber number{venue.region, place.first, place.second};
+        if (edited.contains(ShiftName(number))) continue;
+        WriteLevelFile(folder, number, sheet);
+        ++written;
+    }
+    fmt::print("{}: {} shifts, {} left as the level editor saved them\n", venue.id, written,
+               venue.shifts.size() - written);
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ local row(level) =
 function(at) kitchen.dispenser(
   'ColaDispenser', machine, menu.cola, at,
   dialAt=[1.5, 2.42],
-  fields={ colaDishHandler: './Cola Row', colaSpwanPoint: './Spout', dispenserGlass: './Pouring Glass' },
+  fields={
+    colaDishHandler: './Cola Row',
+    colaSpwanPoint: './Spout',
+    dispenserGlass: './Pouring Glass',
+    onCookingStart: [kitchen.cue.sound('Pour Soda'), kitchen.cue.show('./Pouring Glass')],
+    onCookingDone: [kitchen.cue.sound('Item Ready'), kitchen.cue.hide('./Pouring Glass')],
+  },
   parts=function(level) s.children([row(level), pouringGlass(level), s.object('Spout') + s.at(tapX[level], middleOfGlass(level))])
 )

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Lets content spell an enumeration's members by name. List them all, from the one that is 0; it stands after the
 /// enumeration, outside any class. Stored records always hold the number.
@@ -18,4 +19,12 @@ std::string EnumName(Enum value) {
     std::string_view names = EnumNames(value);
     for (int skipped = 0; skipped < static_cast<int>(value); ++skipped) TakeListedName(names);
     return std::string(TakeListedName(names));
+}
+
+/// Every member's name, from the one that is 0.
+template <class Enum>
+std::vector<std::string> NamesOf() {
+    std::vector<std::string> all;
+    for (std::string_view names = EnumNames(Enum{}); !names.empty();) all.emplace_back(TakeListedName(names));
+    return all;
 }

@@ -60,6 +60,10 @@ void TextField::Focus() {
     if (const Ref<TextField> other = FocusedField()) other->EndEdit();
     FocusedField() = this;
     SetTextInput(true);
+    if (image && focusedSprite) {
+        ownSprite = image->sprite;
+        image->sprite = focusedSprite;
+    }
     blink = 0;
     Show();
 }
@@ -68,14 +72,12 @@ void TextField::EndEdit() {
     if (!IsFocused()) return;
     FocusedField() = nullptr;
     SetTextInput(false);
+    if (image && focusedSprite) image->sprite = ownSprite;
     Show();
     onEndEdit.Invoke();
 }
 
-void TextField::Awake() {
-    if (image) ownSprite = image->sprite;
-    value = textComponent->text;
-}
+void TextField::Awake() { value = textComponent->text; }
 
 void TextField::OnEnable() {
     Listen(Input::onPress, [this](SceneObject* pressed) {
@@ -128,7 +130,6 @@ void TextField::Erase() {
 void TextField::Show() {
     textComponent->text = value;
     if (placeholder) placeholder->Object().SetActive(value.empty() && !IsFocused());
-    if (image && focusedSprite) image->sprite = IsFocused() ? focusedSprite : ownSprite;
     if (!caret) return;
     caret->SetActive(IsFocused());
     const Rect box = textComponent->Object().LocalRect();

@@ -20,9 +20,15 @@ bool IsAtHand(const RestaurantConfig& restaurant) {
     return !restaurant.isDownloadable || AssetsManager::instance->IsAssetLoaded(restaurant.restaurantID);
 }
 
-bool EnsureAtHand(const RestaurantConfig& restaurant) {
-    if (!IsAtHand(restaurant)) InternetFailPopUp::Show();
-    return IsAtHand(restaurant);
+bool EnsureAtHand(const RestaurantConfig& restaurant, std::function<void()> goOn) {
+    if (IsAtHand(restaurant)) return true;
+    AssetsManager& packages = *AssetsManager::instance;
+    if (packages.IsComing(restaurant.restaurantID)) {
+        packages.AwaitArrival(restaurant.restaurantID, std::move(goOn));
+    } else {
+        InternetFailPopUp::ShowAfterTap();
+    }
+    return false;
 }
 
 Resources& ResourcesOf(const RestaurantConfig& restaurant) {

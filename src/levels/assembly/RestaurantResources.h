@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Ref.h"
 
 class FoodData;
@@ -10,8 +12,9 @@ class RestaurantUpgradesData;
 
 /// Whether it is shipped with the game, or its package is loaded.
 bool IsAtHand(const RestaurantConfig& restaurant);
-/// The same, and shows the offline popup when it is not.
-bool EnsureAtHand(const RestaurantConfig& restaurant);
+/// The same. When it is not, `goOn` runs once its package has come, behind the loading view; the offline popup
+/// shows when it does not come.
+bool EnsureAtHand(const RestaurantConfig& restaurant, std::function<void()> goOn);
 
 /// Where a restaurant's assets are: in its loaded package when it is a downloaded one, else among the shipped
 /// resources.

@@ -32,5 +32,12 @@ const std::vector<TutorialOccasion>& OccasionsOf(ContentCheck& check);
 void ReportOccasion(ContentCheck& check, const TutorialOccasion& row, const std::string& field,
                     const std::string& problem);
 
+class FoodData;
+
+/// The rules for a shift's target, limit, special rule and pace.
+void CheckShiftGoal(const CheckedShift& shift);
+/// The rules for what a shift orders, against its restaurant's menu.
+void CheckShiftOrders(const CheckedShift& shift, const FoodData& menu);
+
 /// Whether the document is among the checked resources themselves, and not among those they fall back on.
 bool HoldsOwn(const ContentCheck& check, const std::string& path);

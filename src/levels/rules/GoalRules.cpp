@@ -21,6 +21,13 @@ void CheckPlayable(const CheckedShift& shift) {
     shift.Require(config.levelTarget == LevelTarget::COINS || config.multiplier > 0,
                   "multiplier: dishes must pay coins");
     shift.Require(!config.orders.empty(), "orders: there are none");
+    for (const auto& [amount, name] : {std::pair(config.firstCustomerSpawnTime, "firstCustomerSpawnTime"),
+                                       {config.nextCustomerTime, "nextCustomerTime"},
+                                       {config.timeVariation, "timeVariation"},
+                                       {config.customerWaitTime, "customerWaitTime"},
+                                       {static_cast<float>(config.initialCustomerSpawns), "initialCustomerSpawns"}}) {
+        shift.Require(amount >= 0, fmt::format("{}: must not be negative", name));
+    }
 }
 
 void CheckTutorialGoal(const CheckedShift& shift) {
@@ -67,17 +74,19 @@ void CheckFirstRegion(const CheckedShift& shift) {
 
 void CheckGoals(ContentCheck& check) {
     if (!HoldsOwn(check, RegionDataObject::PATH)) return;
-    for (const CheckedShift& shift : CheckedShift::All(check)) {
-        CheckPlayable(shift);
-        const std::vector<TutorialOccasion>& occasions = OccasionsOf(check);
-        if (OccasionAt(occasions, shift.number)) CheckTutorialGoal(shift);
-        for (const TutorialOccasion& lesson : occasions) {
-            if (lesson.target) CheckFirstUse(shift, lesson);
-        }
-        if (shift.number.region == 0) CheckFirstRegion(shift);
-    }
+    for (const CheckedShift& shift : CheckedShift::All(check)) CheckShiftGoal(shift);
 }
 
 }  // namespace
+
+void CheckShiftGoal(const CheckedShift& shift) {
+    CheckPlayable(shift);
+    const std::vector<TutorialOccasion>& occasions = OccasionsOf(shift.check);
+    if (OccasionAt(occasions, shift.number)) CheckTutorialGoal(shift);
+    for (const TutorialOccasion& lesson : occasions) {
+        if (lesson.target) CheckFirstUse(shift, lesson);
+    }
+    if (shift.number.region == 0) CheckFirstRegion(shift);
+}
 
 REGISTER_CONTENT_RULE(CheckGoals);

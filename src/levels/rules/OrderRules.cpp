@@ -76,15 +76,17 @@ void CheckOpeningOrders(const CheckedShift& shift, const TutorialOccasion& lesso
 void CheckOrders(ContentCheck& check) {
     for (const CheckedShift& shift : CheckedShift::All(check)) {
         const std::string menuPath = FoodData::FOLDER + shift.restaurant.foodConfigName;
-        if (!HoldsOwn(check, menuPath)) continue;
-        const FoodData& menu = *check.resources.Load<FoodData>(menuPath);
-        for (size_t i = 0; i < shift.config.orders.size(); ++i) CheckOrder(shift, i, menu);
-        if (const TutorialOccasion* tutorial = OccasionAt(OccasionsOf(check), shift.number)) {
-            CheckOpeningOrders(shift, *tutorial, menu);
-        }
+        if (HoldsOwn(check, menuPath)) CheckShiftOrders(shift, *check.resources.Load<FoodData>(menuPath));
     }
 }
 
 }  // namespace
+
+void CheckShiftOrders(const CheckedShift& shift, const FoodData& menu) {
+    for (size_t i = 0; i < shift.config.orders.size(); ++i) CheckOrder(shift, i, menu);
+    if (const TutorialOccasion* tutorial = OccasionAt(OccasionsOf(shift.check), shift.number)) {
+        CheckOpeningOrders(shift, *tutorial, menu);
+    }
+}
 
 REGISTER_CONTENT_RULE(CheckOrders);

@@ -23,8 +23,12 @@ void FoodManager::Awake() {
 void FoodManager::LoadFoodData() { foodItems = LoadFoods(RestaurantManager::instance->Config())->foodItems; }
 
 Ref<FoodItem> FoodManager::GetDish(const OrderItem& order) const {
-    const Ref<FoodItem> dish = Pool::Spawn(GetFood(order.foodID));
-    const Recipe& recipe = *dish->recipes.at(order.reciepeIndex);
+    return MakeDish(*GetFood(order.foodID), order.reciepeIndex, PLATE_ORDER);
+}
+
+Ref<FoodItem> FoodManager::MakeDish(FoodItem& food, int recipeIndex, int plateOrder) {
+    const Ref<FoodItem> dish = Pool::Spawn(Ref<FoodItem>(&food));
+    const Recipe& recipe = *dish->recipes.at(recipeIndex);
     dish->foodItemName = recipe.name;
     dish->SetOnPlateSprite();
     for (const Ref<Ingredient>& kind : recipe.ingredients) {
@@ -33,7 +37,7 @@ Ref<FoodItem> FoodManager::GetDish(const OrderItem& order) const {
         dish->Attach(*ingredient);
         dish->OnIngredientAdded();
     }
-    dish->GeneratePlate(PLATE_ORDER);
+    dish->GeneratePlate(plateOrder);
     dish->Object().SetLocalScale(dish->scale);
     return dish;
 }

@@ -19,6 +19,8 @@ public:
     Ref<FoodItem> GetFood(int foodIndex) const { return foodItems.at(foodIndex); }
     /// A pooled copy, made up as the recipe says. The caller places it, and ends it with `DeSpawnSelf`.
     Ref<FoodItem> GetDish(const OrderItem& order) const;
+    /// The same for any food's template, with its plate at that sorting order.
+    static Ref<FoodItem> MakeDish(FoodItem& food, int recipeIndex, int plateOrder);
     int GetFoodCost(int foodID, int recipeIndex) const;
 
 protected:

@@ -11,7 +11,10 @@
 #include "engine/outside/PackageFolder.h"
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
+#include "framework/loading/Loading.h"
+#include "framework/roots/InitalUI.h"
 #include "framework/scenes/SceneHandler.h"
+#include "framework/scenes/UIManager.h"
 #include "framework/settings/Constants.h"
 #include "framework/settings/DataManager.h"
 #include "levels/restaurants/RestaurantConfig.h"
@@ -82,8 +85,11 @@ bool AssetsManager::LoadAssetsResponse() {
 void AssetsManager::RefreshList() {
     // Only the answer to the latest listing is taken, so that a slow older one cannot bring back an older list.
     const int listing = ++listings;
+    isListing = true;
     AwsS3::Instance->GetAssetBundlesData([this, listing](const auto& respose) {
-        if (listing == listings) OnGetAssetBundlesData(respose);
+        if (listing != listings) return;
+        isListing = false;
+        OnGetAssetBundlesData(respose);
     });
 }
 
@@ -117,8 +123,11 @@ Ref<RestaurantConfig> AssetsManager::GetRestaurantConfig(const std::string& rest
 // Loading
 
 void AssetsManager::LoadOrDownloadRestaurant(const Ids& restaurantIds) {
-    if (DoesVersionMatch(restaurantIds)) return LoadRestaurant(restaurantIds);
-    DownloadRestaurant(restaurantIds);
+    // Each package by its own version: one that is current serves at once, whatever the others of its region do.
+    Ids current, stale;
+    for (const std::string& id : restaurantIds) (DoesVersionMatch({id}) ? current : stale).push_back(id);
+    LoadRestaurant(current);
+    if (!stale.empty()) DownloadRestaurant(stale);
 }
 
 bool AssetsManager::DoesVersionMatch(const Ids& restaurantIds) const {
@@ -143,6 +152,27 @@ bool AssetsManager::LoadFromDisk(const std::string& restaurantID) {
     _assetBundles[restaurantID] = std::move(package);
     Log::Info("Restaurant Loaded");
     return true;
+}
+
+bool AssetsManager::IsComing(const std::string& restaurantID) const {
+    if (IsAssetLoaded(restaurantID)) return false;
+    const bool isUnderWay =
+        std::ranges::any_of(underWay, [&](const auto& coming) { return coming.first == restaurantID; });
+    return isListing || isUnderWay || std::ranges::count(restaurantIdQueue, restaurantID) > 0;
+}
+
+void AssetsManager::AwaitArrival(const std::string& restaurantID, std::function<void()> goOn) {
+    StartRoutine(Arrival(restaurantID, std::move(goOn)));
+}
+
+Routine AssetsManager::Arrival(std::string restaurantID, std::function<void()> goOn) {
+    Log::Info("Waiting for the package of {}", restaurantID);
+    BaseView& cover = *UIManager::instance->initialUI->loadingView;
+    cover.ShowView();
+    co_await Until([this, &restaurantID] { return !IsComing(restaurantID); });
+    cover.HideView();
+    if (IsAssetLoaded(restaurantID)) co_return goOn();
+    InternetFailPopUp::ShowAfterTap();
 }
 
 // Downloading

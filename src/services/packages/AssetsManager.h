@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,11 @@ public:
     void FlushQueue();
     void UnLoadAsset(const std::string& restaurantId) { _assetBundles.erase(restaurantId); }
     bool IsAssetLoaded(const std::string& restaurantID) const { return _assetBundles.contains(restaurantID); }
+    /// Whether its package is waiting for the list, queued or on its way.
+    bool IsComing(const std::string& restaurantID) const;
+    /// Covers the screen with the loading view until the package has come, and then goes on; shows the offline
+    /// popup instead when the package does not come.
+    void AwaitArrival(const std::string& restaurantID, std::function<void()> goOn);
 
     Ref<RestaurantConfig> GetRestaurantConfig(const std::string& restaurantID) const;
     /// Both are empty for an id that is not listed.
@@ -78,6 +84,7 @@ private:
     void StoreAwsData(const AssetBundlesData& list);
     AssetBundleData Listed(const std::string& restaurantID) const;
     Routine Download(AssetBundleData listed);
+    Routine Arrival(std::string restaurantID, std::function<void()> goOn);
     void OnDownloaded(const AssetBundleData& listed, const std::string& bytes);
     void OnDownloadFailed(const std::string& restaurantID, const std::string& reason);
     /// Puts the bytes in the package's place if they load, and says whether they did.
@@ -89,4 +96,5 @@ private:
     std::set<std::pair<std::string, std::string>> underWay;
     std::map<std::string, int> failedTries;
     int listings = 0;
+    bool isListing = false;
 };

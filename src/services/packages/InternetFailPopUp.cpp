@@ -22,7 +22,15 @@ void InternetFailPopUp::Describe(Fields& fields) {
     OPERATION(OnRetryFromMainSceneClicked);
 }
 
-void InternetFailPopUp::Show() { UIManager::instance->initialUI->internetFailPopUp->ShowView(); }
+void InternetFailPopUp::Show() { ShowOf(false); }
+
+void InternetFailPopUp::ShowAfterTap() { ShowOf(true); }
+
+void InternetFailPopUp::ShowOf(bool afterTap) {
+    auto& popup = dynamic_cast<InternetFailPopUp&>(*UIManager::instance->initialUI->internetFailPopUp);
+    popup.isAfterTap = afterTap;
+    popup.ShowView();
+}
 
 void InternetFailPopUp::ShowView() {
     const bool isStartScreen = Scenes::Current() == SceneHandler::START_SCENE;
@@ -50,6 +58,7 @@ void InternetFailPopUp::OnRetryClicked() {
 
 void InternetFailPopUp::OnCancelClicked() {
     HideView();
+    if (isAfterTap) return;
     AssetsManager::instance->FlushQueue();
     LevelManager& levels = *LevelManager::instance;
     const int region = RegionHandler::instance->lastRegionIndex;

@@ -14,6 +14,8 @@ public:
 
     /// Shows the one popup of the persistent interface.
     static void Show();
+    /// For a level or a shop whose package failed to come: its Cancel only closes it.
+    static void ShowAfterTap();
 
     void ShowView() override;
     void HideView() override;
@@ -22,4 +24,9 @@ public:
     void OnRetryFromMainSceneClicked();
 
     void Describe(Fields& fields) override;
+
+private:
+    static void ShowOf(bool afterTap);
+
+    bool isAfterTap = false;
 };

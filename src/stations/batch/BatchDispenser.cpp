@@ -1,9 +1,33 @@
 #include "stations/batch/BatchDispenser.h"
 
+#include <fmt/core.h>
+
+#include "engine/content/Fields.h"
 #include "play/boosters/BoostManager.h"
 #include "play/kitchen/CookTimer.h"
 #include "play/kitchen/FoodItem.h"
 #include "stations/batch/BatchDish.h"
+
+void BatchDispenser::Describe(Fields& fields) {
+    Dispenser::Describe(fields);
+    FIELDS(onCookingStart, onCookingDone);
+}
+
+// A batch has no one food to switch the parts of.
+void BatchDispenser::Validate() {
+    for (const auto& [cues, name] : {std::pair{&onCookingStart, "onCookingStart"}, {&onCookingDone, "onCookingDone"}}) {
+        Check(*cues, name, *this);
+        for (size_t i = 0; i < cues->size(); ++i) {
+            if ((*cues)[i].TouchesFood()) {
+                throw ContentError(fmt::format("{}: entry {}: a batch has no food to change", name, i));
+            }
+        }
+    }
+}
+
+void BatchDispenser::StartEffects() { Run(onCookingStart, {this, nullptr, cookTime}); }
+
+void BatchDispenser::StopEffects() { Run(onCookingDone, {this}); }
 
 void BatchDispenser::Start() {
     if (BoostManager::instance->isInstantCook) cookTime = InstantCookTime();

@@ -2,6 +2,7 @@
 
 #include "play/kitchen/Dispenser.h"
 #include "stations/batch/DishHandler.h"
+#include "stations/cues/Cue.h"
 
 class CookTimer;
 class FoodItem;
@@ -13,6 +14,9 @@ public:
     int itemCost = 0;
     bool isCooking = false;
     Ref<CookTimer> cookTimer;
+    /// What a batch shows as it starts and as it ends, unless a family shows more.
+    Cues onCookingStart;
+    Cues onCookingDone;
 
     virtual DishRow Dishes() const = 0;
     void SetFoodItemCost(int cost) override;
@@ -24,14 +28,18 @@ public:
     /// Gives every dish that needs one a new food.
     virtual void FillDishes();
 
+    void Describe(Fields& fields) override;
+
 protected:
     void Start() override;
+    void Validate() override;
 
     // What tells one machine from another.
     virtual float InstantCookTime() const { return 0; }
-    virtual void StartEffects() {}
+    /// An override runs these first.
+    virtual void StartEffects();
     virtual void OnProgress(float /*share*/) {}
-    virtual void StopEffects() {}
+    virtual void StopEffects();
     /// Puts on the picture that a new food has in its dish.
     virtual void Dress(FoodItem& food) const;
 

@@ -2,7 +2,6 @@
 
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
-#include "framework/sound/SoundManager.h"
 #include "stations/cola/GlassMove.h"
 
 REGISTER_COMPONENTS(ColaItem, ColaDish, ColaDishHandler, ColaDispenser);
@@ -45,18 +44,8 @@ void ColaDishHandler::OnClicked() {
 void ColaDishHandler::AnimateColaToDishes() { colaDispenser->FillDishes(); }
 
 void ColaDispenser::Describe(Fields& fields) {
-    Dispenser::Describe(fields);
+    BatchDispenser::Describe(fields);
     REQUIRED_FIELDS(colaDishHandler, colaSpwanPoint, dispenserGlass);
-}
-
-void ColaDispenser::StartEffects() {
-    SoundManager::Instance->PlayPourSodaSFX();
-    dispenserGlass->SetActive(true);
-}
-
-void ColaDispenser::StopEffects() {
-    SoundManager::Instance->PlayItemReady();
-    dispenserGlass->SetActive(false);
 }
 
 void ColaDispenser::Dress(FoodItem& food) const {

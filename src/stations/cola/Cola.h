@@ -54,7 +54,7 @@ class ColaDispenser final : public SelfStartingDispenser {
 public:
     Ref<ColaDishHandler> colaDishHandler;
     Ref<SceneObject> colaSpwanPoint;
-    /// Shown while a batch pours.
+    /// Shown while a batch pours; its content says so in cues.
     Ref<SceneObject> dispenserGlass;
 
     DishRow Dishes() const override { return colaDishHandler->Dishes(); }
@@ -63,7 +63,5 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void StartEffects() override;
-    void StopEffects() override;
     void Dress(FoodItem& food) const override;
 };

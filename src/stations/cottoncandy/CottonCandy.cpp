@@ -14,16 +14,18 @@ void CottonCandyDish::OnClicked() {
 void CottonCandyMakerFx::Describe(Fields& fields) { REQUIRED_FIELDS(cottonCandyEffect, itemAnimation); }
 
 void CottonCandyMaker::Describe(Fields& fields) {
-    Dispenser::Describe(fields);
+    BatchDispenser::Describe(fields);
     REQUIRED_FIELDS(cottonCandyDish, cottonCandyMakerFx);
 }
 
 void CottonCandyMaker::StartEffects() {
+    BatchDispenser::StartEffects();
     SetSpinning(true);
     SoundManager::Instance->PlayCottonCandySound();
 }
 
 void CottonCandyMaker::StopEffects() {
+    BatchDispenser::StopEffects();
     SetSpinning(false);
     SoundManager::Instance->PlayItemReady();
 }

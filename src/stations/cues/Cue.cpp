@@ -20,14 +20,11 @@ class PartFinder final : public Fields {
 public:
     PartFinder(Component& component, std::string_view field) : wanted(field) { component.Describe(*this); }
 
-    bool exists = false;
     Entity* part = nullptr;
 
 private:
     void Visit(std::string_view name, void* field, const FieldType& type, Need) override {
-        if (name != wanted || !type.target) return;
-        exists = true;
-        part = type.target(field);
+        if (name == wanted && type.target) part = type.target(field);
     }
 
     std::string_view wanted;
@@ -47,8 +44,6 @@ void ResetPicture(Eatable& food) {
     drawn.SetLocalScale(1);
     drawn.SetLocalPosition(Vec2(0));
 }
-
-bool HasPart(Component& component, std::string_view field) { return PartFinder(component, field).exists; }
 
 void Cue::Describe(Fields& fields) {
     FIELDS(play, stop, show, hide, picture, sprite, sprites, tint, colour, animator, state, emitting, emissionRate);
@@ -84,6 +79,8 @@ void Cue::Run(const Moment& moment) const {
     }
     if (resetPicture) ResetPicture(*food);
 }
+
+bool Cue::TouchesFood() const { return !FoodParts().empty() || foodPicture || cookedPicture || resetPicture; }
 
 std::vector<std::string> Cue::FoodParts() const {
     std::vector<std::string> parts;

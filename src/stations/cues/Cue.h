@@ -65,6 +65,8 @@ struct Cue {
     };
     void Run(const Moment& moment) const;
 
+    /// Whether it changes the food, which not every station has at hand.
+    bool TouchesFood() const;
     /// The names of the food's fields that it needs.
     std::vector<std::string> FoodParts() const;
     /// Refuses a cue that does nothing, or more than one thing, or lacks its value, or names a part that the effect
@@ -84,5 +86,3 @@ void Check(const Cues& cues, std::string_view list, Component& effect);
 Entity* PartOf(Component& component, std::string_view field);
 /// Gives the object of the food's picture its own size and place again.
 void ResetPicture(Eatable& food);
-/// Whether the component has a handle of that name, empty or not.
-bool HasPart(Component& component, std::string_view field);

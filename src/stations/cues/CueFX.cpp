@@ -29,6 +29,10 @@ void CueFX::ForEachCue(const std::function<void(const Cue& cue, const std::strin
     }
 }
 
+void CueFX::ForEachList(const std::function<void(const Cues& cues, const std::string& list)>& visit) const {
+    for (const auto& [list, name] : Lists()) visit(*list, name);
+}
+
 void CueFX::OnCookingStart(float cookTime, Eatable& foodItem) {
     CookingToolFX::OnCookingStart(cookTime, foodItem);
     Run(onCookingStart, cookTime);

@@ -30,6 +30,8 @@ public:
 
     /// Every cue, with its place among the fields ("onCooked.entry 2"), for the check of the food that it is given.
     void ForEachCue(const std::function<void(const Cue& cue, const std::string& place)>& visit) const;
+    /// Every list of cues, with its field's name.
+    void ForEachList(const std::function<void(const Cues& cues, const std::string& list)>& visit) const;
 
     void Describe(Fields& fields) override;
 

@@ -28,7 +28,7 @@ void IceCreamMakerFx::SetColroFromUpgrade(int index) {
 }
 
 void IceCreamMakerFx::PlaySqueezeAnimation() {
-    Enable(machine);
+    machine->SetEnabled(true);
     currentFoodItem.As<FoodItem>()->PlaySqueezeAnimation();
 }
 

@@ -9,10 +9,16 @@ REGISTER_COMPONENTS_AS(FoodItem, Jalebi);
 REGISTER_DISH_ROW(DishHandler, JalebiDishHandler, jalebiDishes, JalebiDish);
 
 void JalebiMaker::Describe(Fields& fields) {
-    Dispenser::Describe(fields);
+    BatchDispenser::Describe(fields);
     REQUIRED_FIELDS(jalebiDishHandler, jalebiCookingToolFx);
 }
 
-void JalebiMaker::StartEffects() { jalebiCookingToolFx->SetJalebi(true, cookTime); }
+void JalebiMaker::StartEffects() {
+    BatchDispenser::StartEffects();
+    jalebiCookingToolFx->SetJalebi(true, cookTime);
+}
 
-void JalebiMaker::StopEffects() { jalebiCookingToolFx->SetJalebi(false, 0); }
+void JalebiMaker::StopEffects() {
+    BatchDispenser::StopEffects();
+    jalebiCookingToolFx->SetJalebi(false, 0);
+}

@@ -11,4 +11,4 @@ void MilkShakeMakerFx::Describe(Fields& fields) {
     REQUIRED_FIELDS(juiceMixAnimationObject, stillJuiceSprite, itemAnimation, normalColor, burntColor);
 }
 
-void MilkShakeMakerFx::PlaySqueezeAnimation() { Enable(itemAnimation); }
+void MilkShakeMakerFx::PlaySqueezeAnimation() { itemAnimation->SetEnabled(true); }

@@ -1,7 +1,11 @@
 #include "tutorials/kitchen/RecipeTutorial.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/ComponentType.h"
 #include "play/kitchen/CookingToolsHandler.h"
 #include "play/kitchen/ServingPlateHandler.h"
 #include "stations/batch/BatchDish.h"
@@ -10,6 +14,10 @@
 void RecipeTutorial::ReportEnd() {
     OpeningTutorial::ReportEnd();
     for (const auto& tool : safeTools) tool->canBurn = true;
+}
+
+void RecipeTutorial::MissingInSlot(int slot, const std::type_info& type) {
+    throw std::runtime_error(fmt::format("kitchen slot {} has no {}", slot, TypeName(type)));
 }
 
 Ref<CookingTool> RecipeTutorial::SafeToolIn(int slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeinfo>
 #include <vector>
 
 #include "levels/assembly/MainLoader.h"
@@ -21,10 +22,14 @@ protected:
 
     // The kitchen, by the restaurant's slot numbers.
 
+    /// Throws when the slot has no such component.
     template <class T>
     static Ref<T> InSlot(int slot) {
-        return RestaurantLoader::instance->mainLoader->InSlot<T>(slot);
+        Ref<T> found = RestaurantLoader::instance->mainLoader->InSlot<T>(slot);
+        if (!found) MissingInSlot(slot, typeid(T));
+        return found;
     }
+    [[noreturn]] static void MissingInSlot(int slot, const std::type_info& type);
     /// The slot's first tool, which burns nothing until the tutorial is over.
     Ref<CookingTool> SafeToolIn(int slot);
     static Ref<ServingPlate> PlateIn(int slot, int index = 0);

@@ -11,6 +11,11 @@ protected:
 
     void ReportEnd() override;
 
+public:
+    /// The shift's customers come at once.
+    void OnPassedOver() override;
+
+protected:
     /// From 0 at the left. Ask before anybody is called.
     static Ref<CustomerHolder> Seat(int index);
     /// Seats the next customer here, with a patience bar that is nearly empty and stands still.

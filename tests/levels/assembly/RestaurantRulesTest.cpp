@@ -7,6 +7,7 @@
 #include "levels/data/Recipe.h"
 #include "play/kitchen/FoodItem.h"
 #include "play/kitchen/Ingredient.h"
+#include "stations/batch/BatchDispenser.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -59,6 +60,14 @@ const Breach BREACHES[] = {
     {[] { Station<TapArea>("Curd Slot/Variant 0").offset.x = 0.2f; }, "Plates Slot/Variant 2/Plate 0", "Curd Slot"},
     {[] { Food<FoodItem>("Puri").squeezeAnimation = nullptr; }, "Fryers Slot/Variant 0/Fryer 0",
      "PuriFryerCookingToolFX.onCookingStart.entry 4: its food, a Puri, has no squeezeAnimation"},
+    {[] {
+         Station<Loader>("Cola Machine Slot")
+             .items[0]
+             ->GetComponentInChildren<BatchDispenser>()
+             ->onCookingStart[0]
+             .sound = "Pour Sodas";
+     },
+     "Cola Machine Slot/Variant 0", "ColaDispenser.onCookingStart.entry 0: sound: no sound \"Pour Sodas\""},
 };
 
 TEST_F(GameTest, TheContentCheckNamesWhatBreaksARestaurantRule) {

@@ -1,3 +1,4 @@
+#include "driver/PreparedPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
@@ -170,17 +171,33 @@ TEST(LevelMap, TheFirstLevelsOpenTheirPopupByThemselves) {
 }
 
 TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
-    for (const Vec2& window : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1920, 1440)}) {
-        MapGame game;
-        game.options.window = window;
-        game.OpenMap(MapPlayer::After(90, 9, 3));
-        for (int level = 1; level <= 90; ++level) {
-            if (level % 5 == 1) game.ScrollTo(game.Level(level + 2));
-            EXPECT_TRUE(game.CanTap("Level " + std::to_string(level) + "/Level Button")) << level;
+    struct Case {
+        int region;
+        int levels;
+    };
+    for (const Case c : {Case{0, 90}, Case{1, 100}}) {
+        for (const Vec2& window : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1920, 1440)}) {
+            SCOPED_TRACE(c.region);
+            MapGame game;
+            game.options.window = window;
+            if (c.region == 0) {
+                game.OpenMap(MapPlayer::After(90, 9, 3));
+            } else {
+                // Standing on the spice coast's last level, as no player can yet.
+                PreparedPlayer{.level = 190, .knowsEverything = true}.Launch(game);
+                game.WaitFor("Play");
+                game.EnterMap();
+                game.ScrollTo(game.Level(1));
+                EXPECT_TRUE(game.CanTap("Previous Region"));
+            }
+            for (int level = 1; level <= c.levels; ++level) {
+                if (level % 5 == 1) game.ScrollTo(game.Level(level + 2));
+                EXPECT_TRUE(game.CanTap("Level " + std::to_string(level) + "/Level Button")) << level;
+            }
+            game.ScrollTo(game.Level(c.levels + 1));
+            EXPECT_TRUE(game.CanTap("Gift Box"));
+            EXPECT_FALSE(game.IsVisible("Next Region")) << "no player may reach the next region yet";
         }
-        game.ScrollTo(game.Level(91));
-        EXPECT_TRUE(game.CanTap("Gift Box"));
-        EXPECT_FALSE(game.IsVisible("Next Region")) << "there is no second region yet";
     }
 }
 

@@ -22,6 +22,7 @@ protected:
 
     void PlaceSignpost() {
         RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
+        if (map.newWorld) return;  // the spice coast can be reached
         const Ref<SceneObject> signpost = game.Fixtures().Load("Regions/signposts")->Search("Next Region");
         SceneObject& barrier = *map.Object().Search("Barrier");
         map.newWorld = Instantiate(signpost.Get(), barrier.Parent())->GetComponent<NewWorld>();
@@ -54,6 +55,7 @@ protected:
     MapGame game;
 };
 
+// It goes when the line `closed: true` of the spice coast does.
 TEST(RegionGate, NoPlayerCanReachTheSpiceCoastBeforeItsKitchensAreBuilt) {
     MapGame game;
     game.OpenMap(MapPlayer::After(90, 9, 3));

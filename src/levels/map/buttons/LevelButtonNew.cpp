@@ -144,7 +144,11 @@ void LevelButtonNew::OnLevelButtonClicked(int index) {
 
 void LevelButtonNew::ShowLevelPopUp(int index) {
     SoundManager::Instance->PlayButtonSFX();
-    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1))) return;
+    const Ref<LevelButtonNew> button = this;
+    const auto goOn = [button, index] {
+        if (button) button->ShowLevelPopUp(index);
+    };
+    if (!EnsureAtHand(*RestaurantManager::instance->GetRestaurantConfig(index + 1), goOn)) return;
     LevelPopUpView& popup = *UIManager::instance->mainUI->levelPopUpView;
     popup.SetData(index, isExtraShift);
     popup.ShowView();

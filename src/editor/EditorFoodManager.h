@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class FoodItem;
+class RestaurantConfig;
+struct OrderItem;
+
+/// The dishes of the restaurant whose menu the editor shows, as pictures made up as their recipes say.
+class EditorFoodManager final : public Component {
+public:
+    static inline Ref<EditorFoodManager> instance;
+
+    /// The restaurant's foods.
+    std::vector<Ref<FoodItem>> foodItems;
+    /// Above everything that lies under a dish in the editor.
+    int drawOrder = 0;
+
+    void LoadFoodData(const RestaurantConfig& restaurant);
+    /// A pooled copy of the food, with its recipe's ingredients on it, that knows its food and recipe. The caller ends
+    /// it with `DeSpawnSelf`.
+    Ref<FoodItem> GetFoodItem(int foodId, int reciepe) const;
+    /// Every recipe of every food, food by food.
+    std::vector<Ref<FoodItem>> GetAllDishes() const;
+    /// Every food with its first recipe.
+    std::vector<Ref<FoodItem>> GetAllFoods() const;
+    Ref<FoodItem> GetDish(const OrderItem& order) const;
+    Ref<FoodItem> GetFood(int foodIndex) const { return foodItems.at(foodIndex); }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Awake() override { instance = this; }
+};

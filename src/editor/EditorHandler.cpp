@@ -1,0 +1,108 @@
+#include "editor/EditorHandler.h"
+
+#include <algorithm>
+
+#include "editor/EditorOrderHandler.h"
+#include "editor/LevelConfigEditor.h"
+#include "editor/ReciepeLoader.h"
+#include "editor/ShiftFiles.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+#include "levels/data/LevelConfig.h"
+#include "levels/restaurants/RestaurantConfig.h"
+#include "play/kitchen/FoodItem.h"
+
+REGISTER_COMPONENTS(EditorHandler);
+
+void EditorHandler::Describe(Fields& fields) {
+    ShiftHandler::Describe(fields);
+    REQUIRED_FIELDS(levelConfigEditor, orderHandler);
+    OPERATION(LoadLevel);
+    OPERATION(SaveLevel);
+    OPERATION(ResetEverything);
+}
+
+LevelConfigEditor& EditorHandler::ConfigEditor() const { return *levelConfigEditor; }
+
+std::vector<int> EditorHandler::InitialSplit(int dishes) {
+    if (dishes <= 0) return {};
+    const int share = 100 / (dishes + dishes % 2);
+    std::vector<int> split(dishes, share);
+    split.back() = 100 - share * (dishes - 1);
+    return split;
+}
+
+void EditorHandler::ShowLevel(const LevelConfig& config, ShiftNumber number) {
+    ReciepeLoader::instance->SelectRestaurant(number.region, RestaurantIndexOf(number));
+    orderHandler->LoadOrders(config.orders);
+}
+
+void EditorHandler::ResetEverything() {
+    ReciepeLoader::instance->Reload();
+    orderHandler->Reload();
+    ShiftHandler::ResetEverything();
+}
+
+bool EditorHandler::SetLevelData(LevelConfig& levelConfig) {
+    if (!ShiftHandler::SetLevelData(levelConfig)) return false;
+    levelConfig.orders = orderHandler->GetAllGeneratedOrders();
+    return true;
+}
+
+void EditorHandler::AddItemOnInitialize(FoodItem& item, TextField& probability) {
+    foodItems.emplace_back(&item);
+    probabilities.emplace_back(&probability);
+}
+
+void EditorHandler::AddItem(FoodItem& item, TextField& probability) {
+    AddItemOnInitialize(item, probability);
+    HandleUsableEditorFoodItems();
+}
+
+void EditorHandler::RemoveFromList(FoodItem& item, TextField& probability) {
+    probability.SetValueWithoutNotify("0");
+    std::erase(foodItems, Ref<FoodItem>(&item));
+    std::erase(probabilities, Ref<TextField>(&probability));
+    HandleUsableEditorFoodItems();
+}
+
+void EditorHandler::OnValueChanged(EditorFoodItem& item) {
+    item.lockToggle->SetIsOnWithoutNotify(true);
+    item.lockImage->SetActive(true);
+    item.SetProbability(ClampMaxChange(item, item.Probability()));
+    HandleUsableEditorFoodItems();
+}
+
+int EditorHandler::ClampMaxChange(const EditorFoodItem& item, int value) const {
+    int others = 0;
+    for (const Ref<EditorFoodItem>& row : editorFoodItems) {
+        if (row.Get() != &item && row->IsSelected()) others += row->Probability();
+    }
+    return std::clamp(value, 0, std::max(0, 100 - others));
+}
+
+void EditorHandler::HandleUsableEditorFoodItems() {
+    usableItems.clear();
+    usedAmount = 0;
+    for (const Ref<EditorFoodItem>& row : editorFoodItems) {
+        if (!row->IsSelected()) continue;
+        if (row->IsLocked()) {
+            usedAmount += row->Probability();
+        } else {
+            usableItems.push_back(row);
+        }
+    }
+    HandleProbabilities();
+}
+
+void EditorHandler::HandleProbabilities() {
+    if (usableItems.empty()) return;
+    const int rest = 100 - usedAmount;
+    const int even = rest - rest % 2;
+    const auto count = static_cast<int>(usableItems.size());
+    const int share = even / (count + count % 2);
+    for (const Ref<EditorFoodItem>& row : usableItems) row->SetProbability(share);
+    usableItems.back()->SetProbability(rest - share * (count - 1));
+}

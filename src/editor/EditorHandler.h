@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editor/ShiftHandler.h"
+
+class EditorOrderHandler;
+
+/// The level editor: a shift's fields and its orders, which it loads, generates, checks and saves; and how often each
+/// dish of the menu is ordered in a generated shift, which always adds up to 100 over the selected dishes.
+class EditorHandler final : public ShiftHandler {
+public:
+    static inline Ref<EditorHandler> instance;
+
+    Ref<LevelConfigEditor> levelConfigEditor;
+    Ref<EditorOrderHandler> orderHandler;
+    /// The selected rows that are not locked, in row order, and what the locked ones add up to.
+    std::vector<Ref<EditorFoodItem>> usableItems;
+    int usedAmount = 0;
+
+    /// The probabilities that so many dishes start with.
+    static std::vector<int> InitialSplit(int dishes);
+
+    void ResetEverything() override;
+    bool SetLevelData(LevelConfig& levelConfig) override;
+    /// Adds to the selection without sharing out again.
+    void AddItemOnInitialize(FoodItem& item, TextField& probability);
+    void AddItem(FoodItem& item, TextField& probability);
+    void RemoveFromList(FoodItem& item, TextField& probability);
+    void OnValueChanged(EditorFoodItem& item);
+    void HandleOnLock() { HandleUsableEditorFoodItems(); }
+    void HandleUsableEditorFoodItems();
+    void HandleProbabilities();
+    /// The value, but no more than what the other selected rows leave of 100, and no less than 0.
+    int ClampMaxChange(const EditorFoodItem& item, int value) const;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Awake() override { instance = this; }
+    LevelConfigEditor& ConfigEditor() const override;
+    void ShowLevel(const LevelConfig& config, ShiftNumber number) override;
+};

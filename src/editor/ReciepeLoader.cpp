@@ -1,0 +1,144 @@
+#include "editor/ReciepeLoader.h"
+
+#include "editor/DynamicEditorHandler.h"
+#include "editor/EditorFoodManager.h"
+#include "editor/EditorHandler.h"
+#include "editor/Numbers.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+#include "levels/restaurants/RestaurantConfig.h"
+#include "levels/restaurants/RestaurantManager.h"
+#include "play/kitchen/FoodItem.h"
+#include "play/kitchen/Ingredient.h"
+
+REGISTER_COMPONENTS(EditorFoodItem, ReciepeLoader, DynamicReciepeLoader);
+
+void EditorFoodItem::Describe(Fields& fields) {
+    REQUIRED_FIELDS(foodPos, probability, tickMark, lockImage, lockToggle);
+    FIELDS(item);
+    OPERATION(OnClicked);
+    OPERATION(OnLock);
+    OPERATION(OnValueChanged);
+}
+
+bool EditorFoodItem::IsSelected() const { return tickMark->IsActiveSelf(); }
+
+bool EditorFoodItem::IsLocked() const { return lockToggle->isOn; }
+
+int EditorFoodItem::Probability() const { return NumberIn<int>(probability->Value()).value_or(0); }
+
+void EditorFoodItem::SetProbability(int value) { probability->SetValueWithoutNotify(std::to_string(value)); }
+
+void EditorFoodItem::OnClicked() {
+    if (IsSelected() && IsLocked()) return;
+    EditorHandler& handler = *EditorHandler::instance;
+    if (IsSelected()) {
+        probability->interactable = false;
+        tickMark->SetActive(false);
+        handler.RemoveFromList(*item, *probability);
+    } else {
+        probability->interactable = true;
+        tickMark->SetActive(true);
+        handler.AddItem(*item, *probability);
+    }
+}
+
+void EditorFoodItem::OnLock() {
+    lockImage->SetActive(lockToggle->isOn);
+    probability->interactable = !lockToggle->isOn;
+    EditorHandler::instance->HandleUsableEditorFoodItems();
+}
+
+void EditorFoodItem::OnValueChanged() { EditorHandler::instance->OnValueChanged(*this); }
+
+void ReciepeLoader::Describe(Fields& fields) {
+    REQUIRED_FIELDS(regionDropDown, restaurantDropDown, editorFoodItem, recipeContent, handler);
+    OPERATION(LoadRestaurants);
+    OPERATION(LoadFoods);
+}
+
+void ReciepeLoader::Awake() { instance = this; }
+
+void ReciepeLoader::InitializeValues() {
+    regionDropDown->ClearOptions();
+    regionDropDown->AddOptions(RestaurantManager::instance->GetAllRegionNames());
+    LoadRestaurants();
+}
+
+void ReciepeLoader::LoadRestaurants() {
+    restaurantDropDown->ClearOptions();
+    restaurantDropDown->AddOptions(RestaurantManager::instance->GetAllRestaurantsInRegion(regionDropDown->value));
+    LoadFoods();
+}
+
+void ReciepeLoader::SelectRestaurant(int region, int restaurant) {
+    if (regionDropDown->value != region) {
+        regionDropDown->SetValueWithoutNotify(region);
+        restaurantDropDown->ClearOptions();
+        restaurantDropDown->AddOptions(RestaurantManager::instance->GetAllRestaurantsInRegion(region));
+    }
+    restaurantDropDown->SetValueWithoutNotify(restaurant);
+    LoadFoods();
+}
+
+void ReciepeLoader::LoadFoods() {
+    handler->ClearList();
+    ResetReciepeContent();
+    const RestaurantConfigHolder& holder = RestaurantManager::instance->HolderOf(regionDropDown->value);
+    if (holder.configs.empty()) return;
+    EditorFoodManager::instance->LoadFoodData(*holder.configs.at(restaurantDropDown->value));
+    SpawnRows();
+}
+
+void ReciepeLoader::SpawnRows() {
+    const std::vector<Ref<FoodItem>> dishes = EditorFoodManager::instance->GetAllDishes();
+    const std::vector<int> split = EditorHandler::InitialSplit(static_cast<int>(dishes.size()));
+    for (size_t i = 0; i < dishes.size(); ++i) SpawnEditorFoodItem(*dishes[i], split[i]);
+}
+
+void ReciepeLoader::ResetReciepeContent() {
+    const std::vector<Ref<SceneObject>> rows = recipeContent->Children();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (const Ref<EditorFoodItem> shown = (*row)->GetComponent<EditorFoodItem>(); shown && shown->item) {
+            shown->item->DeSpawnSelf();
+        }
+        (*row)->DestroyNow();
+    }
+}
+
+void ReciepeLoader::SpawnEditorFoodItem(FoodItem& f, int probability) {
+    const Ref<EditorFoodItem> row = Pool::Spawn(editorFoodItem, recipeContent.Get());
+    handler->AddEditorFoodItem(*row);
+    if (const Ref<EditorHandler> main = handler.As<EditorHandler>()) main->AddItemOnInitialize(f, *row->probability);
+    f.Object().SetParent(row->foodPos.Get(), false);
+    f.Object().SetLocalPosition(Vec2(0));
+    f.Object().SetLocalScale(100 * f.scale);
+    IncreaseFoodSpriteOrder(f);
+    row->item = &f;
+    row->SetProbability(probability);
+}
+
+void ReciepeLoader::IncreaseFoodSpriteOrder(FoodItem& food) {
+    food.SetDrawOrder(EditorFoodManager::instance->drawOrder + RAISED_BY);
+}
+
+void DynamicReciepeLoader::Awake() { instance = this; }
+
+void DynamicReciepeLoader::SpawnRows() {
+    for (const Ref<FoodItem>& food : EditorFoodManager::instance->GetAllFoods()) {
+        const Ref<EditorFoodItem> row = Pool::Spawn(editorFoodItem, recipeContent.Get());
+        food->Object().SetParent(row->foodPos.Get(), false);
+        food->Object().SetLocalPosition(Vec2(0));
+        food->Object().SetLocalScale(100 * food->scale);
+        row->item = food;
+        handler->AddEditorFoodItem(*row);
+        handler->foodItems.push_back(food);
+        handler->probabilities.push_back(row->probability);
+        row->tickMark->SetActive(true);
+    }
+}

@@ -1,0 +1,167 @@
+#include "editor/ShiftHandler.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "editor/EditorUI.h"
+#include "editor/LevelConfigEditor.h"
+#include "editor/ReciepeLoader.h"
+#include "editor/ShiftFiles.h"
+#include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/outside/Outside.h"
+#include "engine/ui/TextField.h"
+#include "levels/assembly/RestaurantResources.h"
+#include "levels/data/LevelConfig.h"
+#include "levels/data/LevelFile.h"
+#include "levels/rules/CheckedShift.h"
+#include "play/kitchen/FoodData.h"
+#include "play/kitchen/FoodItem.h"
+
+namespace {
+
+void CopyShift(const LevelConfig& from, LevelConfig& to) {
+    to.levelTarget = from.levelTarget;
+    to.targetValue = from.targetValue;
+    to.mainConstraint = from.mainConstraint;
+    to.constraintValue = from.constraintValue;
+    to.specialConstraint = from.specialConstraint;
+    to.multiplier = from.multiplier;
+    to.orders = from.orders;
+    to.initialCustomerSpawns = from.initialCustomerSpawns;
+    to.customerWaitTime = from.customerWaitTime;
+    to.nextCustomerTime = from.nextCustomerTime;
+    to.timeVariation = from.timeVariation;
+    to.firstCustomerSpawnTime = from.firstCustomerSpawnTime;
+    to.isDynamic = from.isDynamic;
+    to.difficulty = from.difficulty;
+}
+
+/// Every order item names a dish of the menu, in the words of the content build; empty when all do.
+std::string OffTheMenu(const LevelConfig& config, const FoodData& menu) {
+    for (size_t i = 0; i < config.orders.size(); ++i) {
+        for (const OrderItem& item : config.orders[i].orderItems) {
+            const bool isOnMenu = item.foodID >= 0 && item.foodID < std::ssize(menu.foodItems) &&
+                                  item.reciepeIndex >= 0 &&
+                                  item.reciepeIndex < std::ssize(menu.foodItems[item.foodID]->recipes);
+            if (!isOnMenu)
+                return fmt::format("orders[{}]: no food {} with a recipe {}", i, item.foodID, item.reciepeIndex);
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+void ShiftHandler::Describe(Fields& fields) { REQUIRED_FIELDS(levelName); }
+
+std::filesystem::path ShiftHandler::LevelFolder() {
+    const std::string folder = Outside::Get().Configured("levelFolder");
+    return folder.empty() ? std::filesystem::path("content") / "levels" : std::filesystem::path(folder);
+}
+
+void ShiftHandler::LoadLevel() {
+    const std::string name = levelName->Value();
+    if (name.empty()) return EditorUI::Say("Level File Name Is NOT Available");
+    const std::optional<ShiftNumber> number = FindTableShift(name);
+    const std::filesystem::path file = number ? LevelFolder() / ShiftFileName(*number) : "";
+    if (!number || !std::filesystem::is_regular_file(file)) {
+        levelName->SetValueWithoutNotify("");
+        return EditorUI::Say("Level Is Not Available ");
+    }
+    LevelConfig* read = nullptr;
+    try {
+        read = &ReadShiftFile(file);
+    } catch (const ContentError& error) {
+        return EditorUI::Say(error.what());
+    }
+    if (const std::string problem = OffTheMenu(*read, *LoadFoods(RestaurantOf(*number))); !problem.empty()) {
+        read->Object().DestroyNow();
+        return EditorUI::Say(problem);
+    }
+
+    if (loadedAsset) loadedAsset->Object().Destroy();
+    loadedAsset = read;
+    loadedName = name;
+    const LevelConfig& config = *read;
+    ConfigEditor().SetLevelConfigs(static_cast<int>(config.levelTarget), static_cast<int>(config.mainConstraint),
+                                   static_cast<int>(config.specialConstraint), config.targetValue,
+                                   config.constraintValue, config.nextCustomerTime, config.timeVariation,
+                                   config.firstCustomerSpawnTime, config.multiplier, config.customerWaitTime,
+                                   config.initialCustomerSpawns);
+    ShowLevel(config, *number);
+    isLoaded = true;
+    isGenerated = false;
+}
+
+void ShiftHandler::SaveLevel() {
+    const std::string name = levelName->Value();
+    if (name.empty()) return EditorUI::Say("Level File Name Is NOT Available");
+    if (!isLoaded && !isGenerated) return EditorUI::Say("Load a shift or generate one before saving");
+    const std::optional<ShiftNumber> number = FindTableShift(name);
+    if (!number) return EditorUI::Say("Level Is Not Available ");
+    const std::filesystem::path file = LevelFolder() / ShiftFileName(*number);
+
+    // A loaded shift keeps what the editor does not show; a generated one keeps the order and difficulty of the
+    // shift that it replaces.
+    LevelConfig config;
+    if (isLoaded) CopyShift(*loadedAsset, config);
+    if (isGenerated && std::filesystem::is_regular_file(file)) {
+        try {
+            LevelConfig& replaced = ReadShiftFile(file);
+            config.isDynamic = replaced.isDynamic;
+            config.difficulty = replaced.difficulty;
+            replaced.Object().DestroyNow();
+        } catch (const ContentError&) {
+        }
+    }
+    if (!SetLevelData(config)) return;
+
+    ContentCheck check{Resources::Shipped(), {}};
+    const RestaurantConfig& restaurant = RestaurantOf(*number);
+    const CheckedShift shift{check, *number, restaurant, LevelConfig::PathOf(name), config};
+    CheckShiftGoal(shift);
+    CheckShiftOrders(shift, *LoadFoods(restaurant));
+    if (!check.problems.empty()) {
+        std::vector<std::string> messages;
+        for (const ContentProblem& problem : check.problems) messages.push_back(problem.message);
+        return EditorUI::Say(fmt::format("{}", fmt::join(messages, "\n")));
+    }
+
+    const std::string text = LevelFileText(config);
+    if (name != loadedName && std::filesystem::exists(file)) {
+        return EditorUI::instance->savePrompt->Ask(fmt::format("Replace the shift {}?", name),
+                                                   [this, name, text] { Write(name, text); });
+    }
+    Write(name, text);
+}
+
+void ShiftHandler::Write(const std::string& name, const std::string& text) {
+    try {
+        ReplaceFile(LevelFolder() / (name + ".json"), text);
+        MarkEdited(LevelFolder(), name);
+    } catch (const std::exception& error) {
+        return EditorUI::Say(fmt::format("Not saved: {}", error.what()));
+    }
+    ResetEverything();
+    EditorUI::Say(fmt::format("Saved {}", name));
+}
+
+void ShiftHandler::ResetEverything() {
+    ConfigEditor().Reload();
+    levelName->SetValueWithoutNotify("");
+    if (loadedAsset) loadedAsset->Object().Destroy();
+    loadedAsset = nullptr;
+    loadedName.clear();
+    isLoaded = isGenerated = false;
+}
+
+bool ShiftHandler::SetLevelData(LevelConfig& levelConfig) { return ConfigEditor().WriteTo(levelConfig); }
+
+void ShiftHandler::AddEditorFoodItem(EditorFoodItem& row) { editorFoodItems.emplace_back(&row); }
+
+void ShiftHandler::ClearList() {
+    foodItems.clear();
+    probabilities.clear();
+    editorFoodItems.clear();
+}

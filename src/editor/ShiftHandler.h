@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "levels/data/TutorialOccasions.h"
+
+class EditorFoodItem;
+class FoodItem;
+class LevelConfig;
+class LevelConfigEditor;
+class TextField;
+
+/// What both editors share: a shift of the region table opened by its name, shown in fields, checked by the rules of
+/// the content build, in their words, and saved back to its file whole.
+class ShiftHandler : public Component {
+public:
+    /// "0-12-2": the region from 0, the level and the shift from 1.
+    Ref<TextField> levelName;
+    /// The selected dishes, and their probability fields.
+    std::vector<Ref<FoodItem>> foodItems;
+    std::vector<Ref<TextField>> probabilities;
+    /// Every row of the menu.
+    std::vector<Ref<EditorFoodItem>> editorFoodItems;
+    bool isLoaded = false;
+    bool isGenerated = false;
+    /// The shift as its file holds it; switched off, and this editor's own.
+    Ref<LevelConfig> loadedAsset;
+    std::string loadedName;
+
+    /// The folder of level files that the editor opens and saves: the setting "levelFolder", or content/levels.
+    static std::filesystem::path LevelFolder();
+
+    void LoadLevel();
+    void SaveLevel();
+    virtual void ResetEverything();
+    /// Writes the fields into the shift; false, with the refused field named, when one is refused.
+    virtual bool SetLevelData(LevelConfig& levelConfig);
+    void AddEditorFoodItem(EditorFoodItem& row);
+    virtual void ClearList();
+
+    void Describe(Fields& fields) override;
+
+protected:
+    virtual LevelConfigEditor& ConfigEditor() const = 0;
+    /// Shows what a shift that has just been read orders, from that shift's restaurant.
+    virtual void ShowLevel(const LevelConfig& config, ShiftNumber number) = 0;
+
+private:
+    void Write(const std::string& name, const std::string& text);
+};

@@ -1,0 +1,361 @@
+#include <gmock/gmock.h>
+
+#include "editor/DynamicEditorHandler.h"
+#include "editor/EditorHandler.h"
+#include "editor/EditorOrder.h"
+#include "editor/EditorOrderHandler.h"
+#include "editor/EditorScene.h"
+#include "editor/ReciepeLoader.h"
+#include "editor/ShiftFiles.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+#include "levels/data/LevelConfig.h"
+#include "play/kitchen/FoodItem.h"
+#include "support/Files.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+const fs::path LEVELS = fs::path(SOURCE_FOLDER) / "content" / "levels";
+
+/// The editor on a copy of the level files.
+class Editor : public GameTest {
+protected:
+    void SetUp() override {
+        folder = game.DataFolderPath() / "levels";
+        fs::create_directories(folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(LEVELS)) {
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+        }
+        game.options.configuration["levelFolder"] = folder.string();
+        game.StartScene(EDITOR_SCENE);
+        game.Frames(2);
+    }
+
+    /// Clicks into a field, types over what it holds, and ends the edit with Enter.
+    void Type(const std::string& field, const std::string& text) {
+        game.Tap(screen + "/" + field);
+        const auto length = TextField::Focused()->Value().size();
+        for (size_t i = 0; i < length; ++i) game.Key(Key::BACKSPACE);
+        if (!text.empty()) game.Type(text);
+        game.Key(Key::ENTER);
+    }
+
+    void Press(const std::string& button) {
+        game.Tap(screen + "/" + button);
+        game.Frames(2);
+    }
+
+    void Choose(const std::string& dropdown, const std::string& option) {
+        game.Tap(screen + "/" + dropdown);
+        game.Tap(screen + "/" + dropdown + "/" + option);
+    }
+
+    void Open(const std::string& shift) {
+        Type("Shift", shift);
+        Press("Load");
+    }
+
+    /// Once the question has sprung in.
+    void Answer(const std::string& button) {
+        game.Wait(0.5f);
+        game.Tap("Save Prompt/" + button);
+        game.Frames(2);
+    }
+
+    /// What the error popup says, which it then closes.
+    std::string Said() {
+        if (!game.IsVisible("Error Popup")) return "";
+        game.Wait(0.5f);
+        const std::string message = game.TextOf("Error Popup/Message");
+        game.Tap("Error Popup/OK");
+        game.Wait(0.5f);
+        return message;
+    }
+
+    std::string File(const std::string& shift) const { return ReadWholeFile(folder / (shift + ".json")); }
+
+    /// The shift's file as the game reads it.
+    LevelConfig& Read(const std::string& shift) {
+        LevelConfig& config = ReadShiftFile(folder / (shift + ".json"));
+        read.push_back(&config.Object());
+        return config;
+    }
+
+    void TearDown() override {
+        for (const Ref<SceneObject>& object : read) {
+            if (object) object->DestroyNow();
+        }
+    }
+
+    /// Shows the card, scrolled into view.
+    EditorOrder& Card(int index) {
+        EditorOrder& card = *EditorOrderHandler::instance->editorOrders.at(index);
+        game.Find(screen + "/Cards").GetComponent<ScrollView>()->CentreOn(card.Object());
+        game.Frames(30);
+        return card;
+    }
+
+    fs::path folder;
+    std::string screen = "Level Editor";
+    std::vector<Ref<SceneObject>> read;
+};
+
+TEST_F(Editor, ALoadAndASaveWithNoEditLeaveTheFileAsItWas) {
+    const std::string before = File("0-12-2");
+    Open("0-12-2");
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(game.TextOf(screen + "/Restaurant"), "Vada-Pav-Restaurant") << "the level's own menu";
+    EXPECT_EQ(EditorOrderHandler::instance->editorOrders.size(), 12u);
+    Press("Save");
+    EXPECT_EQ(Said(), "Saved 0-12-2");
+    EXPECT_EQ(File("0-12-2"), before);
+    EXPECT_EQ(ReadWholeFile(folder / EDITED_LIST), "0-12-2\n");
+    EXPECT_FALSE(EditorHandler::instance->isLoaded) << "a save leaves the editor fresh";
+    EXPECT_TRUE(EditorOrderHandler::instance->editorOrders.empty()) << "no card is left behind";
+}
+
+TEST_F(Editor, AShiftChangedByMouseAndKeysIsSavedWhole) {
+    Open("0-20-3");
+    Choose("Target", "LIKES");
+    Type("Target Value", "9");
+    Type("Multiplier", "6");
+    Choose("Limit", "TIME");
+    Type("Limit Value", "150");
+    Choose("Special Rule", "NO_BURN");
+    Type("Customer Wait", "25");
+    const size_t orders = EditorOrderHandler::instance->editorOrders.size();
+    Press("Add Order");
+    EditorOrder& added = Card(static_cast<int>(orders));
+    game.Tap(added.buttons[0]->Object());
+    game.Frames(20);
+    game.Tap(game.Find("Order Update/Entries").Child(1));
+    game.Frames(20);
+    Press("Save");
+    EXPECT_EQ(Said(), "Saved 0-20-3");
+
+    const LevelConfig& saved = Read("0-20-3");
+    EXPECT_EQ(saved.levelTarget, LevelTarget::LIKES);
+    EXPECT_EQ(saved.targetValue, 9);
+    EXPECT_EQ(saved.mainConstraint, MainConstraint::TIME);
+    EXPECT_EQ(saved.constraintValue, 150);
+    EXPECT_EQ(saved.specialConstraint, SpecialConstraint::NO_BURN);
+    EXPECT_EQ(saved.customerWaitTime, 25);
+    ASSERT_EQ(saved.orders.size(), orders + 1);
+    EXPECT_EQ(saved.orders.back().orderItems.size(), 1u);
+    EXPECT_EQ(saved.totalOrders, static_cast<int>(orders) + 1);
+}
+
+TEST_F(Editor, OnlyAShiftOfTheRegionTableIsOpenedOrSaved) {
+    Type("Shift", "../x");
+    EXPECT_EQ(TextField::Focused(), nullptr);
+    EXPECT_EQ(game.TextOf(screen + "/Shift"), "x") << "no dots and no slashes";
+    for (const char* name : {"9-9-9", "0-91-1", "x"}) {
+        Open(name);
+        EXPECT_EQ(Said(), "Level Is Not Available ") << name;
+    }
+    Press("Load");
+    EXPECT_EQ(Said(), "Level File Name Is NOT Available");
+
+    Open("0-3-1");
+    Type("Shift", "0-99-1");
+    Press("Save");
+    EXPECT_EQ(Said(), "Level Is Not Available ");
+    EXPECT_TRUE(EditorHandler::instance->isLoaded) << "a refused save keeps the editor as it was";
+}
+
+TEST_F(Editor, EveryRefusalNamesItsField) {
+    Open("0-7-2");
+    struct Case {
+        std::string field, typed, said;
+    };
+    for (const Case& c : {Case{"Target Value", "", "Level Confif is Missing"},
+                          Case{"Target Value", "-", "Target Value is not a number"},
+                          Case{"Target Value", "-1", "targetValue: must not be negative"},
+                          Case{"Limit Value", "", "Constraint Value  is Missing"},
+                          Case{"Customer Wait", "", "Customer Wait Time  is Missing"},
+                          Case{"Next Customer", "-1", "nextCustomerTime: must not be negative"},
+                          Case{"Multiplier", "", "Multiplier is Missing"}}) {
+        const std::string kept = game.TextOf(screen + "/" + c.field);
+        Type(c.field, c.typed);
+        Press("Save");
+        EXPECT_EQ(Said(), c.said) << c.field << " " << c.typed;
+        Type(c.field, kept);
+    }
+    Choose("Target", "LIKES");
+    Type("Target Value", "3");
+    Press("Save");
+    EXPECT_THAT(Said(), HasSubstr("levelTarget: no LIKES before level 9")) << "the content build's rules, in its words";
+}
+
+TEST_F(Editor, ASaveAsksBeforeReplacingAnotherShiftAndKeepsTheEditorWhenItCannotWrite) {
+    const std::string other = File("0-12-3");
+    Open("0-12-2");
+    Type("Shift", "0-12-3");
+    Press("Save");
+    EXPECT_THAT(game.TextOf("Save Prompt/Question"), HasSubstr("0-12-3"));
+    Answer("No");
+    EXPECT_EQ(File("0-12-3"), other);
+
+    Press("Save");
+    Answer("Yes");
+    EXPECT_EQ(Said(), "Saved 0-12-3");
+    EXPECT_EQ(Read("0-12-3").orders, Read("0-12-2").orders);
+
+    Open("0-12-2");
+    fs::remove(folder / "0-12-2.json");
+    fs::create_directory(folder / "0-12-2.json");
+    Type("Target Value", "11");
+    Press("Save");
+    EXPECT_THAT(Said(), HasSubstr("Not saved"));
+    EXPECT_TRUE(EditorHandler::instance->isLoaded);
+    EXPECT_EQ(game.TextOf(screen + "/Target Value"), "11");
+}
+
+TEST_F(Editor, OrdersAreCheckedAgainstTheLevelsOwnMenu) {
+    std::string broken = File("0-2-1");
+    const size_t first = broken.find("\"foodID\": ");
+    broken.replace(first, 11, "\"foodID\": 9");
+    WriteWholeFile(folder / "0-2-1.json", broken);
+    Open("0-2-1");
+    EXPECT_EQ(Said(), "orders[0]: no food 9 with a recipe 0");
+    EXPECT_FALSE(EditorHandler::instance->isLoaded);
+
+    Open("0-12-2");
+    EditorOrder& card = Card(0);
+    while (!card.foodItems.empty()) {
+        game.Tap(card.buttons[0]->Object());
+        game.Frames(20);
+        game.Tap("Order Update/Remove");
+        game.Frames(20);
+    }
+    Press("Save");
+    EXPECT_EQ(Said(), "orders[0]: must hold one to three dishes");
+}
+
+TEST_F(Editor, ProbabilitiesAddUpToAHundredAndGenerationMakesOrdersOfOneToThreeDishes) {
+    const std::vector<Ref<EditorFoodItem>>& rows = EditorHandler::instance->editorFoodItems;
+    const auto shares = [&] {
+        std::vector<int> all;
+        for (const Ref<EditorFoodItem>& row : rows) all.push_back(row->Probability());
+        return all;
+    };
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(shares(), (std::vector<int>{16, 16, 16, 16, 16, 20}));
+    for (int i = 2; i < 6; ++i) game.Tap(rows[i]->Object());
+    EXPECT_EQ(shares(), (std::vector<int>{50, 50, 0, 0, 0, 0}));
+    game.Tap(rows[2]->Object());
+    EXPECT_EQ(shares(), (std::vector<int>{25, 25, 50, 0, 0, 0}));
+    game.Tap(rows[0]->probability->Object());
+    game.Type("90");
+    game.Key(Key::ENTER);
+    EXPECT_EQ(shares(), (std::vector<int>{25, 37, 38, 0, 0, 0})) << "capped at what the others leave, and locked";
+    game.Tap(rows[1]->probability->Object());
+    game.Key(Key::BACKSPACE);
+    game.Key(Key::BACKSPACE);
+    game.Type("-5");
+    game.Key(Key::ENTER);
+    EXPECT_EQ(shares(), (std::vector<int>{25, 0, 75, 0, 0, 0})) << "never below 0";
+
+    Press("Generate");
+    EXPECT_EQ(Said(), "Total Order And Total Item Must Be Entered To Generate Level");
+    for (const char* typed : {"0", "-"}) {
+        Type("Total Orders", typed);
+        Press("Generate");
+        EXPECT_EQ(Said(), "Total Order must Greater Than 0 & totla Item Must Be GREATER THAN OR EQUAL TO Total Order");
+    }
+    Choose("Difficulty", "3");
+    Type("Total Orders", "10");
+    Press("Generate");
+    EXPECT_EQ(Said(), "");
+    const std::vector<Ref<EditorOrder>>& cards = EditorOrderHandler::instance->editorOrders;
+    ASSERT_EQ(cards.size(), 10u);
+    int dishes = 0;
+    for (const Ref<EditorOrder>& card : cards) {
+        EXPECT_GE(card->foodItems.size(), 1u);
+        EXPECT_LE(card->foodItems.size(), 3u);
+        dishes += static_cast<int>(card->foodItems.size());
+    }
+    const int items = std::stoi(game.TextOf(screen + "/Total Items"));
+    EXPECT_GE(items, 20);
+    EXPECT_LE(items, 23);
+    EXPECT_LE(dishes, items);
+    EXPECT_TRUE(EditorOrderHandler::instance->generatedItems.empty()) << "no copy is kept for the next generation";
+    Press("Generate");
+    EXPECT_EQ(Said(), "Click on Reset To Generate Level Order");
+
+    Type("Shift", "0-8-1");
+    Type("Target Value", "40");
+    Type("Limit Value", "10");
+    const LevelConfig& before = Read("0-8-1");
+    Press("Save");
+    Answer("Yes");
+    EXPECT_EQ(Said(), "Saved 0-8-1");
+    const LevelConfig& saved = Read("0-8-1");
+    EXPECT_EQ(saved.orders.size(), 10u);
+    EXPECT_EQ(saved.isDynamic, before.isDynamic) << "kept from the shift that it replaces";
+    EXPECT_EQ(saved.difficulty, before.difficulty);
+}
+
+TEST_F(Editor, AGenerationThatCannotGiveEveryOrderADishChangesNothingAndLeavesNothingForTheNext) {
+    Type("Total Orders", "1");
+    Press("Generate");
+    EXPECT_EQ(Said(), "Total Order must Greater Than 0 & totla Item Must Be GREATER THAN OR EQUAL TO Total Order")
+        << "one dish at a sixth of the shares rounds to no copy at all";
+    EXPECT_TRUE(EditorOrderHandler::instance->editorOrders.empty());
+    EXPECT_EQ(game.TextOf(screen + "/Total Items"), "");
+
+    Type("Total Orders", "10");
+    Press("Generate");
+    EXPECT_EQ(EditorOrderHandler::instance->editorOrders.size(), 10u);
+    Press("Reset");
+    EXPECT_TRUE(EditorOrderHandler::instance->editorOrders.empty());
+    Choose("Restaurant", "Vada-Pav-Restaurant");
+    Type("Total Orders", "12");
+    Press("Generate");
+    ASSERT_EQ(EditorOrderHandler::instance->editorOrders.size(), 12u);
+    for (const Ref<EditorOrder>& card : EditorOrderHandler::instance->editorOrders) {
+        for (const Ref<FoodItem>& dish : card->foodItems) {
+            EXPECT_EQ(dish->ClassName().find("Puri"), std::string::npos) << "nothing of the last restaurant is left";
+        }
+    }
+}
+
+TEST_F(Editor, ALoadAfterAGenerationIsSavedAsTheShiftThatWasLoaded) {
+    Type("Total Orders", "10");
+    Press("Generate");
+    ASSERT_TRUE(EditorHandler::instance->isGenerated);
+    const std::string before = File("0-12-2");
+    Open("0-12-2");
+    EXPECT_FALSE(EditorHandler::instance->isGenerated);
+    Press("Save");
+    EXPECT_EQ(Said(), "Saved 0-12-2");
+    EXPECT_EQ(File("0-12-2"), before);
+}
+
+TEST_F(Editor, TheDynamicEditorSavesTheFieldsAndKeepsTheOrders) {
+    Press("Dynamic Editor");
+    screen = "Dynamic Editor";
+    const std::vector<Order> orders = Read("0-12-2").orders;
+    Press("Save");
+    EXPECT_EQ(Said(), "Level File Name Is NOT Available");
+    Open("0-12-2");
+    Type("Customer Wait", "");
+    Press("Save");
+    EXPECT_EQ(Said(), "Customer Wait Time  is Missing");
+    Type("Customer Wait", "21.5");
+    Type("First Customer", "2");
+    Press("Save");
+    EXPECT_EQ(Said(), "Saved 0-12-2");
+    const LevelConfig& saved = Read("0-12-2");
+    EXPECT_EQ(saved.customerWaitTime, 21.5f);
+    EXPECT_EQ(saved.firstCustomerSpawnTime, 2);
+    EXPECT_EQ(saved.orders, orders);
+    EXPECT_EQ(game.TextOf(screen + "/Customer Wait"), "") << "a save leaves the editor fresh";
+    EXPECT_TRUE(DynamicReciepeLoader::instance->recipeContent->ChildCount() > 0);
+}
+
+}  // namespace
