@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <numeric>
 
 #include "Stopwatch.h"
 #include "driver/Driver.h"
@@ -78,30 +77,39 @@ void BusyKitchenFrame(benchmark::State& state) { RunBusyFrames(state, true); }
 /// The budget is 200 times real time.
 void BusyKitchenFrameUndrawn(benchmark::State& state) { RunBusyFrames(state, false); }
 
-/// Draws each frame of a shift, and times it from the first frame step to the finished draw list.
+/// Draws every frame, as the window does, and times each frame of a shift from its start to the finished draw list, in
+/// the time that the game's thread ran. The frames under the loading screen are drawn and not counted.
 class FrameMeter final : public Component {
 public:
     std::vector<double> seconds;
     size_t mostDrawCalls = 0;
 
+    /// From the end of a frame, which is as near to the start of the next as the driver comes.
+    void StartFrame() { stopwatch = {}; }
+
 protected:
     void Start() override { StartRoutine(Measure()); }
-    void Update() override { stopwatch = {}; }
 
 private:
     Routine Measure() {
         for (;;) {
             co_await EndOfFrame();
+            const size_t drawCalls = Engine::Current().Draw().batches.size();
             if (!GamePlayManager::instance || UIManager::instance->initialUI->IsLoading()) continue;
-            mostDrawCalls = std::max(mostDrawCalls, Engine::Current().Draw().batches.size());
             seconds.push_back(stopwatch.Seconds());
+            if (!GamePlayManager::instance->IsOver()) mostDrawCalls = std::max(mostDrawCalls, drawCalls);
         }
     }
 
-    Stopwatch stopwatch;
+    ThreadStopwatch stopwatch;
 };
 
-/// The mean frame of a restaurant's last shift, played with every upgrade, and the slowest. The budgets are the same.
+/// Long enough for the panel of a won shift to open and count its coins.
+constexpr float RESULT_SECONDS = 4;
+
+/// The median frame of a restaurant's last shift, played with every upgrade, and the slowest, from the first frame
+/// after the loading screen to the result's panel at rest. No frame may take over 1 ms. The draw calls are those of
+/// the kitchen at its busiest.
 void LastShiftFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -109,14 +117,20 @@ void LastShiftFrame(benchmark::State& state) {
         PreparedPlayer{.level = level, .shiftsWon = 2, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
         const Ref<SceneObject> holder = SceneObject::Create("Frame Meter");
         holder->KeepAcrossScenes();
-        const FrameMeter& meter = *holder->AddComponent<FrameMeter>();
+        const Ref<FrameMeter> meter = holder->AddComponent<FrameMeter>();
+        game.afterFrame = [meter] { meter->StartFrame(); };
         PreparedPlayer::StartShift(game, level);
         STEADY.Win(game);
+        game.Wait(RESULT_SECONDS);
+        game.afterFrame = {};
 
-        const std::vector<double>& seconds = meter.seconds;
-        state.SetIterationTime(std::reduce(seconds.begin(), seconds.end()) / static_cast<double>(seconds.size()));
-        state.counters["slowest_ms"] = std::ranges::max(seconds) * 1000;
-        state.counters["draw_calls"] = static_cast<double>(meter.mostDrawCalls);
+        std::vector<double> seconds = meter->seconds;
+        std::ranges::sort(seconds);
+        const double median = seconds[seconds.size() / 2];
+        state.SetIterationTime(median);
+        state.counters["slowest_ms"] = seconds.back() * 1000;
+        state.counters["slowest_per_median"] = seconds.back() / median;
+        state.counters["draw_calls"] = static_cast<double>(meter->mostDrawCalls);
         if (!game.log.Failures().empty()) state.SkipWithError("the game logged an error");
     }
 }

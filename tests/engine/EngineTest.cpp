@@ -101,6 +101,7 @@ std::vector<std::string> EngineTest::List() const {
     return names;
 }
 
-const Glyph& EngineTest::Picture(Typeface, char32_t, int emPixels, int) {
+const Glyph& EngineTest::Picture(Typeface face, char32_t character, int emPixels, int outlinePixels) {
+    glyphsAsked.insert({face, character, emPixels, outlinePixels});  // no allocation for one asked before
     return glyph = {&glyphPage, {{0, 0}, {1, 1}}, {{0, 0}, Vec2(0.5f, 0.7f) * static_cast<float>(emPixels)}};
 }

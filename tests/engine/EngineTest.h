@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -74,6 +76,8 @@ protected:
 
     std::optional<Engine> engine;
     int commits = 0;
+    /// Every glyph asked for, as face, character, pixels to the em and outline pixels.
+    std::set<std::tuple<Typeface, char32_t, int, int>> glyphsAsked;
 
 private:
     bool Has(const std::string& file) const override { return files.contains(file); }
@@ -81,7 +85,7 @@ private:
     std::vector<std::string> List() const override;
 
     float Advance(Typeface, char32_t, char32_t) override { return 0.5f; }
-    const Glyph& Picture(Typeface, char32_t, int emPixels, int) override;
+    const Glyph& Picture(Typeface face, char32_t character, int emPixels, int outlinePixels) override;
 
     std::optional<SettingValue> Get(const std::string&) const override { return std::nullopt; }
     void Set(const std::string&, SettingValue) override {}

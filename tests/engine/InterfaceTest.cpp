@@ -118,6 +118,25 @@ TEST_F(Interface, TextWrapsAtBlanksAndShrinksRatherThanOverflow) {
     }
 }
 
+TEST_F(Interface, AHiddenTextThatIsPreparedOpensWithEveryGlyphMadeAhead) {
+    // Shrunk to its box, with an outline and a shadow: three passes at the shrunk size.
+    StartScene("{'name': 'Panel', 'active': false, 'children': [{'name': 'text', 'size': [150, 40], 'components': "
+               "[{'class': 'Text', 'text': 'Ab 1', 'fontSize': 60, 'outline': 3, 'shadow': [0, -4]}]}]}");
+    Frames(1, true);
+    glyphsAsked.clear();
+    The<Text>("text").PrepareGlyphs(U"9");
+    const auto prepared = std::exchange(glyphsAsked, {});
+
+    Named("Panel").SetActive(true);
+    Frames(1, true);
+    ASSERT_FALSE(glyphsAsked.empty());
+    for (const auto& drawn : glyphsAsked)
+        EXPECT_TRUE(prepared.contains(drawn)) << static_cast<char>(std::get<1>(drawn));
+    for (const auto& [face, character, emPixels, outlinePixels] : glyphsAsked) {
+        EXPECT_TRUE(prepared.contains({face, U'9', emPixels, outlinePixels})) << "the other characters at each size";
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -15,6 +15,7 @@
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
 #include "levels/assembly/MainLoader.h"
+#include "levels/map/MapProgress.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "platform/files/Installation.h"
@@ -74,6 +75,14 @@ std::string DamagedPicture() {
     std::string png = *ZipSource(BuiltPackage()).Read("textures/ice-cream-0.png");
     png.replace(png.size() / 2, 64, std::string(64, 'x'));
     return png;
+}
+
+/// The parlour's package with its kitchen changed.
+std::string PackageWithKitchen(const std::function<void(nlohmann::json&)>& change) {
+    const std::string file = "Restaurants/Ice-Cream-Restaurant.json";
+    nlohmann::json kitchen = nlohmann::json::parse(*ZipSource(BuiltPackage()).Read(file));
+    change(kitchen);
+    return PackageWith(file, kitchen.dump());
 }
 
 std::string Listing(const std::string& version, size_t size) {
@@ -299,6 +308,14 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         // The parlour's last texture is the one that its small sprites share.
         {PackageWith("textures/ice-cream-3.png", Picture(2100, 16)), "ice-cream-3.png is 2100 by 16 pixels"},
         {PackageOfHugeTextures(), "its pictures take more than"},
+        // Kitchens that lack what the parlour's two lessons work with: the cotton candy machine's slot, and the milk
+        // in the first slot.
+        {PackageWithKitchen([](nlohmann::json& kitchen) { kitchen["components"][0]["loaders"].erase(10); }),
+         "lacks what CandyTutorial works with"},
+        {PackageWithKitchen([](nlohmann::json& kitchen) {
+             std::swap(kitchen["components"][0]["loaders"][0], kitchen["components"][0]["loaders"][1]);
+         }),
+         "lacks what MilkShakeTutorial works with"},
     };
     for (const auto& [package, logged] : cases) {
         SCOPED_TRACE(logged);
@@ -507,6 +524,38 @@ TEST_F(Packages, CancelAfterATapOnlyClosesThePopup) {
     }
 }
 
+TEST_F(Packages, CancelAfterATapKeepsThePlayerInTheRegion) {
+    GoOffline();
+    PreparedPlayer{.level = 95, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Cancel");
+    Serve(3);
+    ASSERT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 1);
+    // Its Retry goes to the map, and makes region 0 the region that a Cancel of the start screen returns to.
+    LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(3, 0);
+    Serve(1);
+    game.Tap("Retry");
+    Serve(3);
+    ASSERT_EQ(RegionHandler::instance->lastRegionIndex, 0);
+
+    LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(3, 0);
+    Serve(1);
+    ASSERT_TRUE(game.IsVisible("Offline Popup"));
+    game.Tap("Cancel");
+    Serve(3);
+    EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 1);
+}
+
+TEST_F(Packages, ASwitchIntoTheRegionAsksForItsPackages) {
+    PreparedPlayer{.level = 95, .knowsEverything = true}.Launch(game);
+    Serve();
+    EXPECT_EQ(Downloads(), 0) << "the parlour is not in the current region";
+    EXPECT_FALSE(IsLoaded());
+    MapProgress::SwitchToRegion(0);
+    Serve(3);
+    ExpectInPlace("v1", first);
+}
+
 const std::string TWIN = "twin";
 
 /// A region with two packages: the parlour's last fifteen levels go to a twin of it, a restaurant of its own with
@@ -576,6 +625,29 @@ TEST_F(TwoPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOneServesMeanwhile) {
     EXPECT_EQ(game.StoredText(VERSION_KEY), "v2");
     EXPECT_EQ(game.StoredText("ASSETBUNDLE" + TWIN), "v1");
     EXPECT_EQ(DownloadsOf(TWIN), 0);
+}
+
+TEST_F(TwoPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
+    Launch();
+    Serve();
+    // The twin's newer version is not a zip, and the parlour's is cut short.
+    PublishBoth("v2", "v2");
+    const auto plainAnswer = server.answer;
+    server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
+        if (request.target == "/quillmarsh/" + TWIN) return LoopbackServer::Reply(std::string(first.size(), 'x'));
+        if (request.target == "/quillmarsh/ice-cream") return LoopbackServer::Reply(first.substr(1));
+        return others(request);
+    };
+    Launch();
+    Serve();
+    for (const std::string& id : {TWIN, PARLOUR}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(AssetsManager::instance->IsAssetLoaded(id));
+        EXPECT_EQ(game.StoredText("ASSETBUNDLE" + id), "v1");
+        EXPECT_TRUE(ReadWholeFile(Folder() / (id + ".zip")) == first);
+    }
+    EXPECT_TRUE(game.log.Contains("The package of twin does not load: it is not a zip archive"));
+    EXPECT_TRUE(game.log.Contains("ice-cream: it is shorter than listed"));
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ Vec2 Size();
 Rect View();
 /// In reference pixels: at least 1920 by 1080, and more along one side unless the screen is 16:9.
 Vec2 CanvasSize();
+/// Screen pixels to a reference pixel.
+inline float Scale() { return Size().x / CanvasSize().x; }
 Affine WorldToScreen();
 inline Vec2 ToWorld(Vec2 screenPoint) { return WorldToScreen().Inverse()(screenPoint); }
 inline Vec2 FromWorld(Vec2 worldPoint) { return WorldToScreen()(worldPoint); }

@@ -18,7 +18,7 @@ std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(chan
 std::span<const DrawBatch> Painter::Paint(std::span<const Layering::Layer> layers) {
     used = 0;
     worldToScreen = Screen::WorldToScreen();
-    screenScale = Screen::Size().x / Screen::CanvasSize().x;
+    screenScale = Screen::Scale();
     for (const Layering::Layer& layer : layers) {
         inherited = &layer.inherited;
         layer.visual->Draw(*this);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/Fields.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Painter.h"
 #include "engine/outside/Outside.h"
 
@@ -20,6 +21,18 @@ int RasterSize(float pixels) {
     while (size < pixels && size < 240) size *= 1.2f;
     return static_cast<int>(size);
 }
+
+/// The glyphs of one pass over the letters, at a size in units.
+struct Pass {
+    Pass(float size, float screenScale, float grownBy)
+        : emPixels(RasterSize(size * screenScale)),
+          unitsPerPixel(size / static_cast<float>(emPixels)),
+          outlinePixels(grownBy > 0 ? std::max(1, static_cast<int>(std::lround(grownBy / unitsPerPixel))) : 0) {}
+
+    int emPixels;
+    float unitsPerPixel;
+    int outlinePixels;
+};
 
 }  // namespace
 
@@ -52,6 +65,24 @@ void Text::Draw(Painter& painter) {
     DrawPass(painter, 0, Vec2(0), std::nullopt);
 }
 
+void Text::PrepareGlyphs(std::u32string_view others) {
+    Glyphs* glyphs = Outside::Get().glyphs;
+    if (!glyphs || text.empty()) return;
+    const float size = Layout().FontSize();
+    // As `Draw` has them: the shadow is outlined as the outline is.
+    std::vector<float> grownBy{0};
+    if (shadow != Vec2(0) || outline > 0) grownBy.push_back(outline * size / fontSize);
+    for (const float passGrownBy : grownBy) {
+        const Pass pass(size, Screen::Scale(), passGrownBy);
+        for (const TextLayout::Line& line : layout.Lines()) {
+            for (size_t at = line.begin; at < line.end; ++at) {
+                glyphs->Picture(face, layout.Letters()[at].character, pass.emPixels, pass.outlinePixels);
+            }
+        }
+        for (const char32_t character : others) glyphs->Picture(face, character, pass.emPixels, pass.outlinePixels);
+    }
+}
+
 Vec2 Text::LineStart(const TextLayout::Line& line, int index) const {
     const Rect rect = Object().LocalRect();
     const float size = layout.FontSize();
@@ -64,9 +95,7 @@ Vec2 Text::LineStart(const TextLayout::Line& line, int index) const {
 
 void Text::DrawPass(Painter& painter, float grownBy, Vec2 shift, std::optional<Color> ink) {
     const float size = layout.FontSize();
-    const int emPixels = RasterSize(size * painter.ScreenScale());
-    const float unitsPerPixel = size / static_cast<float>(emPixels);
-    const int outlinePixels = grownBy > 0 ? std::max(1, static_cast<int>(std::lround(grownBy / unitsPerPixel))) : 0;
+    const auto [emPixels, unitsPerPixel, outlinePixels] = Pass(size, painter.ScreenScale(), grownBy);
     Glyphs& glyphs = *Outside::Get().glyphs;
 
     int index = 0;

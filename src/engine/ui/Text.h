@@ -35,6 +35,9 @@ public:
     std::string PlainText() const;
     /// The size that the text takes up at present.
     Vec2 Measure();
+    /// Has the glyphs of the text, and of `others` at the same sizes, made now rather than when they are first drawn:
+    /// for a panel that is to open without a pause.
+    void PrepareGlyphs(std::u32string_view others = {});
 
     void Describe(Fields& fields) override;
     std::optional<Rect> Extent() const override;

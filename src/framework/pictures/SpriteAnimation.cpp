@@ -20,6 +20,12 @@ void SpriteSequence::Describe(Fields& fields) {
     REQUIRED_FIELDS(sprites);
 }
 
+void SpriteSequence::Restart() {
+    RestartClock();
+    index = 0;
+    if (!sprites.empty()) Show(sprites.front());
+}
+
 void SpriteSequence::Step() {
     if (++index >= sprites.size()) index = 0;
     Show(sprites.at(index));

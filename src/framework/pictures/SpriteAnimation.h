@@ -17,6 +17,7 @@ public:
 protected:
     void Update() override;
     virtual void Step() = 0;
+    void RestartClock() { time = 0; }
 
 private:
     float time = 0;
@@ -26,6 +27,9 @@ private:
 class SpriteSequence : public SteppedAnimation {
 public:
     std::vector<Sprite> sprites;
+
+    /// Goes back to its first sprite and the start of its clock.
+    void Restart();
 
     void Describe(Fields& fields) override;
 

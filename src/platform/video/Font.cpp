@@ -37,15 +37,19 @@ std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
     return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x] >> surface.format->Ashift;
 }
 
+/// The smallest rectangle around the pixels that show; empty when none do.
 SDL_Rect InkOf(const SDL_Surface& surface) {
-    SDL_Rect ink{};
+    int left = surface.w, right = -1, top = surface.h, bottom = -1;
     for (int y = 0; y < surface.h; ++y) {
         for (int x = 0; x < surface.w; ++x) {
-            const SDL_Rect pixel{x, y, 1, 1};
-            if (AlphaAt(surface, x, y) > 0) SDL_UnionRect(&ink, &pixel, &ink);
+            if (AlphaAt(surface, x, y) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
         }
     }
-    return ink;
+    return right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 /// Where the pen stands in the surface that SDL_ttf makes of a character without an outline.
@@ -90,7 +94,8 @@ Coverage Font::Rasterize(char32_t character, int emPixels, int outlinePixels) {
     const SDL_Point pen = PenOf(font, character);
     const SdlPtr<SDL_Surface> body = Render(font, character, 0);
     // SDL_ttf's outline is a hollow stroke; the body, which lies the outline's width further in, fills it.
-    const SdlPtr<SDL_Surface> stroke = Render(font, character, outlinePixels);
+    const SdlPtr<SDL_Surface> outlined = outlinePixels > 0 ? Render(font, character, outlinePixels) : nullptr;
+    const SDL_Surface* stroke = outlinePixels > 0 ? outlined.get() : body.get();
     if (!body || !stroke) return {};
 
     const SDL_Rect ink = InkOf(*stroke);

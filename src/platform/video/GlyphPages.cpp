@@ -1,12 +1,15 @@
 #include "platform/video/GlyphPages.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int PAGE_SIZE = 1024;
 /// Clear pixels that are drawn with a glyph, so that its edges are filtered against nothing but them.
 constexpr int MARGIN = 1;
+
+constexpr std::array<std::uint8_t, 4> CLEAR_WHITE{255, 255, 255, 0};
 
 std::uint8_t& AlphaAt(Texture& page, int x, int y) { return page.pixels[(y * PAGE_SIZE + x) * 4 + 3]; }
 
@@ -48,9 +51,11 @@ void GlyphPages::BeginPage() {
     if (pagesInUse == std::ssize(pages)) pages.emplace_back();
     Texture& page = pages[pagesInUse++];
     page.width = page.height = PAGE_SIZE;
-    page.pixels.assign(PAGE_SIZE * PAGE_SIZE * 4, 255);
-    for (int y = 0; y < PAGE_SIZE; ++y) {
-        for (int x = 0; x < PAGE_SIZE; ++x) AlphaAt(page, x, y) = 0;
+    // Clear white, one row copied down the page.
+    page.pixels.resize(PAGE_SIZE * PAGE_SIZE * 4);
+    for (int x = 0; x < PAGE_SIZE; ++x) std::ranges::copy(CLEAR_WHITE, page.pixels.begin() + x * 4);
+    for (int y = 1; y < PAGE_SIZE; ++y) {
+        std::copy_n(page.pixels.begin(), PAGE_SIZE * 4, page.pixels.begin() + y * PAGE_SIZE * 4);
     }
     shelfX = shelfY = shelfHeight = 0;
 }

@@ -1,5 +1,6 @@
 #include "play/popups/GameOverPopUp_New.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/lives/EnergyManager.h"
@@ -7,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
 #include "framework/views/TapHold.h"
 #include "levels/LevelManager.h"
@@ -22,6 +24,9 @@ REGISTER_COMPONENTS(GameOverPopUp_New);
 namespace {
 
 constexpr int FIRST_LEVEL_INDEX_WITH_AD = 3;
+
+/// What a count may come to show, in a text that shows a number.
+constexpr std::u32string_view COUNTING = U"0123456789+x";
 
 }  // namespace
 
@@ -41,6 +46,14 @@ void GameOverPopUp_New::OnEnable() {
     currentLevelIndex = LevelManager::instance->GetCurrentLevelIndex();
     currentSubLevelIndex = LevelManager::instance->GetSubLevelIndex(currentLevelIndex);
     Listen(EventManager::onIAPDone, [this](const std::string& itemId) { notEnoughGemsPush->OnIapSuccess(itemId); });
+}
+
+void GameOverPopUp_New::Start() {
+    gameSuccessPopup->WriteAhead();
+    for (const Ref<Text>& text : Object().GetComponentsInChildren<Text>()) {
+        const bool counts = std::ranges::any_of(text->text, [](char letter) { return letter >= '0' && letter <= '9'; });
+        text->PrepareGlyphs(counts ? COUNTING : std::u32string_view());
+    }
 }
 
 void GameOverPopUp_New::LateUpdate() {

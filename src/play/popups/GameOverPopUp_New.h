@@ -50,6 +50,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Has the panels' letters made while the loading screen covers the kitchen, not in the frame that one opens.
+    void Start() override;
     /// The panels' controls answer taps only once the animator has brought them to rest.
     void LateUpdate() override;
 

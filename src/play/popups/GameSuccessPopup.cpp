@@ -60,6 +60,12 @@ void GameSuccessPopup::OnEnable() {
     Listen(EventManager::onDoubleCoins, [this] { OnDoubleCoins(); });
 }
 
+void GameSuccessPopup::WriteAhead() {
+    successLevelNoText->text = Title(LevelManager::instance->Level(gameOverPopup_new->currentLevelIndex).isExtraShift);
+    successGemsText->text = successKeysText->text = "x0";
+    WriteCoinLines(0, 0, 0);
+}
+
 void GameSuccessPopup::Show() {
     if (std::exchange(isSuccess, true)) return;
     GamePlayManager::instance->MakeEndFinal();
@@ -83,17 +89,21 @@ void GameSuccessPopup::ShowKey() {
     hub.popUpAnimator->SetTrigger(isKeyAvailable ? "Success Panel - In" : "Success Panel - Without Key - In");
 }
 
+std::string GameSuccessPopup::Title(bool isExtraShift) const {
+    if (isExtraShift) return "Extra Shift";
+    return fmt::format("Level {} - {}",
+                       LevelManager::instance->GetLevelNumberToAdd() + gameOverPopup_new->currentLevelIndex + 1,
+                       gameOverPopup_new->currentSubLevelIndex + 1);
+}
+
 void GameSuccessPopup::ShowTitleAndGems() {
-    LevelManager& levels = *LevelManager::instance;
-    const int levelIndex = gameOverPopup_new->currentLevelIndex;
-    const int shiftIndex = gameOverPopup_new->currentSubLevelIndex;
-    if (levels.GetIsExtraShift(levelIndex)) {
-        successLevelNoText->text = "Extra Shift";
+    // This counts the extra shift as played.
+    const bool isExtraShift = LevelManager::instance->GetIsExtraShift(gameOverPopup_new->currentLevelIndex);
+    successLevelNoText->text = Title(isExtraShift);
+    if (isExtraShift) {
         successGemsText->Object().SetActive(false);
     } else {
-        successLevelNoText->text =
-            fmt::format("Level {} - {}", levels.GetLevelNumberToAdd() + levelIndex + 1, shiftIndex + 1);
-        SetPrimaryCurrency(shiftIndex);
+        SetPrimaryCurrency(gameOverPopup_new->currentSubLevelIndex);
     }
 }
 
@@ -112,10 +122,14 @@ void GameSuccessPopup::ShowCoinLines() {
     comboAnimateValue = combo / factor;
     mainCoinAnimateValue = (shift.coinsEarned - combo) / factor;
     boostCoinAnimateValue = mainCoinAnimateValue + comboAnimateValue;
-    successCoinsText->text = fmt::format("x{}", mainCoinAnimateValue);
-    successCoinBoostText->text = fmt::format("+{}", boostCoinAnimateValue);
-    successComboCollectText->text = fmt::format("+{} COMBO", comboAnimateValue);
+    WriteCoinLines(mainCoinAnimateValue, boostCoinAnimateValue, comboAnimateValue);
     successComboCollectText->Object().SetActive(combo > 0);
+}
+
+void GameSuccessPopup::WriteCoinLines(int coins, int boosted, int combo) {
+    successCoinsText->text = fmt::format("x{}", coins);
+    successCoinBoostText->text = fmt::format("+{}", boosted);
+    successComboCollectText->text = fmt::format("+{} COMBO", combo);
 }
 
 int GameSuccessPopup::GetWatchAddCoin() const { return GamePlayManager::instance->coinsEarned; }

@@ -34,6 +34,8 @@ public:
     Ref<AnimateScaleWithCurve> doubleCoinsButtonParent;
     Ref<AnimateScaleWithCurve> comboTextScale;
 
+    /// Writes the title, and the counts at nought, so that the letters can be made before the panel opens.
+    void WriteAhead();
     /// Opens the panel and pays. Only the first call counts.
     void Show();
     void Load() { Show(); }
@@ -62,6 +64,8 @@ private:
     void ShowKey();
     void ShowTitleAndGems();
     void ShowCoinLines();
+    std::string Title(bool isExtraShift) const;
+    void WriteCoinLines(int coins, int boosted, int combo);
     void TeachVideoIfDue();
     void OnDoubleCoins();
 

@@ -12,8 +12,11 @@
 #include "engine/outside/Outside.h"
 #include "engine/outside/Pictures.h"
 #include "levels/assembly/MainLoader.h"
+#include "levels/data/TutorialOccasions.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "play/kitchen/FoodData.h"
+#include "services/packages/AssetsManager.h"
+#include "tutorials/kitchen/RecipeTutorial.h"
 
 namespace {
 
@@ -25,6 +28,26 @@ constexpr int LONGEST_SHARED_SIDE = 2048;
 constexpr std::int64_t MOST_PICTURE_BYTES = 48 << 20;
 constexpr int BYTES_PER_PIXEL = 4;
 
+/// The lessons that open shifts of the restaurant's levels.
+std::vector<std::string> LessonsIn(const RestaurantConfig& restaurant) {
+    std::vector<std::string> lessons;
+    if (!AssetsManager::instance) return lessons;
+    const auto& regions = AssetsManager::instance->restaurantConfigData->restaurantConfigsPerRegion;
+    for (int region = 0; region < std::ssize(regions); ++region) {
+        const RestaurantConfigHolder& holder = regions[region];
+        for (int index = 0; index < std::ssize(holder.configs); ++index) {
+            if (holder.configs[index]->restaurantID != restaurant.restaurantID) continue;
+            const int first = holder.LevelsBefore(index) + 1, last = holder.LevelsBefore(index + 1);
+            for (const TutorialOccasion& occasion : TutorialOccasions::Shipped().occasions) {
+                if (occasion.region == region && occasion.level >= first && occasion.level <= last) {
+                    lessons.push_back(occasion.tutorial);
+                }
+            }
+        }
+    }
+    return lessons;
+}
+
 }  // namespace
 
 RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source)
@@ -35,7 +58,8 @@ RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source)
 
 RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, const RestaurantConfig& restaurant)
     : RestaurantPackage(std::move(source)) {
-    resources.Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);
+    const Ref<MainLoader> kitchen = resources.Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);
+    for (const std::string& lesson : LessonsIn(restaurant)) RecipeTutorial::CheckKitchen(lesson, *kitchen);
     resources.Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
     resources.Load<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);
     resources.Load<ShopView>(ShopView::FOLDER + restaurant.shopName);

@@ -1,18 +1,12 @@
 #include "stations/thepla/Thepla.h"
 
 #include "engine/content/Fields.h"
-#include "play/kitchen/FoodCookAlphaAnimation.h"
 #include "stations/standard/AssignChild.h"
 
 REGISTER_COMPONENTS(Thepla, TheplaCookingToolFx);
 REGISTER_COMPONENTS_AS(RawFoodContainer, RawTheplaContainer);
 REGISTER_COMPONENTS_AS(StandardCookingTool, TheplaPan);
 REGISTER_COMPONENTS_AS(PlateHidingServingPlate, TheplaServingPlate);
-
-void Thepla::Describe(Fields& fields) {
-    StandardDish::Describe(fields);
-    REQUIRED_FIELDS(foodCookAlphaAnimation);
-}
 
 void TheplaCookingToolFx::Describe(Fields& fields) {
     CueFX::Describe(fields);

@@ -6,17 +6,10 @@
 #include "stations/standard/StandardCookingTool.h"
 #include "stations/standard/StandardDish.h"
 
-class FoodCookAlphaAnimation;
-
-/// A fenugreek flatbread.
-class Thepla final : public StandardDish {
+/// A fenugreek flatbread, under a picture of the raw dough.
+class Thepla final : public FadingDish {
 public:
-    /// On a picture of the raw dough, which covers the cooked one and fades in the pan.
-    Ref<FoodCookAlphaAnimation> foodCookAlphaAnimation;
-
     void OnServedOnPlate() override { HideOwnPlate(); }
-
-    void Describe(Fields& fields) override;
 };
 
 /// The pan's smoke, and the thepla browning on it.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/scene/ComponentType.h"
@@ -20,8 +21,39 @@ void RecipeTutorial::MissingInSlot(int slot, const std::type_info& type) {
     throw std::runtime_error(fmt::format("kitchen slot {} has no {}", slot, TypeName(type)));
 }
 
+void RecipeTutorial::CheckKitchen(const std::string& tutorialClassName, const MainLoader& kitchen) {
+    const ComponentType* type = ComponentType::Named(tutorialClassName);
+    if (!type) return;
+    const std::unique_ptr<Component> made = type->create();
+    auto* lesson = dynamic_cast<RecipeTutorial*>(made.get());
+    if (!lesson) return;
+
+    size_t variants = 1;
+    for (const Ref<Loader>& slot : kitchen.loaders) variants = std::max(variants, slot->items.size());
+    checkedKitchen = &kitchen;
+    try {
+        for (checkedVariant = 0; checkedVariant < static_cast<int>(variants); ++checkedVariant) {
+            lesson->SetRequiredReferences();
+        }
+    } catch (const std::exception& error) {
+        checkedKitchen = nullptr;
+        throw std::runtime_error(
+            fmt::format("its kitchen lacks what {} works with: {}", tutorialClassName, error.what()));
+    }
+    checkedKitchen = nullptr;
+}
+
+Ref<SceneObject> RecipeTutorial::CheckedItem(int slot) {
+    const std::vector<Ref<SceneObject>>& items = checkedKitchen->loaders.at(slot)->items;
+    if (items.empty()) throw std::runtime_error(fmt::format("kitchen slot {} is empty", slot));
+    return items.at(std::min(static_cast<size_t>(checkedVariant), items.size() - 1));
+}
+
+Ref<CustomerHolder> RecipeTutorial::Seat(int index) { return checkedKitchen ? nullptr : OpeningTutorial::Seat(index); }
+
 Ref<CookingTool> RecipeTutorial::SafeToolIn(int slot) {
     const Ref<CookingTool> tool = InSlot<CookingToolsHandler>(slot)->cookingTools.at(0);
+    if (checkedKitchen) return tool;
     tool->canBurn = false;
     safeTools.push_back(tool);
     return tool;

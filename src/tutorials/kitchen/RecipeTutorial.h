@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -15,6 +16,11 @@ class BatchDispenser;
 
 /// A tutorial that plays the first orders of a shift through the real kitchen. Nothing that it cooks can burn.
 class RecipeTutorial : public OpeningTutorial {
+public:
+    /// Throws a `std::runtime_error` when the kitchen template, at any of its upgrade levels, lacks a slot or a
+    /// component that this lesson's set-up works with. Other tutorials need nothing of a kitchen.
+    static void CheckKitchen(const std::string& tutorialClassName, const MainLoader& kitchen);
+
 protected:
     using OpeningTutorial::OpeningTutorial;
 
@@ -25,10 +31,13 @@ protected:
     /// Throws when the slot has no such component.
     template <class T>
     static Ref<T> InSlot(int slot) {
-        Ref<T> found = RestaurantLoader::instance->mainLoader->InSlot<T>(slot);
+        Ref<T> found = checkedKitchen ? CheckedItem(slot)->GetComponent<T>()
+                                      : RestaurantLoader::instance->mainLoader->InSlot<T>(slot);
         if (!found) MissingInSlot(slot, typeid(T));
         return found;
     }
+    /// None while a kitchen is checked.
+    static Ref<CustomerHolder> Seat(int index);
     [[noreturn]] static void MissingInSlot(int slot, const std::type_info& type);
     /// The slot's first tool, which burns nothing until the tutorial is over.
     Ref<CookingTool> SafeToolIn(int slot);
@@ -46,6 +55,11 @@ protected:
     static Step::Condition IsReady(const Ref<BatchDish>& dish);
 
 private:
+    /// The kitchen template under a check, and the upgrade level at which its slots are read.
+    static inline const MainLoader* checkedKitchen = nullptr;
+    static inline int checkedVariant = 0;
+    static Ref<SceneObject> CheckedItem(int slot);
+
     static Step Waiting(std::string name, Target station, float seconds);
 
     std::vector<Ref<CookingTool>> safeTools;

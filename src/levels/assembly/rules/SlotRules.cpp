@@ -8,6 +8,7 @@
 #include "play/kitchen/Container.h"
 #include "play/kitchen/CookingToolsHandler.h"
 #include "play/kitchen/FoodItem.h"
+#include "stations/masalaaloo/MasalaAloo.h"
 #include "stations/standard/StandardCookingTool.h"
 
 namespace {
@@ -100,6 +101,15 @@ void CheckPuriStation(const CheckedKitchen& kitchen, const Loader& slot) {
     }
 }
 
+/// The side plates hold copies of the pan's own portion, and the dishes' recipes name the container's.
+void CheckMasalaAloo(const CheckedKitchen& kitchen, const MasalaAlooMaker& maker) {
+    for (const auto& container : maker.requiredLoader->Object().GetComponentsInChildren<MasalaAlooContainer>()) {
+        if (container->eatableTemplate != maker.masalaAlooTemplate) {
+            kitchen.Report(maker, "its masalaAlooTemplate must be what {} hands out", container->Object().Path());
+        }
+    }
+}
+
 void CheckSlots(ContentCheck& check) {
     for (const CheckedKitchen& kitchen : CheckedKitchen::AllIn(check)) {
         for (const Ref<Loader>& slot : kitchen.Slots()) {
@@ -108,6 +118,7 @@ void CheckSlots(ContentCheck& check) {
             }
         }
         for (const auto& tools : kitchen.All<CookingToolDataLoader>()) CheckBurnTimes(kitchen, *tools);
+        for (const auto& maker : kitchen.All<MasalaAlooMaker>()) CheckMasalaAloo(kitchen, *maker);
     }
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "play/kitchen/FoodItem.h"
+#include "stations/batch/BatchDish.h"
+#include "stations/batch/BatchDispenser.h"
+
+class MoveWithCurveOptimized;
+class ParticleEffect;
+
+/// Fries a batch of vadas for every empty place of its row when it is tapped. The vada that bobs in the oil and the
+/// bubbles are cues of its content.
+class MeduVadaFryer final : public TapStartedDispenser {
+public:
+    Ref<DishHandler> meduVadaDishHandler;
+    /// Bobs while its object is shown.
+    Ref<MoveWithCurveOptimized> meduVada;
+    Ref<ParticleEffect> bubbles;
+
+    DishRow Dishes() const override { return meduVadaDishHandler->Dishes(); }
+    void FillDishes() override { meduVadaDishHandler->LoadDishes(eatableTemplate, itemCost); }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    float InstantCookTime() const override { return 0.1f; }
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "play/kitchen/FoodItem.h"
+#include "stations/batch/BatchDish.h"
+#include "stations/batch/BatchDispenser.h"
+
+class Animator;
+class SoupPot;
+class SpriteAnimation;
+
+/// A bowl in the soup pot's row. It takes no taps of its own: the row's handler serves it.
+class SoupDish final : public BatchDish {
+public:
+    Ref<SoupPot> soupPot;
+
+    void LoadDish(FoodItem& food) override { ServeOnSoupDish(food); }
+    void ServeOnSoupDish(FoodItem& food) { BatchDish::LoadDish(food); }
+    void OnClicked() override;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnServedSuccessfully() override;
+};
+
+/// Cooks a pot of soup when the shift starts and after every serve, and ladles it into the empty bowls at the front
+/// of its row.
+class SoupPot final : public SelfStartingDispenser {
+public:
+    Ref<DishHandler> soupDishHandler;
+    /// The soup simmering in the pot during a batch.
+    Ref<SpriteAnimation> soup;
+    /// Stirs while a batch runs.
+    Ref<Animator> ladle;
+
+    DishRow Dishes() const override { return soupDishHandler->Dishes(); }
+    /// Fills the bowls from the first up to the first that still holds soup.
+    void FillDishes() override;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void StartEffects() override;
+    void StopEffects() override;
+    void Dress(FoodItem& food) const override { food.SetCookingSprite(); }
+
+private:
+    void SetEffects(bool status);
+};
