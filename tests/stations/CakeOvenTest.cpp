@@ -6,8 +6,7 @@
 
 namespace {
 
-/// No kitchen of the game holds a cake oven yet: this one is put up in the biryani house, and bakes its kebabs, which
-/// have plates of their own as cakes do.
+/// An oven put up in the biryani house, which bakes its kebabs: they have plates of their own, as cakes do.
 constexpr int LEVEL = 90 + 30;
 constexpr OrderItem KEBAB{2, 0};
 const Color WARM{1, 0, 0, 1}, FROSTY{0, 0, 1, 1};
