@@ -32,7 +32,8 @@ local soupParts(level) =
     + s.children([
       s.sprite('Simmer', 'fx/bubble', order.detail, { color: '#FFE0A0C0' }) + s.at(-0.3, 0.02) + s.scaled(0.5) + s.off
       + s.with('SpriteAnimation', { sprites: ['fx/bubble', 'fx/ring', 'fx/dot'], speed: 5 }),
-      s.sprite('Ladle', kitchen.art('soup-ladle'), order.detail + 1) + s.at(0.2, 0.1)
+      // A second ladle, which stirs on the far side from the one that rests in the pot.
+      s.sprite('Ladle', kitchen.art('soup-ladle'), order.detail + 1) + s.at(-0.3, 0.12) + s.scaled([-0.9, 0.9]) + s.off
       + anim.animator([anim.clip('Stir', 1.6, anim.turn('', anim.swing(1.6, -14, 14)), loop=true)], { initial: 'Stir' }),
       fx.steam('Steam', width=1.3) + s.at(0, 0.3),
     ]),
@@ -47,8 +48,8 @@ local soupParts(level) =
     soupDishHandler: './Soup Row',
     soup: './Machine/Simmer',
     ladle: './Machine/Ladle',
-    onCookingStart: [c.play('./Machine/Steam')],
-    onCookingDone: [c.stop('./Machine/Steam')],
+    onCookingStart: [c.play('./Machine/Steam'), c.show('./Machine/Ladle')],
+    onCookingDone: [c.stop('./Machine/Steam'), c.hide('./Machine/Ladle')],
   });
 
 local KADAI_SCALE = 0.8;
