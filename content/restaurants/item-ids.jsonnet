@@ -5,6 +5,7 @@ local restaurants = {
   gujarati: import 'restaurants/gujarati/restaurant.jsonnet',
   'ice-cream': import 'restaurants/ice-cream/restaurant.jsonnet',
   'vada-pav': import 'restaurants/vada-pav/restaurant.jsonnet',
+  'idli-dosa': import 'restaurants/idli-dosa/restaurant.jsonnet',
 };
 
 // Every other stored key begins with a capital or holds a blank, and the shop's flags end in 'Upgrade'.
