@@ -5,6 +5,7 @@ local restaurants = {
   gujarati: import 'restaurants/gujarati/restaurant.jsonnet',
   'ice-cream': import 'restaurants/ice-cream/restaurant.jsonnet',
   'vada-pav': import 'restaurants/vada-pav/restaurant.jsonnet',
+  biryani: import 'restaurants/biryani/restaurant.jsonnet',
   'idli-dosa': import 'restaurants/idli-dosa/restaurant.jsonnet',
 };
 

@@ -89,9 +89,10 @@ void LevelConfigEditor::SetLevelConfigs(int levelTarget, int mainConstraint, int
                                         int mainConstaintValue, float nextCustTime, float customerTimeVariation,
                                         float firstCustomerSpawnTime, int multiplier, float customerWaitTime,
                                         int initialSpawns) {
-    levelConfigDropDown->SetValueWithoutNotify(levelTarget);
-    constraintDropDown->SetValueWithoutNotify(mainConstraint);
-    specialConstraintDropDown->SetValueWithoutNotify(specialConstraint);
+    // As a choice in the dropdowns would, so that what follows from them shows.
+    levelConfigDropDown->SetValue(levelTarget);
+    constraintDropDown->SetValue(mainConstraint);
+    specialConstraintDropDown->SetValue(specialConstraint);
     levelConfigText->SetValueWithoutNotify(std::to_string(targetValue));
     constraintText->SetValueWithoutNotify(std::to_string(mainConstaintValue));
     nextCustomerTimeText->SetValueWithoutNotify(DecimalText(nextCustTime));

@@ -7,6 +7,7 @@
 #include "editor/EditorScene.h"
 #include "editor/ReciepeLoader.h"
 #include "editor/ShiftFiles.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "levels/data/LevelConfig.h"
@@ -110,6 +111,7 @@ TEST_F(Editor, ALoadAndASaveWithNoEditLeaveTheFileAsItWas) {
     EXPECT_EQ(Said(), "");
     EXPECT_EQ(game.TextOf(screen + "/Restaurant"), "Vada-Pav-Restaurant") << "the level's own menu";
     EXPECT_EQ(EditorOrderHandler::instance->editorOrders.size(), 12u);
+    EXPECT_NE(game.Find(screen + "/Multiplier").GetComponent<Image>()->color, Color{}) << "a DISHES shift pays by it";
     Press("Save");
     EXPECT_EQ(Said(), "Saved 0-12-2");
     EXPECT_EQ(File("0-12-2"), before);

@@ -34,12 +34,16 @@ TEST_P(EveryShift, IsWonByTheSteadyPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Part, EveryShift, testing::Range(0, PARTS));
 
+// A region that is still closed may have its shifts already; those are played too, but no player reaches them.
 TEST_F(GameTest, NoLevelIsLeftOutOfEveryShift) {
-    size_t shifts = 0;
-    for (const Venue& venue : Venue::All()) shifts += venue.shifts.size();
-
+    const std::vector<Venue> venues = Venue::All();
     game.Start();
-    EXPECT_EQ(shifts, SHIFTS_PER_LEVEL * PreparedPlayer::ReachableLevels());
+    const int reachable = PreparedPlayer::ReachableLevels();
+    int shifts = 0;
+    for (const Venue& venue : venues) {
+        for (const auto& [place, sheet] : venue.shifts) shifts += venue.OverallLevel(place.first) <= reachable ? 1 : 0;
+    }
+    EXPECT_EQ(shifts, SHIFTS_PER_LEVEL * reachable);
 }
 
 int TimesOrdered(const Venue& venue, int level, const OrderItem& item) {

@@ -15,6 +15,7 @@
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
 #include "levels/assembly/MainLoader.h"
+#include "levels/map/MapProgress.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "platform/files/Installation.h"
@@ -523,6 +524,38 @@ TEST_F(Packages, CancelAfterATapOnlyClosesThePopup) {
     }
 }
 
+TEST_F(Packages, CancelAfterATapKeepsThePlayerInTheRegion) {
+    GoOffline();
+    PreparedPlayer{.level = 95, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Cancel");
+    Serve(3);
+    ASSERT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 1);
+    // Its Retry goes to the map, and makes region 0 the region that a Cancel of the start screen returns to.
+    LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(3, 0);
+    Serve(1);
+    game.Tap("Retry");
+    Serve(3);
+    ASSERT_EQ(RegionHandler::instance->lastRegionIndex, 0);
+
+    LevelManager::instance->LoadUpgradeSceneWithRestaurantIndex(3, 0);
+    Serve(1);
+    ASSERT_TRUE(game.IsVisible("Offline Popup"));
+    game.Tap("Cancel");
+    Serve(3);
+    EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 1);
+}
+
+TEST_F(Packages, ASwitchIntoTheRegionAsksForItsPackages) {
+    PreparedPlayer{.level = 95, .knowsEverything = true}.Launch(game);
+    Serve();
+    EXPECT_EQ(Downloads(), 0) << "the parlour is not in the current region";
+    EXPECT_FALSE(IsLoaded());
+    MapProgress::SwitchToRegion(0);
+    Serve(3);
+    ExpectInPlace("v1", first);
+}
+
 const std::string TWIN = "twin";
 
 /// A region with two packages: the parlour's last fifteen levels go to a twin of it, a restaurant of its own with
@@ -592,6 +625,29 @@ TEST_F(TwoPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOneServesMeanwhile) {
     EXPECT_EQ(game.StoredText(VERSION_KEY), "v2");
     EXPECT_EQ(game.StoredText("ASSETBUNDLE" + TWIN), "v1");
     EXPECT_EQ(DownloadsOf(TWIN), 0);
+}
+
+TEST_F(TwoPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
+    Launch();
+    Serve();
+    // The twin's newer version is not a zip, and the parlour's is cut short.
+    PublishBoth("v2", "v2");
+    const auto plainAnswer = server.answer;
+    server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
+        if (request.target == "/quillmarsh/" + TWIN) return LoopbackServer::Reply(std::string(first.size(), 'x'));
+        if (request.target == "/quillmarsh/ice-cream") return LoopbackServer::Reply(first.substr(1));
+        return others(request);
+    };
+    Launch();
+    Serve();
+    for (const std::string& id : {TWIN, PARLOUR}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(AssetsManager::instance->IsAssetLoaded(id));
+        EXPECT_EQ(game.StoredText("ASSETBUNDLE" + id), "v1");
+        EXPECT_TRUE(ReadWholeFile(Folder() / (id + ".zip")) == first);
+    }
+    EXPECT_TRUE(game.log.Contains("The package of twin does not load: it is not a zip archive"));
+    EXPECT_TRUE(game.log.Contains("ice-cream: it is shorter than listed"));
 }
 
 }  // namespace

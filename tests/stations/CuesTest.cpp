@@ -3,6 +3,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "play/kitchen/Ingredient.h"
 #include "stations/cues/CueFX.h"
 
 namespace {
@@ -65,6 +66,21 @@ TEST_F(Cues, EachHookRunsItsCuesInOrder) {
     EXPECT_TRUE(Named("Lamp").IsActiveSelf());
     fx.OnItemPlateServed();
     EXPECT_TRUE(Named("Lamp").IsActiveSelf()) << "a hook without cues changes nothing";
+}
+
+TEST_F(Cues, AnEnclosedFoodIsDrawnInsideTheMaskWhereItStood) {
+    StartScene("{'name': 'Kitchen', 'children': ["
+               "{'name': 'Pot', 'children': [{'name': 'Pot Mask', 'position': [0.5, 0.2], 'components': "
+               "[{'class': 'Mask'}]}], 'components': [{'class': 'CueFX', 'onCookingStart': [{'enclose': "
+               "'./Pot Mask'}]}]},"
+               "{'name': 'Noodles', 'position': [1, 2], 'children': [{'name': 'Picture', 'components': "
+               "[{'class': 'SpriteRenderer', 'sprite': 'square'}]}]}]}");
+    SceneObject& noodles = Named("Noodles");
+    Ref<Ingredient> food = noodles.AddComponent<Ingredient>();
+    food->spriteRenderer = &The<SpriteRenderer>("Picture");
+    The<CueFX>("Pot").OnCookingStart(2, *food);
+    EXPECT_EQ(noodles.Parent(), &Named("Pot Mask"));
+    EXPECT_EQ(noodles.Position(), Vec2(1, 2)) << "it stays where it stood";
 }
 
 using DishRows = EngineTest;

@@ -18,6 +18,7 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"vada-pav", {"frying"}},
         {"gujarati", {"frying", "put-in-plate"}},
         {"ice-cream", {"mixer-loop-1", "mixer-loop-2", "cotton-candy", "pour-soda"}},
+        {"biryani", {"frying", "pour-soda"}},
         {"idli-dosa", {"frying", "put-in-plate"}},
     };
     const std::vector<Venue> venues = Venue::All();

@@ -39,4 +39,7 @@
   overlay(on):: { overlay: on },
   // Undoes whatever moved or stretched the food's picture.
   resetPicture:: { resetPicture: true },
+  // The food goes under a mask of the station and is drawn only inside it, say noodles in their pot; the plate that
+  // takes it next draws it whole again.
+  enclose(mask):: { enclose: mask },
 }

@@ -39,7 +39,13 @@ local teaUrn = kitchen.brewer(
   layouts=[{ places: kitchen.inRow(1, 0) }, { places: kitchen.inRow(2, 1.32) }, { places: kitchen.inRow(3, 1.04) }],
   dialAt=[0.5, 0.9],
   dialScale=0.72,
-  dishFields={ teaSmoke: './Steam', pouring: './Pouring' },
+  // A cup steams once it is ready.
+  dishFields={
+    teaSmoke: './Steam',
+    pouring: './Pouring',
+    onCookingStart: [kitchen.cue.stop('./Steam')],
+    onCookingDone: [kitchen.cue.play('./Steam')],
+  },
   dishParts=function(level)
     s.children([fx.steam('Steam', width=0.3) + s.at(0, 0.55)]) + fx.squeeze
     + kitchen.pours(items.teaUrn.table.cookTime[level], footY=-0.4, tapY=1.1, fullY=0.7, color='#E0A468')

@@ -80,7 +80,10 @@ local tankBubbles = s.particles('Mix', {
     layouts=[rowOf(level, [0, 1.24, 0.92], 0.74) for level in [0, 1, 2]],
     dialAt=[0, 1.9],
     dialScale=0.85,
-    dishFields={ pouring: './Pouring' },
+    dishFields={
+      pouring: './Pouring',
+      onCookingDone: [kitchen.cue.sound('Item Ready'), kitchen.cue.squeeze],
+    },
     dishParts=function(level) kitchen.pours(items.juicer.table.cookTime[level], footY=-0.44, tapY=0.96, fullY=0.68, color='#F5446A'),
     fields={ mix: './Mix' },
     parts=function(level) s.children([tankBubbles + s.at(0, 2.1) + s.off])

@@ -158,7 +158,9 @@ bool AssetsManager::IsComing(const std::string& restaurantID) const {
     if (IsAssetLoaded(restaurantID)) return false;
     const bool isUnderWay =
         std::ranges::any_of(underWay, [&](const auto& coming) { return coming.first == restaurantID; });
-    return isListing || isUnderWay || std::ranges::count(restaurantIdQueue, restaurantID) > 0;
+    // A queue moves on only as its downloads end.
+    const bool isQueued = !underWay.empty() && std::ranges::count(restaurantIdQueue, restaurantID) > 0;
+    return isListing || isUnderWay || isQueued;
 }
 
 void AssetsManager::AwaitArrival(const std::string& restaurantID, std::function<void()> goOn) {
@@ -200,6 +202,7 @@ void AssetsManager::DownloadFromQueue() {
         return OnDownloadFailed(next.id, "no package has its listed size");
     }
     downloadStatus.currentDownloadSize += next.sizeInBytes;
+    underWay.emplace(next.id, next.version);
     StartRoutine(Download(next));
 }
 
@@ -212,7 +215,6 @@ Routine AssetsManager::Download(AssetBundleData listed) {
     Log::Info("Downloading....");
     const std::unique_ptr<Transfer> transfer =
         Outside::Get().http->Send({.url = Outside::Get().bucket->Address(listed.url), .mostBytes = listed.sizeInBytes});
-    underWay.emplace(listed.id, listed.version);
     do {
         downloadStatus.isDownloading = true;
         downloadStatus.currentDownloadProgress =
@@ -249,10 +251,11 @@ void AssetsManager::OnDownloaded(const AssetBundleData& listed, const std::strin
 void AssetsManager::OnDownloadFailed(const std::string& restaurantID, const std::string& reason) {
     Log::Warning("Error loading {}: {}", restaurantID, reason);
     downloadStatus.isDownloading = false;
-    // The queue now waits for the next request. Until then, what is on the disk serves.
+    // What is on the disk serves until the next request, and the other packages of the queue come meanwhile.
     LoadFromDisk(restaurantID);
     for (const std::string& waiting : restaurantIdQueue) LoadFromDisk(waiting);
     EventManager::RaiseOnDownloadError();
+    DownloadFromQueue();
 }
 
 bool AssetsManager::Install(const RestaurantConfig& restaurant, const std::string& bytes) {

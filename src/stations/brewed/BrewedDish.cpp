@@ -7,9 +7,18 @@
 
 void BrewedDish::Describe(Fields& fields) {
     BatchDish::Describe(fields);
-    FIELDS(pouring);
+    FIELDS(pouring, onCookingStart, onCookingDone);
     REQUIRED_FIELDS(timerPosition);
 }
+
+void BrewedDish::Validate() {
+    Check(onCookingStart, "onCookingStart", *this);
+    Check(onCookingDone, "onCookingDone", *this);
+}
+
+void BrewedDish::StartEffects() { Run(onCookingStart, {this, foodItem, Holder().cookTime}); }
+
+void BrewedDish::StopEffects() { Run(onCookingDone, {this, foodItem}); }
 
 void BrewedDish::LoadTimer() { cookTimer = CookTimer::CreateHidden(*timerPosition); }
 

@@ -2,6 +2,7 @@
 
 #include "stations/batch/BatchDish.h"
 #include "stations/batch/DishHandler.h"
+#include "stations/cues/Cue.h"
 
 class BrewingDispenser;
 class CookTimer;
@@ -14,6 +15,9 @@ public:
     Ref<CookTimer> cookTimer;
     /// Shown while it brews, if it has one.
     Ref<SceneObject> pouring;
+    /// What a brew shows as it starts and as it ends; the food is the drink that brews.
+    Cues onCookingStart;
+    Cues onCookingDone;
 
     /// Where its drink, cook time and price come from.
     virtual BrewingDispenser& Holder() const = 0;
@@ -32,9 +36,11 @@ public:
 protected:
     void OnServedSuccessfully() override { PrepareFood(); }
 
-    // What tells one drink from another: the sights and sounds of a brew's start and of its end.
-    virtual void StartEffects() = 0;
-    virtual void StopEffects() = 0;
+    // What tells one drink from another: the sights and sounds of a brew's start and of its end. These run the cues;
+    // a family that shows more overrides them.
+    virtual void StartEffects();
+    virtual void StopEffects();
+    void Validate() override;
 
 private:
     void PrepareFood();

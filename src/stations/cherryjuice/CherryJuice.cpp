@@ -15,13 +15,9 @@ void CherryJuiceDish::Describe(Fields& fields) {
 BrewingDispenser& CherryJuiceDish::Holder() const { return *cherryJuicer; }
 
 void CherryJuiceDish::StartEffects() {
+    BrewedDish::StartEffects();
     SoundManager::Instance->PlayPourSodaSFX();
     cherryJuicer->ShowMixingEffect(cherryJuicer->cookTime);
-}
-
-void CherryJuiceDish::StopEffects() {
-    SoundManager::Instance->PlayItemReady();
-    foodItem->PlaySqueezeAnimation();
 }
 
 void CherryJuicer::Describe(Fields& fields) {

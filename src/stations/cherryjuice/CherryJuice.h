@@ -20,7 +20,6 @@ public:
 
 protected:
     void StartEffects() override;
-    void StopEffects() override;
 };
 
 /// One mixer for the whole row: it runs until the last brew that was started is done.

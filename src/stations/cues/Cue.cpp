@@ -6,6 +6,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/draw/Mask.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/sound/SoundManager.h"
 #include "play/kitchen/Eatable.h"
@@ -48,6 +49,7 @@ void ResetPicture(Eatable& food) {
 void Cue::Describe(Fields& fields) {
     FIELDS(play, stop, show, hide, picture, sprite, sprites, tint, colour, animator, state, emitting, emissionRate);
     FIELDS(playbackSpeed, sound, say, on, off, foodOn, foodOff, foodPicture, cookedPicture, overlay, resetPicture);
+    FIELDS(enclose);
 }
 
 void Cue::Run(const Moment& moment) const {
@@ -78,9 +80,12 @@ void Cue::Run(const Moment& moment) const {
         if (*overlay) fading->StartToAnimate(moment.time);
     }
     if (resetPicture) ResetPicture(*food);
+    if (enclose) food->Object().SetParent(&enclose->Object());
 }
 
-bool Cue::TouchesFood() const { return !FoodParts().empty() || foodPicture || cookedPicture || resetPicture; }
+bool Cue::TouchesFood() const {
+    return !FoodParts().empty() || foodPicture || cookedPicture || resetPicture || enclose;
+}
 
 std::vector<std::string> Cue::FoodParts() const {
     std::vector<std::string> parts;
@@ -94,7 +99,7 @@ std::vector<std::string> Cue::FoodParts() const {
 void Cue::Check(Component& effect) const {
     const int things = !!play + !!stop + !!show + !!hide + !!picture + !!tint + !!animator + !!emitting +
                        !sound.empty() + !say.empty() + !on.empty() + !off.empty() + !foodOn.empty() + !foodOff.empty() +
-                       foodPicture.has_value() + cookedPicture + overlay.has_value() + resetPicture;
+                       foodPicture.has_value() + cookedPicture + overlay.has_value() + resetPicture + !!enclose;
     if (things == 0) throw ContentError("does nothing");
     if (things > 1) throw ContentError("does more than one thing; give each its own cue");
     const bool hasSprite = static_cast<bool>(sprite) || !sprites.empty();

@@ -10,6 +10,7 @@
 
 class Animator;
 class Eatable;
+class Mask;
 class Fields;
 class ParticleEffect;
 class SpriteRenderer;
@@ -56,6 +57,9 @@ struct Cue {
     std::optional<bool> overlay;
     /// Undoes whatever moved or stretched the food's picture.
     bool resetPicture = false;
+    /// Moves the food under this mask, keeping its place on screen, so that only what lies inside it is drawn: noodles
+    /// in their pot. The plate or the pool that takes the food next gives it a parent of its own again.
+    Ref<Mask> enclose;
 
     /// What moment of which cycle: the time is the cook time where there is one.
     struct Moment {

@@ -18,11 +18,9 @@ void TeaDish::OnClicked() {
     if (CanServe()) OnServedSuccessfully();
 }
 
-void TeaDish::StartEffects() { teaSmoke->Stop(); }
-
 void TeaDish::StopEffects() {
     Pulse();
-    teaSmoke->Play();
+    BrewedDish::StopEffects();
 }
 
 void TeaDispenser::Describe(Fields& fields) {

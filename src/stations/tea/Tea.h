@@ -9,7 +9,8 @@
 class ParticleEffect;
 class TeaDispenser;
 
-/// A place for a cup of tea, which steams once it is ready. It makes no sound, and pulses as a whole.
+/// A place for a cup of tea, which steams once it is ready (its content says so in cues). It makes no sound, and
+/// pulses as a whole.
 class TeaDish final : public BrewedDish {
 public:
     Ref<TeaDispenser> teaDispenser;
@@ -22,7 +23,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void StartEffects() override;
+    /// The cup pulses before the cues run.
     void StopEffects() override;
 };
 

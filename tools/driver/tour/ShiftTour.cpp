@@ -97,6 +97,7 @@ std::vector<Walk> Tour::OfShifts() {
         Kitchen("vada-pav", 30),
         Kitchen("gujarati", 60),
         Kitchen("ice-cream", 90),
+        Kitchen("biryani", 120),
         {"pause", Pause},
         {"success", Success},
         {"out-of-time", OutOfTime},

@@ -1,5 +1,6 @@
 // What the content check asks of the effects that content writes as cues: the food that a tool is given must have
-// every part that its cues switch, and every sound that a cue plays must be one of the sound player's.
+// every part that its cues switch, and so must the drink of a brewing place; every sound that a cue plays must be one
+// of the sound player's.
 #include <set>
 
 #include "engine/audio/AudioPlayer.h"
@@ -7,10 +8,24 @@
 #include "levels/assembly/rules/CheckedKitchen.h"
 #include "play/kitchen/Container.h"
 #include "play/kitchen/CookingTool.h"
+#include "play/kitchen/FoodItem.h"
 #include "stations/batch/BatchDispenser.h"
+#include "stations/brewed/BrewedDish.h"
+#include "stations/brewed/BrewingDispenser.h"
 #include "stations/cues/CueFX.h"
 
 namespace {
+
+void CheckFoodParts(const CheckedKitchen& kitchen, const Component& station, const Cues& cues, const std::string& list,
+                    Eatable& food) {
+    for (size_t i = 0; i < cues.size(); ++i) {
+        for (const std::string& part : cues[i].FoodParts()) {
+            if (PartOf(food, part)) continue;
+            kitchen.Report(station, "{}.{}.entry {}: its food, a {}, has no {}", station.ClassName(), list, i,
+                           food.ClassName(), part);
+        }
+    }
+}
 
 void CheckFoodParts(const CheckedKitchen& kitchen, const Container& container) {
     const Ref<Eatable> food = container.eatableTemplate;
@@ -58,6 +73,14 @@ void CheckCues(ContentCheck& check) {
         for (const auto& effect : kitchen.All<CueFX>()) {
             effect->ForEachList(
                 [&](const Cues& cues, const std::string& list) { CheckSounds(kitchen, ids, *effect, cues, list); });
+        }
+        for (const auto& place : kitchen.All<BrewedDish>()) {
+            const Ref<Eatable> drink = place->Holder().eatableTemplate;
+            for (const auto& [cues, list] :
+                 {std::pair{&place->onCookingStart, "onCookingStart"}, {&place->onCookingDone, "onCookingDone"}}) {
+                CheckSounds(kitchen, ids, *place, *cues, list);
+                if (drink) CheckFoodParts(kitchen, *place, *cues, list, *drink);
+            }
         }
         for (const auto& machine : kitchen.All<BatchDispenser>()) {
             CheckSounds(kitchen, ids, *machine, machine->onCookingStart, "onCookingStart");
