@@ -17,17 +17,17 @@ constexpr int PARTS = 16;
 class EveryShift : public testing::TestWithParam<int> {};
 
 TEST_P(EveryShift, IsWonByTheSteadyPlayer) {
-    // Every shift that has a file: a closed region's kitchen may come before its shifts, and
-    // `NoLevelIsLeftOutOfEveryShift` sees to it that every level that a player can reach has all of its own.
     for (const Venue& venue : Venue::All()) {
-        for (const auto& [place, sheet] : venue.shifts) {
-            const auto [level, shift] = place;
+        for (int level = venue.firstLevel; level <= venue.lastLevel; ++level) {
             if (venue.OverallLevel(level) % PARTS != GetParam()) continue;
-            SCOPED_TRACE(fmt::format("level {}-{}", venue.OverallLevel(level), shift));
-            TestGame game;
-            const ShiftResult result = Trial{&venue, level, shift, STEADY, AffordedUpgrades(venue, level)}.Play(game);
-            EXPECT_TRUE(result.isWon) << "scored " << result.score;
-            EXPECT_GE(result.coins, sheet.CoinsOfNarrowWin());
+            for (int shift = 1; shift <= SHIFTS_PER_LEVEL; ++shift) {
+                SCOPED_TRACE(fmt::format("level {}-{}", venue.OverallLevel(level), shift));
+                TestGame game;
+                const ShiftResult result =
+                    Trial{&venue, level, shift, STEADY, AffordedUpgrades(venue, level)}.Play(game);
+                EXPECT_TRUE(result.isWon) << "scored " << result.score;
+                EXPECT_GE(result.coins, venue.shifts.at({level, shift}).CoinsOfNarrowWin());
+            }
         }
     }
 }
@@ -58,7 +58,6 @@ int TimesOrdered(const Venue& venue, int level, const OrderItem& item) {
 TEST(ShiftVariety, ALevelFeaturesWhatItOpensAndNeighboursDiffer) {
     for (const Venue& venue : Venue::All()) {
         for (const MenuEntry& entry : venue.menu) {
-            if (!venue.shifts.contains({entry.opensAtLevel, 1})) continue;
             EXPECT_GE(TimesOrdered(venue, entry.opensAtLevel, entry.item), 3) << entry.spelling;
         }
         const ShiftSheet* previous = nullptr;

@@ -19,14 +19,11 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"gujarati", {"frying", "put-in-plate"}},
         {"ice-cream", {"mixer-loop-1", "mixer-loop-2", "cotton-candy", "pour-soda"}},
         {"biryani", {"frying", "pour-soda"}},
-        {"idli-dosa", {"frying", "put-in-plate"}},
     };
     const std::vector<Venue> venues = Venue::All();
     ASSERT_EQ(venues.size(), stations.size());
     for (const Venue& venue : venues) {
         SCOPED_TRACE(venue.id);
-        // A kitchen of a closed region may come before its shifts are drafted.
-        if (venue.shifts.empty()) continue;
         TestGame game;
         const ShiftResult result =
             Trial{&venue, venue.lastLevel, 1, STEADY, AffordedUpgrades(venue, venue.lastLevel)}.Play(game);
