@@ -6,6 +6,7 @@ local restaurants = {
   'ice-cream': import 'restaurants/ice-cream/restaurant.jsonnet',
   'vada-pav': import 'restaurants/vada-pav/restaurant.jsonnet',
   biryani: import 'restaurants/biryani/restaurant.jsonnet',
+  'idli-dosa': import 'restaurants/idli-dosa/restaurant.jsonnet',
   'fish-shack': import 'restaurants/fish-shack/restaurant.jsonnet',
 };
 
