@@ -71,7 +71,7 @@ kitchen.restaurant(
     bowl(menu.eggs, 1.55) + kitchen.untilBowlOpens('kitchen/onions'),
     bowl(menu.raita, 3.0) + kitchen.untilBowlOpens('kitchen/mint-and-limes'),
     stations.grill(at=[-3.3, -1.95]) + kitchen.untilOpen([kitchen.prop('kitchen/vegetable-crate', 0, -0.4)]),
-    stations.jamunMaker(at=[8.05, -1.55]) + kitchen.untilOpen([kitchen.prop('kitchen/brass-pot', 0, -0.6)]),
+    stations.jamunMaker(at=[7.9, -1.55]) + kitchen.untilOpen([kitchen.prop('kitchen/brass-pot', 0, -0.6)]),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.9, -4.6], scale=0.8),
