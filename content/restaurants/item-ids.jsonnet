@@ -6,6 +6,8 @@ local restaurants = {
   'ice-cream': import 'restaurants/ice-cream/restaurant.jsonnet',
   'vada-pav': import 'restaurants/vada-pav/restaurant.jsonnet',
   biryani: import 'restaurants/biryani/restaurant.jsonnet',
+  'idli-dosa': import 'restaurants/idli-dosa/restaurant.jsonnet',
+  'fish-shack': import 'restaurants/fish-shack/restaurant.jsonnet',
 };
 
 // Every other stored key begins with a capital or holds a blank, and the shop's flags end in 'Upgrade'.

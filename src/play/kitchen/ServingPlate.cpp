@@ -4,10 +4,9 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tap/ClickAnimation.h"
-#include "play/customers/CustomersManager.h"
 #include "play/kitchen/FoodItem.h"
 #include "play/kitchen/Ingredient.h"
-#include "play/shift/GamePlayManager.h"
+#include "play/kitchen/PlatedDish.h"
 
 namespace {
 constexpr float DISH_SCALE_FACTOR = 0.9f;
@@ -42,13 +41,7 @@ void ServingPlate::Hold(FoodItem& item, std::function<void()> action, float scal
     clickAnimation->AnimateNow();
 }
 
-bool ServingPlate::IsAddIngredient(Ingredient& item) {
-    if (!currentFoodItem || !currentFoodItem->CanAddIngredient(item)) return true;
-    SoundManager::Instance->PlayIngredientOneSFX();
-    item.SetOnPlateSprite();
-    currentFoodItem->PlaySqueezeAnimation();
-    return false;
-}
+bool ServingPlate::IsAddIngredient(Ingredient& item) { return !PlatedDish::Take(currentFoodItem, item); }
 
 void ServingPlate::OnClicked() {
     if (isEmpty) return;
@@ -62,9 +55,7 @@ void ServingPlate::OnClicked() {
 }
 
 void ServingPlate::ServePlateToCustomer() {
-    if (!CustomersManager::instance || !CustomersManager::instance->CanGiveFoodItem(currentFoodItem)) return;
-    SoundManager::Instance->PlayGive2Customer();
-    OnServedToCustomer();
+    if (PlatedDish::Give(currentFoodItem)) OnServedToCustomer();
 }
 
 void ServingPlate::OnServedToCustomer() {
@@ -72,11 +63,7 @@ void ServingPlate::OnServedToCustomer() {
     ResetTool();
 }
 
-void ServingPlate::ThrowInToDustbin() {
-    SoundManager::Instance->PlayDustBinSFX();
-    currentFoodItem->DeSpawnSelf();
-    GamePlayManager::instance->OnThrowedToDustBin(&currentFoodItem->Object());
-}
+void ServingPlate::ThrowInToDustbin() { PlatedDish::Throw(*currentFoodItem); }
 
 void ServingPlate::ResetTool() {
     currentFoodItem = nullptr;

@@ -78,6 +78,8 @@ std::vector<Venue> Venue::AllOfRunningGame() {
                               .levelsInEarlierRegions = table.LevelsBefore(region)});
             ReadKitchen(venues.back(), restaurant);
             ReadLevels(venues.back());
+            // A kitchen whose shifts are still to be drafted has nothing to play yet.
+            if (venues.back().shifts.empty()) venues.pop_back();
         }
     }
     return venues;
