@@ -1,6 +1,7 @@
 #include "economy/upgrades/UpgradeData.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Resources.h"
+#include "engine/draw/Mask.h"
 #include "engine/input/TapArea.h"
 #include "engine/scene/Templates.h"
 #include "levels/assembly/MainLoader.h"
@@ -58,6 +59,8 @@ const Breach BREACHES[] = {
     {[] { Food<FoodItem>("Cola").hasPlate = true; }, "Cola", "hasPlate must be off"},
     {[] { Station<TapArea>("Onion Slot/Variant 1").size = Vec2(1.5f, 1); }, "Onion Slot/Variant 1", "under 110"},
     {[] { Station<TapArea>("Curd Slot/Variant 0").offset.x = 0.2f; }, "Plates Slot/Variant 2/Plate 0", "Curd Slot"},
+    {[] { Station<TapArea>("Fryers Slot/Variant 1/Fryer 0").Object().AddComponent<Mask>(); },
+     "Fryers Slot/Variant 1/Fryer 0", "lies under the mask"},
     {[] { Food<FoodItem>("Puri").squeezeAnimation = nullptr; }, "Fryers Slot/Variant 0/Fryer 0",
      "PuriFryerCookingToolFX.onCookingStart.entry 4: its food, a Puri, has no squeezeAnimation"},
     {[] {

@@ -1,4 +1,5 @@
 // A kitchen has to be playable with a thumb, whichever of its items the player has upgraded.
+#include "engine/draw/Mask.h"
 #include "engine/input/TapArea.h"
 #include "levels/assembly/rules/CheckedKitchen.h"
 #include "stations/batch/BatchDish.h"
@@ -33,6 +34,15 @@ bool IsHandlerBehindDish(const Area& handler, const Area& dish) {
            dish.area->GetComponent<BatchDish>() && handler.area->SortingOrder(0) < dish.area->SortingOrder(0);
 }
 
+/// A mask of the station that draws a food inside its pot would cut a tap area on or below it as well.
+const SceneObject* MaskOver(const Area& area) {
+    for (const SceneObject* object = &area.area->Object(); object; object = object->Parent()) {
+        if (object->GetComponent<Mask>()) return object;
+        if (object == area.variant) break;
+    }
+    return nullptr;
+}
+
 bool Clash(const Area& a, const Area& b) {
     const bool neverMeet = a.slot == b.slot && a.variant != b.variant;
     if (neverMeet || IsHandlerBehindDish(a, b) || IsHandlerBehindDish(b, a)) return false;
@@ -46,6 +56,9 @@ void CheckTapAreas(ContentCheck& check) {
             const Vec2 size = one->area->WorldRect().Grown(TOLERANCE).Size() * PIXELS_PER_UNIT;
             if (size.x < SMALLEST_SIDE || size.y < SMALLEST_SIDE) {
                 kitchen.Report(*one->area, "its tap area is under {} pixels across", SMALLEST_SIDE);
+            }
+            if (const SceneObject* mask = MaskOver(*one)) {
+                kitchen.Report(*one->area, "its tap area lies under the mask {}, which would cut it", mask->Path());
             }
             for (auto other = areas.begin(); other != one; ++other) {
                 if (Clash(*one, *other)) {
