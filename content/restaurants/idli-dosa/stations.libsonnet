@@ -97,13 +97,19 @@ local sidePlates(level) = std.mapWithIndex(
   sidePlateXs[level]
 );
 
+// Sizes the squeeze of a place that is drawn smaller than its art about that size.
+local squeezeAt(scale) =
+  local sized = { startSize: [0.5 * scale, 0.5 * scale], endSize: [1.5 * scale, 1.5 * scale] };
+  { components: [each + (if each.class == 'ItemAnimation' then sized else {}) for each in super.components] };
+
 local VADA_SCALE = 0.45;
 local VADA_KADAI_SCALE = 0.8;
 local vadaParts(level) =
   local plates = kitchen.dishes(
     'MeduVadaDish', items.vadaKadai, level, 'Vada Plate',
     { scale: VADA_SCALE, places: kitchen.inRow(level + 1, 1.0, -1.5) },
-    extra=s.with('SpriteRenderer', { sprite: kitchen.art('medu-vada-plate'), sortingOrder: order.plate }) + fx.squeeze
+    extra=s.with('SpriteRenderer', { sprite: kitchen.art('medu-vada-plate'), sortingOrder: order.plate })
+    + fx.squeeze + squeezeAt(VADA_SCALE)
   );
   s.children([
     s.object('Vada Row') + plates
