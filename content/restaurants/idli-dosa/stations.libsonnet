@@ -150,7 +150,7 @@ local vadaParts(level) =
     dialAt=[1, 1.1],
     fields={
       masalaAlooTemplate: menu.masalaAloo.ref,
-      noOfDishGenerated: 2,
+      noOfDishGenerated: 4,
       cover: './Cover',
       masala: './Masala',
       alooCookedSmoke: './Cooked Smoke',
