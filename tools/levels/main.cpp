@@ -26,7 +26,8 @@ struct Job {
 };
 
 std::list<Job> JobsFor(const std::vector<std::string>& ids, const std::filesystem::path& content) {
-    const std::vector<Venue> venues = Venue::All();
+    // A new restaurant is drafted before it has any shift file.
+    const std::vector<Venue> venues = Venue::All(true);
     for (const std::string& id : ids) {
         if (std::ranges::count(venues, id, &Venue::id) == 0) throw std::runtime_error("there is no restaurant " + id);
     }
