@@ -19,6 +19,7 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"gujarati", {"frying", "put-in-plate"}},
         {"ice-cream", {"mixer-loop-1", "mixer-loop-2", "cotton-candy", "pour-soda"}},
         {"biryani", {"frying", "pour-soda"}},
+        {"fish-shack", {"frying"}},
     };
     const std::vector<Venue> venues = Venue::All();
     ASSERT_EQ(venues.size(), stations.size());
