@@ -20,6 +20,7 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"ice-cream", {"mixer-loop-1", "mixer-loop-2", "cotton-candy", "pour-soda"}},
         {"biryani", {"frying", "pour-soda"}},
         {"idli-dosa", {"frying", "put-in-plate"}},
+        {"fish-shack", {"frying"}},
     };
     const std::vector<Venue> venues = Venue::All();
     ASSERT_EQ(venues.size(), stations.size());

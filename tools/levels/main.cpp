@@ -13,11 +13,15 @@
 
 namespace {
 
+std::filesystem::path PlanPath(const std::filesystem::path& content, const std::string& id) {
+    return content / "restaurants" / id / "shifts.json";
+}
+
 /// A restaurant that is being drafted. Its outlines point at it, so it stays where it is.
 struct Job {
     Job(Venue chosen, const std::filesystem::path& content)
         : venue(std::move(chosen)),
-          plan(Plan::Read(content / "restaurants" / venue.id / "shifts.json")),
+          plan(Plan::Read(PlanPath(content, venue.id))),
           outlines(OutlineShifts(venue, plan)) {}
 
     Venue venue;
@@ -26,13 +30,19 @@ struct Job {
 };
 
 std::list<Job> JobsFor(const std::vector<std::string>& ids, const std::filesystem::path& content) {
-    const std::vector<Venue> venues = Venue::All();
+    // A new restaurant is drafted before it has any shift file.
+    const std::vector<Venue> venues = Venue::All(true);
     for (const std::string& id : ids) {
         if (std::ranges::count(venues, id, &Venue::id) == 0) throw std::runtime_error("there is no restaurant " + id);
     }
+    // Without ids, a restaurant that has no plan yet is not drafted.
+    const auto isChosen = [&](const Venue& venue) {
+        if (ids.empty()) return std::filesystem::exists(PlanPath(content, venue.id));
+        return std::ranges::count(ids, venue.id) > 0;
+    };
     std::list<Job> jobs;
     for (const Venue& venue : venues) {
-        if (ids.empty() || std::ranges::count(ids, venue.id) > 0) jobs.emplace_back(venue, content);
+        if (isChosen(venue)) jobs.emplace_back(venue, content);
     }
     return jobs;
 }

@@ -66,7 +66,7 @@ kitchen.restaurant(
       feeds=items.plates, layouts=potLayouts, effects=potEffects, dialAt=[0.9, 0.9]
     ),
     kitchen.plates('BiriyaniServingPlate', items.plates, 'Plate', at=[6.55, FRONT], area=[2.6, 2.1], layouts=plateLayouts),
-    stations.beerTap(at=[-7.4, -4.3]),
+    stations.beerTap(at=[-7.4, -3.7]),
     bowl(menu.chicken, 0.1) + kitchen.untilBowlOpens('kitchen/clay-pot'),
     bowl(menu.eggs, 1.55) + kitchen.untilBowlOpens('kitchen/onions'),
     bowl(menu.raita, 3.0) + kitchen.untilBowlOpens('kitchen/mint-and-limes'),
@@ -76,7 +76,7 @@ kitchen.restaurant(
   scenery=[
     kitchen.dustbin(at=[-8.9, -4.6], scale=0.8),
     kitchen.sideProps('kitchen/water-pots', 'kitchen/tiffins'),
-    kitchen.hanging('Sign', 'signboard', at=[0, 4.5], degrees=2),
+    kitchen.hanging('Sign', 'signboard', at=[-5.0, 4.5], degrees=2),
     kitchen.hanging('Left Lantern', 'lantern', at=[-9.3, 4.56], degrees=4),
     kitchen.hanging('Right Lantern', 'lantern', at=[9.3, 4.56], degrees=4, seconds=3.9),
   ],

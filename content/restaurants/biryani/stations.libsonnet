@@ -78,7 +78,7 @@ local grillParts(level) =
         }),
         embers + s.at(0, 0.6),
         kitchen.fx.steam('Smoke', width=3) + s.at(0, 1),
-        s.sprite('Tray', kitchen.art('kebab-raw'), order.detail) + s.at(-2.1, -0.2) + s.turned(90),
+        s.sprite('Tray', kitchen.art('kebab-raw'), order.detail) + s.at(-1.25, -0.2) + s.turned(90),
       ]
     ),
     s.object('Timer Position') + s.at(1.9, 0.6),

@@ -63,7 +63,7 @@ void ReadLevels(Venue& venue) {
 
 }  // namespace
 
-std::vector<Venue> Venue::AllOfRunningGame() {
+std::vector<Venue> Venue::AllOfRunningGame(bool withUndrafted) {
     const RegionDataObject& table = *LevelManager::instance->regionDataObject;
     std::vector<Venue> venues;
     for (int region = 0; region < table.numberOfRegions; ++region) {
@@ -78,17 +78,16 @@ std::vector<Venue> Venue::AllOfRunningGame() {
                               .levelsInEarlierRegions = table.LevelsBefore(region)});
             ReadKitchen(venues.back(), restaurant);
             ReadLevels(venues.back());
-            // A kitchen whose shifts are still to be drafted has nothing to play yet.
-            if (venues.back().shifts.empty()) venues.pop_back();
+            if (venues.back().shifts.empty() && !withUndrafted) venues.pop_back();
         }
     }
     return venues;
 }
 
-std::vector<Venue> Venue::All() {
+std::vector<Venue> Venue::All(bool withUndrafted) {
     Driver game;
     PreparedPlayer{}.Launch(game);
-    std::vector<Venue> venues = AllOfRunningGame();
+    std::vector<Venue> venues = AllOfRunningGame(withUndrafted);
     venues.at(0).startingCoins = PlayerManager::instance->SecondaryCurrency();
     return venues;
 }

@@ -45,10 +45,11 @@ struct Venue {
     /// By level and shift; those without a file are missing.
     std::map<std::pair<int, int>, ShiftSheet> shifts;
 
-    /// Every restaurant of the running game that is at hand.
-    static std::vector<Venue> AllOfRunningGame();
+    /// Every restaurant of the running game that is at hand; one whose shifts are still to be drafted only when asked
+    /// for, since it has nothing to play yet.
+    static std::vector<Venue> AllOfRunningGame(bool withUndrafted = false);
     /// Launches a game to read them, and closes it again.
-    static std::vector<Venue> All();
+    static std::vector<Venue> All(bool withUndrafted = false);
 
     int LevelCount() const { return lastLevel - firstLevel + 1; }
     int OverallLevel(int level) const { return levelsInEarlierRegions + level; }
