@@ -73,8 +73,8 @@ kitchen.restaurant(
   scenery=[
     kitchen.dustbin(at=[-8.7, -4.6], scale=0.9),
     kitchen.sideProps('kitchen/mango-crate', 'kitchen/brass-plates'),
-    kitchen.hanging('Sign', 'signboard', at=[0, 4.5], degrees=2),
-    kitchen.hanging('Left Toran', 'toran', at=[-5.6, 4.4], degrees=3),
-    kitchen.hanging('Right Toran', 'toran', at=[5.6, 4.4], degrees=3, seconds=3.9),
+    kitchen.hanging('Sign', 'signboard', at=[-4.7, 4.5], degrees=2),
+    kitchen.hanging('Left Toran', 'toran', at=[-8.0, 4.4], degrees=3),
+    kitchen.hanging('Right Toran', 'toran', at=[8.0, 4.4], degrees=3, seconds=3.9),
   ],
 )
