@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "editor/DynamicEditorHandler.h"
 #include "editor/EditorHandler.h"
 #include "editor/EditorOrder.h"
@@ -107,6 +109,8 @@ protected:
 
 TEST_F(Editor, ALoadAndASaveWithNoEditLeaveTheFileAsItWas) {
     const std::string before = File("0-12-2");
+    std::set<std::string> listed = ReadEditedShifts(folder);
+    ASSERT_FALSE(listed.contains("0-12-2"));
     Open("0-12-2");
     EXPECT_EQ(Said(), "");
     EXPECT_EQ(game.TextOf(screen + "/Restaurant"), "Vada-Pav-Restaurant") << "the level's own menu";
@@ -115,7 +119,8 @@ TEST_F(Editor, ALoadAndASaveWithNoEditLeaveTheFileAsItWas) {
     Press("Save");
     EXPECT_EQ(Said(), "Saved 0-12-2");
     EXPECT_EQ(File("0-12-2"), before);
-    EXPECT_EQ(ReadWholeFile(folder / EDITED_LIST), "0-12-2\n");
+    listed.insert("0-12-2");
+    EXPECT_EQ(ReadEditedShifts(folder), listed) << "the shift joins those already saved";
     EXPECT_FALSE(EditorHandler::instance->isLoaded) << "a save leaves the editor fresh";
     EXPECT_TRUE(EditorOrderHandler::instance->editorOrders.empty()) << "no card is left behind";
 }
