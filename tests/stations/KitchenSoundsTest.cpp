@@ -19,6 +19,7 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"gujarati", {"frying", "put-in-plate"}},
         {"ice-cream", {"mixer-loop-1", "mixer-loop-2", "cotton-candy", "pour-soda"}},
         {"biryani", {"frying", "pour-soda"}},
+        {"idli-dosa", {"frying", "put-in-plate"}},
         {"fish-shack", {"frying"}},
     };
     const std::vector<Venue> venues = Venue::All();

@@ -1,5 +1,6 @@
 #include "driver/players/KitchenWiring.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/input/TapArea.h"
@@ -8,6 +9,7 @@
 #include "levels/assembly/RestaurantLoader.h"
 #include "play/kitchen/CookingToolsHandler.h"
 #include "play/kitchen/ServingPlateHandler.h"
+#include "stations/masalaaloo/MasalaAloo.h"
 
 namespace {
 
@@ -21,6 +23,21 @@ public:
         if (const auto machine = station.GetComponent<Dispenser>()) AddMachine(*machine);
         if (const auto plates = station.GetComponent<ServingPlateHandler>()) {
             LineAt(station).plates = plates->servingPlates;
+        }
+        if (const auto handler = station.GetComponent<CookingToolsHandler>();
+            handler && !handler->cookingTools.empty()) {
+            toolsFeeding[&FedBy(*handler->cookingTools.front())] = handler->cookingTools;
+        }
+    }
+
+    /// Tools that feed a container fill it themselves.
+    void AddMakers() {
+        for (Line& line : lines) {
+            for (Supply& supply : line.ingredients) {
+                if (!supply.container) continue;
+                const auto found = toolsFeeding.find(&supply.container->Object());
+                if (found != toolsFeeding.end()) supply.makers = found->second;
+            }
         }
     }
 
@@ -56,9 +73,17 @@ private:
     }
 
     std::map<const SceneObject*, size_t> lineIndexes;
+    std::map<const SceneObject*, std::vector<Ref<CookingTool>>> toolsFeeding;
 };
 
 }  // namespace
+
+int Supply::Portions() const {
+    const auto sidePlates = container.As<MasalaAlooContainer>();
+    if (!sidePlates) return 0;
+    return static_cast<int>(
+        std::ranges::count_if(sidePlates->masalaAlooPlate, [](const auto& plate) { return !plate->isEmpty; }));
+}
 
 KitchenWiring KitchenWiring::Read() {
     KitchenWiring kitchen;
@@ -70,6 +95,7 @@ KitchenWiring KitchenWiring::Read() {
             kitchen.controls.emplace_back(&area->Object());
         }
     }
+    finder.AddMakers();
     kitchen.lines = std::move(finder.lines);
     return kitchen;
 }

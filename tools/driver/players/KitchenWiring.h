@@ -17,6 +17,11 @@ struct Supply {
     Ref<Container> container;
     /// What it passes through on its way to a plate; none for bread and toppings.
     std::vector<Ref<CookingTool>> tools;
+    /// Pans that cook it straight into its container, which has nothing to give until they have.
+    std::vector<Ref<CookingTool>> makers;
+
+    /// The portions that its container holds ready, if pans fill it.
+    int Portions() const;
 };
 
 /// Everything that goes into one dish of the menu. The dish waits either on plates or in a machine's row.

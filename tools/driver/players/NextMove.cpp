@@ -41,6 +41,7 @@ private:
     }
 
     void TendTools(const Supply& supply) {
+        if (!supply.makers.empty()) return TendMakers(supply);
         if (ToolIn(supply, Pan::ABOUT_TO_BURN)) Offer(Rescue(supply), Reason::SAVE_FROM_BURNING);
         if (ReadyTool(supply) && plan.IsStaple(*supply.food)) Offer(Unload(supply), Reason::WORK_AHEAD);
 
@@ -52,6 +53,17 @@ private:
             Offer(Tap(*supply.container), reason);
         }
         if (const auto burnt = ToolIn(supply, Pan::BURNT)) Offer(ThrowAway(burnt->Object()), reason);
+    }
+
+    /// A batch is cooked when the portions run short of the orders, or ahead once none are left.
+    void TendMakers(const Supply& supply) {
+        const int portions = supply.Portions();
+        const bool isOrdered = plan.Shortage(*supply.food) > portions;
+        if (!isOrdered && portions > 0) return;
+        for (const Ref<CookingTool>& maker : supply.makers) {
+            if (attention.StateOf(*maker) != Pan::EMPTY) continue;
+            return Offer(Tap(*maker), isOrdered ? Reason::COOK_TO_ORDER : Reason::WORK_AHEAD);
+        }
     }
 
     void TendMachine() {
@@ -96,7 +108,8 @@ private:
     /// The tap that sends one of its food to the plates.
     std::optional<Move> Take(const Supply& supply) const {
         if (const auto tool = ReadyTool(supply)) return Tap(*tool);
-        if (supply.container && supply.tools.empty()) return Tap(*supply.container);
+        const bool isStocked = supply.makers.empty() || supply.Portions() > 0;
+        if (supply.container && supply.tools.empty() && isStocked) return Tap(*supply.container);
         return std::nullopt;
     }
 

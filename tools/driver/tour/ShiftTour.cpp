@@ -98,6 +98,7 @@ std::vector<Walk> Tour::OfShifts() {
         Kitchen("gujarati", 60),
         Kitchen("ice-cream", 90),
         Kitchen("biryani", 120),
+        Kitchen("idli-dosa", 160),
         Kitchen("fish-shack", 190),
         {"pause", Pause},
         {"success", Success},
