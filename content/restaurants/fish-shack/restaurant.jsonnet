@@ -104,7 +104,7 @@ kitchen.restaurant(
     + kitchen.untilOpen([prop('kitchen/tiffins', 0, -0.3, 1)]),
     bowl(menu.mintChutney, PRAWNS_X + 2.1, items.prawnPlates, 'kitchen/mint-and-limes'),
     bowl(menu.salad, FISH_X + 2.1, items.plates, 'kitchen/onions'),
-    stations.fritterKadai(at=[7.5, -1.5])
+    stations.fritterKadai(at=[7.2, -1.5])
     + kitchen.untilOpen([prop('kitchen/potato-sack', -0.8, -0.9, 1.2), prop('kitchen/flour-sack', 0.9, -0.9, 1.1)]),
   ],
   scenery=[

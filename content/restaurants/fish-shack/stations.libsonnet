@@ -54,7 +54,7 @@ local soupParts(level) =
 
 local KADAI_SCALE = 0.8;
 local PLATE_SCALE = 0.5;
-local platesAt = [[[0, 0]], [[-0.78, 0], [0.78, 0]], [[-1.45, 0], [0, 0], [1.45, 0]]];
+local platesAt = [[[0, 0]], [[-0.65, 0], [0.65, 0]], [[-1.3, 0], [0, 0], [1.3, 0]]];
 
 // The fritters fry in the kadai while a batch runs, and wait on their plates in front of it.
 local fritterParts(level) =
