@@ -2,7 +2,6 @@
 
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
-#include "framework/sound/SoundManager.h"
 
 REGISTER_COMPONENTS(CoffeeMakerFX, CoffeeDish, CoffeeMaker);
 REGISTER_COMPONENTS_AS(FoodItem, Coffee);
@@ -26,18 +25,6 @@ void CoffeeDish::Describe(Fields& fields) {
 }
 
 BrewingDispenser& CoffeeDish::Holder() const { return *coffeeMaker; }
-
-void CoffeeDish::StartEffects() {
-    BrewedDish::StartEffects();
-    SoundManager::Instance->PlayPourSodaSFX();
-    coffeeMakerFX->PlayOnStartCooking();
-}
-
-void CoffeeDish::StopEffects() {
-    BrewedDish::StopEffects();
-    SoundManager::Instance->PlayItemReady();
-    coffeeMakerFX->PlayOnCookingDone();
-}
 
 void CoffeeMaker::Describe(Fields& fields) {
     BrewingDispenser::Describe(fields);

@@ -19,7 +19,8 @@ public:
     void Describe(Fields& fields) override;
 };
 
-/// A place for a cup under the coffee maker.
+/// A place for a cup under the coffee maker. Its content's cues pour with "Pour Soda" and start the drip as it starts
+/// (what `CoffeeMakerFX::PlayOnStartCooking` does), and ring "Item Ready" and steam when the cup is ready.
 class CoffeeDish final : public BrewedDish {
 public:
     Ref<CoffeeMaker> coffeeMaker;
@@ -28,10 +29,6 @@ public:
     BrewingDispenser& Holder() const override;
 
     void Describe(Fields& fields) override;
-
-protected:
-    void StartEffects() override;
-    void StopEffects() override;
 };
 
 class CoffeeMaker final : public BrewingDispenser {

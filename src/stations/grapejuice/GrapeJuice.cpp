@@ -2,7 +2,6 @@
 
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/sound/SoundManager.h"
 #include "play/kitchen/FoodItem.h"
 
 REGISTER_COMPONENTS(GrapeJuiceDish, GrapeJuiceDispenser);
@@ -15,17 +14,6 @@ void GrapeJuiceDish::Describe(Fields& fields) {
 }
 
 BrewingDispenser& GrapeJuiceDish::Holder() const { return *grapeJuiceDispenser; }
-
-void GrapeJuiceDish::StartEffects() {
-    BrewedDish::StartEffects();
-    SoundManager::Instance->PlayPourSodaSFX();
-    mixtureSpritesheet->SetActive(true);
-}
-
-void GrapeJuiceDish::StopEffects() {
-    BrewedDish::StopEffects();
-    mixtureSpritesheet->SetActive(false);
-}
 
 void GrapeJuiceDispenser::Describe(Fields& fields) {
     BrewingDispenser::Describe(fields);

@@ -5,7 +5,8 @@
 
 class GrapeJuiceDispenser;
 
-/// A place for a glass of grape juice, over which the juice mixes while it brews.
+/// A place for a glass of grape juice, over which the juice mixes while it brews: its content's cues pour with "Pour
+/// Soda" and show `mixtureSpritesheet` as it starts, and hide it when the juice is ready.
 class GrapeJuiceDish final : public BrewedDish {
 public:
     Ref<GrapeJuiceDispenser> grapeJuiceDispenser;
@@ -14,10 +15,6 @@ public:
     BrewingDispenser& Holder() const override;
 
     void Describe(Fields& fields) override;
-
-protected:
-    void StartEffects() override;
-    void StopEffects() override;
 };
 
 class GrapeJuiceDispenser final : public BrewingDispenser {
