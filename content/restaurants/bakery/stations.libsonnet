@@ -106,8 +106,8 @@ local cup(level) =
   + kitchen.pours(seconds, footY=-CUP_MIDDLE, tapY=1.5, fullY=0.66, color='#C8864E')
   + s.with('CoffeeMakerFX', { droppingCoffee: './Drip', coffeeSmoke: './Steam' });
 
-local CAKE_SCALE = 0.6;
-local cakeAt = [[[0, 0]], [[-0.8, 0], [0.8, 0]], [[-1.45, 0], [0, 0], [1.45, 0]]];
+local CAKE_SCALE = 0.7;
+local cakeAt = [[[0, 0]], [[-0.7, 0], [0.7, 0]], [[-1.3, 0], [0, 0], [1.3, 0]]];
 
 // The cake bakes behind the shut door, rising in its tin, while a warm haze gathers on the glass; the door drops open
 // and the oven fills every empty plate in front of it with a slice.
@@ -115,7 +115,7 @@ local ovenParts(level) =
   local plates = kitchen.dishes(
     'CakeDish', items.oven, level, 'Cake Plate', { scale: CAKE_SCALE, places: cakeAt[level] },
     extra=s.with('SpriteRenderer', { sprite: kitchen.art('cake-plate'), sortingOrder: order.plate })
-    + kitchen.tapArea([2.2, 2.0, 0.35], order.plate)
+    + kitchen.tapArea([1.8, 1.7, 0.3], order.plate)
     + fx.squeeze + squeezeAt(CAKE_SCALE)
   );
   local open = kitchen.art('oven-door-open'), shut = kitchen.art('oven-door-shut');
