@@ -154,6 +154,7 @@ const std::map<std::string, Play> OUTCOMES = {
     {"CandyTutorial", Serves(1)},
     {"IdliTutorial", Serves(2)},
     {"MaisurMasalaTutorial", Serves(1)},
+    {"BurgerTutorial", Serves(2)},
     {"TheplaKhamanTutorialWithInstantCook", Serves(3)},
     {"CandyTutorialWithInstantCook", Serves(1)},
     {"TutorialEight", EmptiesTheFryer},

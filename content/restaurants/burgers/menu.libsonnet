@@ -47,7 +47,7 @@ local items = {
   // The patty lies on the middle of its griddle and 18 above the middle of its burger: the griddle puts it that much
   // lower. Everything on a burger lies beneath its top bun.
   patty: kitchen.filling(
-    'Patty', items.patties, 'patty-cooked',
+    'Patty', items.patties { title: 'Patty' }, 'patty-cooked',
     states={ cooking: 'patty-raw', cooked: 'patty-cooked', burnt: 'patty-burnt' },
     onPicture={ position: [0, 0.18] },
     squeezes=false
