@@ -31,8 +31,10 @@ using Way = void (*)(int level);
 
 void ToMap(int) { SceneHandler::instance->LoadScene(SceneHandler::MAP_SCENE); }
 void ToRegions(int) { SceneHandler::instance->LoadScene(SceneHandler::REGIONS_SCENE); }
-void ToKitchen(int level) { LevelManager::instance->LoadLevel(level - 1); }
-void ToShop(int level) { LevelManager::instance->LoadUpgradeScene(level - 1); }
+/// Counted through all regions, where the player stands already.
+int LevelIndexInRegion(int level) { return level - 1 - LevelManager::instance->GetLevelNumberToAdd(); }
+void ToKitchen(int level) { LevelManager::instance->LoadLevel(LevelIndexInRegion(level)); }
+void ToShop(int level) { LevelManager::instance->LoadUpgradeScene(LevelIndexInRegion(level)); }
 
 void LaunchVeteran(Driver& game, int level = LAST_LEVEL) {
     PreparedPlayer{.level = level, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
@@ -90,12 +92,13 @@ void LaunchToPlay(benchmark::State& state) {
 }
 
 /// From the request to the first picture of the finished scene, the first time in a launch. The budgets are 0.3 s and
-/// 128 MB. A map is that of the region of the level at which the player stands, the old city's unless one is given.
+/// 128 MB. A map is that of the region of the level at which the player stands, the old city's unless one is given; a
+/// kitchen or shop of a later region is seen by a player who stands at its level, with its region's packages at hand.
 void SceneReady(benchmark::State& state, Way way, int level) {
     size_t textureBytes = 0;
     for (auto _ : state) {
         Driver game;
-        LaunchVeteran(game, way == ToMap && level > 0 ? level : LAST_LEVEL);
+        LaunchVeteran(game, (way == ToMap && level > 0) || level > LAST_LEVEL ? level : LAST_LEVEL);
         const Stopwatch stopwatch;
         way(level);
         game.Frames(2);
@@ -152,8 +155,10 @@ BENCHMARK_CAPTURE(SceneReady, pani_puri, ToKitchen, 10)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, vada_pav, ToKitchen, 30)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, gujarati, ToKitchen, 60)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, ice_cream, ToKitchen, 90)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, burgers, ToKitchen, 220)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, pani_puri_shop, ToShop, 10)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, vada_pav_shop, ToShop, 30)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, gujarati_shop, ToShop, 60)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, ice_cream_shop, ToShop, 90)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, burgers_shop, ToShop, 220)->Apply(ThriceByHand);
 BENCHMARK(ManySceneSwitches)->Unit(benchmark::kMillisecond)->Iterations(13)->UseRealTime();

@@ -1,6 +1,8 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/tint/ColorLerpWithMainParent.h"
+#include "levels/assembly/RestaurantResources.h"
+#include "levels/restaurants/RestaurantManager.h"
 #include "play/shift/GamePlayManager.h"
 #include "stations/burger/Burger.h"
 #include "stations/chickenleg/ChickenLeg.h"
@@ -11,6 +13,7 @@ namespace {
 
 /// The burger joint's levels come after the old city's ninety and the spice coast's hundred; at its last, all is open.
 constexpr int LEVEL = 90 + 100 + 30;
+constexpr OrderItem BURGER{0, 0};
 constexpr OrderItem LOADED_BURGER{0, 7};
 constexpr OrderItem GRAPE_JUICE{1, 0};
 constexpr OrderItem CHICKEN_WITH_BOTH{2, 3};
@@ -109,6 +112,15 @@ TEST_F(BurgerJoint, AChickenLegSizzlesOnItsGrillAndGoesOutWithChutneyAndLime) {
     EXPECT_EQ(DishOn("Chicken Plate 0"), "Chicken Leg Chutney Lime");
     TapOnce("Chicken Plate 0");
     EXPECT_EQ(Served(), 1);
+}
+
+TEST_F(BurgerJoint, StockThatOpensAtTheLevelGrowsInToTheSizeThatTheCounterGivesIt) {
+    Open({.level = LEVEL - 29}, {BURGER});
+    game.Wait(2);
+    const Ref<MainLoader> counter = LoadKitchenTemplate(*RestaurantManager::instance->HolderOf(2).configs.at(0));
+    for (const char* slot : {"Buns Slot", "Patties Slot"}) {
+        EXPECT_EQ(Kitchen().Object().Search(slot)->LocalScale(), counter->Object().Search(slot)->LocalScale()) << slot;
+    }
 }
 
 }  // namespace

@@ -9,30 +9,32 @@ local items = menu.items;
 local prop = kitchen.prop;
 
 // Three rows: griddles and grills along the back, plates in the middle, stock and toppings along the front.
-local BURGERS_X = -1.7;
-local CHICKEN_X = 5.6;
-local TOOLS_Y = -1.6;
-local PLATES_Y = -3.0;
+// The burgers stand on the gingham mat of the counter.
+local BURGERS_X = -1.3;
+local CHICKEN_X = 5.35;
+local TOOLS_Y = -1.55;
+local PLATES_Y = -3.05;
 local FRONT = -4.3;
 
 local toolLayouts = [
-  { scale: 0.72, places: [[0, 0]] },
-  { scale: 0.7, places: kitchen.inRow(2, 1.95) },
-  { scale: 0.68, places: kitchen.inRow(3, 1.95) },
+  { scale: 0.9, places: [[0, 0]] },
+  { scale: 0.8, places: kitchen.inRow(2, 2.15) },
+  { scale: 0.7, places: kitchen.inRow(3, 1.98) },
 ];
 
 local burgerPlates = [
-  { scale: 0.6, places: kitchen.inRow(count, 1.55) }
-  for count in [2, 3, 4]
+  { scale: 0.7, places: kitchen.inRow(2, 2.0) },
+  { scale: 0.66, places: kitchen.inRow(3, 1.8) },
+  { scale: 0.62, places: kitchen.inRow(4, 1.66) },
 ];
 local chickenPlates = [
-  { scale: 0.62, places: kitchen.inRow(count, 1.95) }
+  { scale: 0.66, places: kitchen.inRow(count, 1.98) }
   for count in [1, 2, 3]
 ];
 
-// Each takes 1.45 x 1.2 of the front row, whatever the size of its picture.
+// Each takes 1.4 x 1.2 of the front row, whatever the size of its picture.
 local stock(class, food, x, feeds, scale) =
-  kitchen.container(class, food, at=[x, FRONT], area=[1.45 / scale, 1.2 / scale, -0.05 / scale], feeds=feeds)
+  kitchen.container(class, food, at=[x, FRONT], area=[1.4 / scale, 1.2 / scale, -0.05 / scale], feeds=feeds)
   + s.scaled(scale);
 local topping(class, ingredient, x, plates, scale, standIn) =
   stock(class, ingredient, x, plates, scale) + kitchen.untilOpen([prop(standIn, 0, -0.3, 0.8)]);
@@ -46,31 +48,31 @@ kitchen.restaurant(
   ],
   dishes=[menu.burger, menu.grapeJuice, menu.chickenLeg],
   slots=[
-    stock('PattyContainer', menu.patty, -4.0, items.griddles, 0.62),
-    stock('BurgerContainer', menu.burger, -2.25, items.plates, 0.5),
+    stock('PattyContainer', menu.patty, -3.95, items.griddles, 0.66),
+    stock('BurgerContainer', menu.burger, -2.4, items.plates, 0.52),
     kitchen.tools(
-      'PattyFryerCookingTool', items.griddles, 'Griddle', at=[BURGERS_X, TOOLS_Y], area=[2.6, 1.8, 0.1],
+      'PattyFryerCookingTool', items.griddles, 'Griddle', at=[BURGERS_X, TOOLS_Y], area=[2.5, 1.7, 0.1],
       feeds=items.plates, layouts=toolLayouts, effects=stations.griddleEffects, foodAt=[0, -0.18], dialAt=[0, 1.2]
     ),
-    kitchen.plates('BurgerServingPlate', items.plates, 'Plate', at=[BURGERS_X, PLATES_Y], area=[2.45, 1.9], layouts=burgerPlates),
+    kitchen.plates('BurgerServingPlate', items.plates, 'Plate', at=[BURGERS_X, PLATES_Y], area=[2.6, 1.8], layouts=burgerPlates),
     stations.grapeTap(at=[-7.4, -3.7]),
-    topping('CheeseSliceContainer', menu.cheese, -0.55, items.plates, 0.6, 'kitchen/steel-plates'),
-    topping('BurgerVeggiesContainer', menu.veggies, 1.0, items.plates, 0.8, 'kitchen/tomato-crate'),
-    topping('SauceContainer', menu.sauce, 2.5, items.plates, 0.6, 'kitchen/pickle-jars'),
-    stock('ChickenLegContainer', menu.chickenLeg, 4.1, items.grills, 0.6)
+    topping('CheeseSliceContainer', menu.cheese, -0.85, items.plates, 0.64, 'kitchen/steel-plates'),
+    topping('BurgerVeggiesContainer', menu.veggies, 0.65, items.plates, 0.86, 'kitchen/tomato-crate'),
+    topping('SauceContainer', menu.sauce, 2.15, items.plates, 0.7, 'kitchen/pickle-jars'),
+    stock('ChickenLegContainer', menu.chickenLeg, 3.7, items.grills, 0.64)
     + kitchen.untilOpen([prop('kitchen/vegetable-crate', 0, -0.4, 1.2)]),
     kitchen.tools(
-      'ChickenLegCookingTool', items.grills, 'Grill', at=[CHICKEN_X, TOOLS_Y], area=[2.6, 1.8, 0.1],
+      'ChickenLegCookingTool', items.grills, 'Grill', at=[CHICKEN_X, TOOLS_Y], area=[2.5, 1.7, 0.1],
       feeds=items.chickenPlates, layouts=toolLayouts, effects=stations.grillEffects, dialAt=[0, 1.2]
     )
     + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.3, 1.1), prop('kitchen/brass-pot', 1, -0.4, 1)]),
     kitchen.plates(
-      'ChickenLegServingPlate', items.chickenPlates, 'Chicken Plate', at=[CHICKEN_X, PLATES_Y], area=[2.9, 1.9],
+      'ChickenLegServingPlate', items.chickenPlates, 'Chicken Plate', at=[CHICKEN_X, PLATES_Y], area=[2.8, 1.8],
       layouts=chickenPlates
     )
     + kitchen.untilOpen([prop('kitchen/tiffins', 0, -0.3, 1)]),
-    topping('ChickenChutneyContainer', menu.chutney, 5.7, items.chickenPlates, 0.8, 'kitchen/mortar-and-mint'),
-    topping('ChickenLimeContainer', menu.lime, 7.3, items.chickenPlates, 0.8, 'kitchen/lemons'),
+    topping('ChickenChutneyContainer', menu.chutney, 5.25, items.chickenPlates, 0.86, 'kitchen/mortar-and-mint'),
+    topping('ChickenLimeContainer', menu.lime, 6.8, items.chickenPlates, 0.86, 'kitchen/lemons'),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.9, -4.6], scale=0.8),
