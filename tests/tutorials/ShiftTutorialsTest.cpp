@@ -92,6 +92,14 @@ TEST(ShiftTutorials, OneWhoseKitchenLacksWhatItWorksWithIsPassedOverAndTheShiftP
     }
 }
 
+TEST(RecipeTutorials, TakeTheTapOnADrinkOnlyOnceItHasPoured) {
+    // The biryani house's first shift, with pots that cook before the beer has poured.
+    TestGame game;
+    PreparedPlayer{.level = 91, .upgrades = {{"biryaniPot", 2}}}.EnterShift(game);
+    FollowTutorial(game, Pace::FAST);
+    EXPECT_EQ(GamePlayManager::instance->dishServed, 2);
+}
+
 // What the game holds ready but does not ask for.
 
 TEST(UnrequestedTutorials, TheVideoHintEndsOnAnyTap) {
