@@ -138,8 +138,9 @@ void ShiftHandler::SaveLevel() {
 
 void ShiftHandler::Write(const std::string& name, const std::string& text) {
     try {
-        ReplaceFile(LevelFolder() / (name + ".json"), text);
+        // Listed first: a shift saved but not listed would be drafted over, one listed but not saved only kept.
         MarkEdited(LevelFolder(), name);
+        ReplaceFile(LevelFolder() / (name + ".json"), text);
     } catch (const std::exception& error) {
         return EditorUI::Say(fmt::format("Not saved: {}", error.what()));
     }

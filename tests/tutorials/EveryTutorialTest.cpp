@@ -153,6 +153,8 @@ const std::map<std::string, Play> OUTCOMES = {
     {"MilkShakeTutorial", Serves(2)},
     {"CandyTutorial", Serves(1)},
     {"BiryaniTutorial", Serves(2)},
+    {"IdliTutorial", Serves(2)},
+    {"MaisurMasalaTutorial", Serves(1)},
     {"FishTutorial", Serves(2)},
     {"TheplaKhamanTutorialWithInstantCook", Serves(3)},
     {"CandyTutorialWithInstantCook", Serves(1)},

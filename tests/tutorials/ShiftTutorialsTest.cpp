@@ -1,4 +1,5 @@
 #include "driver/TutorialFollower.h"
+#include "engine/draw/Camera.h"
 #include "framework/settings/Constants.h"
 #include "levels/LevelManager.h"
 #include "levels/assembly/MainLoader.h"
@@ -8,6 +9,7 @@
 #include "play/kitchen/CookingTool.h"
 #include "stations/toppings/Toppings.h"
 #include "support/TestShift.h"
+#include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/overlay/TutorialView.h"
 #include "tutorials/shift/GameplayHelper.h"
@@ -92,12 +94,39 @@ TEST(ShiftTutorials, OneWhoseKitchenLacksWhatItWorksWithIsPassedOverAndTheShiftP
     }
 }
 
-TEST(RecipeTutorials, TakeTheTapOnADrinkOnlyOnceItHasPoured) {
-    // The biryani house's first shift, with pots that cook before the beer has poured.
-    TestGame game;
-    PreparedPlayer{.level = 91, .upgrades = {{"biryaniPot", 2}}}.EnterShift(game);
-    FollowTutorial(game, Pace::FAST);
-    EXPECT_EQ(GamePlayManager::instance->dishServed, 2);
+TEST(ShiftTutorials, AServingSpotTakesNoTapBeforeWhatItServesIsThere) {
+    struct Case {
+        PreparedPlayer player;
+        std::string step;
+        int served;
+    };
+    // Coconut water for a customer who is still walking in; masala aloo that the upgraded kadais put on their side
+    // plates a frame after the wait has ended; a beer that still pours after upgraded pots have cooked the biryani;
+    // soup that is still cooking after the fish has fried.
+    for (const auto& [player, step, served] :
+         {Case{{.level = 121}, "IdliStepSix", 2}, Case{{.level = 127, .upgradeLevel = 1}, "MaisurMasalaStepSix", 1},
+          Case{{.level = 127, .upgradeLevel = 2}, "MaisurMasalaStepSix", 1},
+          Case{{.level = 91, .upgrades = {{"biryaniPot", 2}}}, "BiryaniStepSix", 2},
+          Case{{.level = 161}, "FishStepSix", 2}}) {
+        SCOPED_TRACE(step + " at upgrade level " + std::to_string(player.upgradeLevel));
+        TestGame game;
+        player.EnterShift(game);
+        game.WaitUntil(TutorialManager::IsRunning);
+        const Ref<Tutorial> tutorial = TutorialManager::instance->currentTutorial;
+        bool tapped = false;
+        // A press and its release in the first frame after the step shows.
+        game.afterFrame = [&] {
+            if (tapped || !tutorial || tutorial->CurrentStep().name != step) return;
+            const Vec2 spot = Screen::FromWorld(TutorialManager::instance->tutorialView->spotLight->Position());
+            for (const auto kind : {InputEvent::Kind::POINTER_DOWN, InputEvent::Kind::POINTER_UP})
+                game.Post({kind, spot});
+            tapped = true;
+        };
+        FollowTutorial(game, Pace::FAST);
+        game.afterFrame = {};
+        EXPECT_TRUE(tapped);
+        EXPECT_EQ(GamePlayManager::instance->dishServed, served);
+    }
 }
 
 // What the game holds ready but does not ask for.

@@ -42,4 +42,6 @@ struct PreparedPlayer {
     /// The levels, counted through all regions, that a player can walk to: those of the first region and of each
     /// region to which the map of the one before it has a signpost. A player may be prepared beyond them, to look.
     static int ReachableLevels();
+    /// How many regions, from the first, those levels lie in.
+    static int ReachableRegions();
 };
