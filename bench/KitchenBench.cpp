@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "Stopwatch.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
+#include "driver/players/KitchenWiring.h"
 #include "driver/players/TestPlayer.h"
 #include "engine/Engine.h"
 #include "engine/draw/DrawList.h"
@@ -52,13 +54,37 @@ void SetEverythingGoing(Driver& game) {
     game.Tap("Cola Row");
 }
 
-void RunBusyFrames(benchmark::State& state, bool draws) {
+/// The last level of the spice coast, where all three of its kitchens can be entered.
+constexpr int COAST_PLAYER_LEVEL = 190;
+
+/// The shift's own orders, over and over, with customers that keep coming.
+void MakeEndlessWithItsOrders(LevelConfig& shift) {
+    const std::vector<Order> orders = shift.orders;
+    shift.mainConstraint = MainConstraint::CUSTOMERS;
+    shift.specialConstraint = SpecialConstraint::NO_CONSTRAINT;
+    shift.constraintValue = 40;
+    shift.orders.clear();
+    while (shift.orders.size() < 40) shift.orders.insert(shift.orders.end(), orders.begin(), orders.end());
+    shift.customerWaitTime = 600;
+    shift.nextCustomerTime = 1;
+}
+
+/// A coast kitchen after a spell of the steady player's cooking, with every seat taken and raw food put on each stove
+/// that is free.
+void SetCoastKitchenGoing(Driver& game, int levelNo) {
+    PreparedPlayer::StartShift(game, levelNo, MakeEndlessWithItsOrders);
+    STEADY.PlayFor(game, 20);
+    game.WaitUntil([] { return CustomersManager::instance->isCustomerReached.size() == SEATS; });
+    PutRawFoodOnEveryStove(game);
+}
+
+void RunBusyFrames(benchmark::State& state, bool draws, int playerLevel, const std::function<void(Driver&)>& setUp) {
     Driver game;
-    PreparedPlayer{.level = 8, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
+    PreparedPlayer{.level = playerLevel, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
     size_t mostDrawCalls = 0;
     while (state.KeepRunningBatch(BUSY_FRAMES)) {
         state.PauseTiming();
-        SetEverythingGoing(game);
+        setUp(game);
         Engine& engine = game.GetEngine();
         state.ResumeTiming();
         for (int frame = 0; frame < BUSY_FRAMES; ++frame) {
@@ -73,9 +99,19 @@ void RunBusyFrames(benchmark::State& state, bool draws) {
 }
 
 /// Up to the finished draw list. The budget is 0.5 ms and 30 draw calls.
-void BusyKitchenFrame(benchmark::State& state) { RunBusyFrames(state, true); }
+void BusyKitchenFrame(benchmark::State& state) { RunBusyFrames(state, true, 8, SetEverythingGoing); }
 /// The budget is 200 times real time.
-void BusyKitchenFrameUndrawn(benchmark::State& state) { RunBusyFrames(state, false); }
+void BusyKitchenFrameUndrawn(benchmark::State& state) { RunBusyFrames(state, false, 8, SetEverythingGoing); }
+
+/// The same budgets for the last level of each restaurant of the spice coast, counted within the region.
+void BusyCoastKitchenFrame(benchmark::State& state) {
+    const int levelNo = static_cast<int>(state.range(0));
+    RunBusyFrames(state, true, COAST_PLAYER_LEVEL, [levelNo](Driver& game) { SetCoastKitchenGoing(game, levelNo); });
+}
+void BusyCoastKitchenFrameUndrawn(benchmark::State& state) {
+    const int levelNo = static_cast<int>(state.range(0));
+    RunBusyFrames(state, false, COAST_PLAYER_LEVEL, [levelNo](Driver& game) { SetCoastKitchenGoing(game, levelNo); });
+}
 
 /// Draws every frame, as the window does, and times each frame of a shift from its start to the finished draw list, in
 /// the time that the game's thread ran. The frames under the loading screen are drawn and not counted.
@@ -135,10 +171,16 @@ void LastShiftFrame(benchmark::State& state) {
     }
 }
 
+void EachCoastRestaurant(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES)->Arg(30)->Arg(70)->Arg(100);
+}
+
 }  // namespace
 
 BENCHMARK(BusyKitchenFrame)->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES);
 BENCHMARK(BusyKitchenFrameUndrawn)->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES);
+BENCHMARK(BusyCoastKitchenFrame)->Apply(EachCoastRestaurant);
+BENCHMARK(BusyCoastKitchenFrameUndrawn)->Apply(EachCoastRestaurant);
 BENCHMARK(LastShiftFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int LAST_LEVEL = 90;
+/// The spice coast's last level, counted through all regions.
+constexpr int COAST_LEVEL = 190;
 constexpr double MEGABYTE = 1 << 20;
 
 /// Brings the player to a scene; a kitchen or a shop is that of the level.
@@ -90,12 +92,13 @@ void LaunchToPlay(benchmark::State& state) {
 }
 
 /// From the request to the first picture of the finished scene, the first time in a launch. The budgets are 0.3 s and
-/// 128 MB. A map is that of the region of the level at which the player stands, the old city's unless one is given.
-void SceneReady(benchmark::State& state, Way way, int level) {
+/// 128 MB. The player stands at a level counted through all regions, and the scene is that of the region there: a
+/// kitchen or a shop is that of a level counted within it.
+void SceneReady(benchmark::State& state, Way way, int level, int playerLevel) {
     size_t textureBytes = 0;
     for (auto _ : state) {
         Driver game;
-        LaunchVeteran(game, way == ToMap && level > 0 ? level : LAST_LEVEL);
+        LaunchVeteran(game, playerLevel);
         const Stopwatch stopwatch;
         way(level);
         game.Frames(2);
@@ -145,15 +148,21 @@ void ThriceByHand(benchmark::internal::Benchmark* run) {
 }  // namespace
 
 BENCHMARK(LaunchToPlay)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, map, ToMap, 0)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, spice_coast_map, ToMap, 190)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, regions, ToRegions, 0)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, pani_puri, ToKitchen, 10)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, vada_pav, ToKitchen, 30)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, gujarati, ToKitchen, 60)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, ice_cream, ToKitchen, 90)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, pani_puri_shop, ToShop, 10)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, vada_pav_shop, ToShop, 30)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, gujarati_shop, ToShop, 60)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, ice_cream_shop, ToShop, 90)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, map, ToMap, 0, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, spice_coast_map, ToMap, 0, COAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, regions, ToRegions, 0, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, pani_puri, ToKitchen, 10, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, vada_pav, ToKitchen, 30, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, gujarati, ToKitchen, 60, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, ice_cream, ToKitchen, 90, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, biryani, ToKitchen, 30, COAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, idli_dosa, ToKitchen, 70, COAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, fish_shack, ToKitchen, 100, COAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, pani_puri_shop, ToShop, 10, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, vada_pav_shop, ToShop, 30, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, gujarati_shop, ToShop, 60, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, ice_cream_shop, ToShop, 90, LAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, biryani_shop, ToShop, 30, COAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, idli_dosa_shop, ToShop, 70, COAST_LEVEL)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, fish_shack_shop, ToShop, 100, COAST_LEVEL)->Apply(ThriceByHand);
 BENCHMARK(ManySceneSwitches)->Unit(benchmark::kMillisecond)->Iterations(13)->UseRealTime();
