@@ -1,11 +1,13 @@
 // What a frame costs in a kitchen: with four customers with full orders and every station at work, and all through the
-// last shift of each restaurant.
+// last shift of each restaurant that has been built.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
+#include "Benchmarks.h"
 #include "Stopwatch.h"
+#include "driver/Atlas.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/players/TestPlayer.h"
@@ -13,6 +15,7 @@
 #include "engine/draw/DrawList.h"
 #include "framework/roots/InitalUI.h"
 #include "framework/scenes/UIManager.h"
+#include "levels/LevelManager.h"
 #include "levels/data/LevelConfig.h"
 #include "play/customers/CustomersManager.h"
 #include "play/shift/GamePlayManager.h"
@@ -110,8 +113,7 @@ constexpr float RESULT_SECONDS = 4;
 /// The median frame of a restaurant's last shift, played with every upgrade, and the slowest, from the first frame
 /// after the loading screen to the result's panel at rest. No frame may take over 1 ms. The draw calls are those of
 /// the kitchen at its busiest.
-void LastShiftFrame(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
+void LastShiftFrame(benchmark::State& state, int level) {
     for (auto _ : state) {
         Driver game;
         PreparedPlayer{.level = level, .shiftsWon = 2, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
@@ -119,7 +121,7 @@ void LastShiftFrame(benchmark::State& state) {
         holder->KeepAcrossScenes();
         const Ref<FrameMeter> meter = holder->AddComponent<FrameMeter>();
         game.afterFrame = [meter] { meter->StartFrame(); };
-        PreparedPlayer::StartShift(game, level);
+        PreparedPlayer::StartShift(game, level - LevelManager::instance->GetLevelNumberToAdd());
         STEADY.Win(game);
         game.Wait(RESULT_SECONDS);
         game.afterFrame = {};
@@ -139,8 +141,13 @@ void LastShiftFrame(benchmark::State& state) {
 
 BENCHMARK(BusyKitchenFrame)->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES);
 BENCHMARK(BusyKitchenFrameUndrawn)->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES);
-BENCHMARK(LastShiftFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->ArgsProduct({{10, 30, 60, 90}});
+
+void RegisterKitchenBenchmarks(const Atlas& atlas) {
+    for (const Atlas::Restaurant& restaurant : atlas.RestaurantsOf(static_cast<int>(atlas.regions.size()))) {
+        if (!restaurant.isBuilt) continue;
+        benchmark::RegisterBenchmark(("LastShiftFrame/" + restaurant.id).c_str(), LastShiftFrame, restaurant.lastLevel)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseManualTime();
+    }
+}
