@@ -1,7 +1,5 @@
 #include "driver/Checks.h"
-#include "engine/content/Resources.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
 #include "levels/LevelManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
@@ -14,23 +12,6 @@ namespace {
 
 class RegionSwitch : public testing::Test {
 protected:
-    /// The old city, with the signpost that stands in place of its barrier once the spice coast can be reached.
-    void OpenMap(const MapPlayer& player) {
-        game.OpenMap(player);
-        PlaceSignpost();
-    }
-
-    void PlaceSignpost() {
-        RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
-        if (map.newWorld) return;  // the spice coast can be reached
-        const Ref<SceneObject> signpost = game.Fixtures().Load("Regions/signposts")->Search("Next Region");
-        SceneObject& barrier = *map.Object().Search("Barrier");
-        map.newWorld = Instantiate(signpost.Get(), barrier.Parent())->GetComponent<NewWorld>();
-        map.newWorld->Object().SetPosition(barrier.Position());
-        barrier.SetActive(false);
-        map.newWorld->SetDataOnWordButton();
-    }
-
     void ChooseNextRegion() {
         game.ScrollTo(LevelSelectionView::Current().regionLayerData->newWorld->Object());
         game.Choose("Next Region");
@@ -55,20 +36,8 @@ protected:
     MapGame game;
 };
 
-// It goes when the line `closed: true` of the spice coast does.
-TEST(RegionGate, NoPlayerCanReachTheSpiceCoastBeforeItsKitchensAreBuilt) {
-    MapGame game;
-    game.OpenMap(MapPlayer::After(90, 9, 3));
-    const RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
-    EXPECT_FALSE(map.newWorld);
-    game.ScrollTo(*map.Object().Search("Barrier"));
-    EXPECT_TRUE(game.IsVisible("Barrier"));
-    game.Choose("Barrier");
-    EXPECT_EQ(MapProgress::OpenRegionCount(), 1);
-}
-
 TEST_F(RegionSwitch, MissingKeysBarTheWayAndTheListRefusesAClosedRegion) {
-    OpenMap(MapPlayer::After(7));
+    game.OpenMap(MapPlayer::After(7));
     ChooseNextRegion();
     EXPECT_EQ(game.TextOf("Region Keys Popup/Collected"), "7");
     EXPECT_EQ(game.TextOf("Region Keys Popup/Total"), "90");
@@ -83,7 +52,7 @@ TEST_F(RegionSwitch, MissingKeysBarTheWayAndTheListRefusesAClosedRegion) {
 }
 
 TEST_F(RegionSwitch, ADragThatStartsOnASignpostMovesTheMapAndLeadsNowhere) {
-    OpenMap(MapPlayer::After(90, 9, 3));
+    game.OpenMap(MapPlayer::After(90, 9, 3));
     game.ScrollTo(LevelSelectionView::Current().regionLayerData->newWorld->Object());
     const float before = game.Find("Next Region").Position().x;
     DragFrom("Next Region", 640);
@@ -101,7 +70,7 @@ TEST_F(RegionSwitch, ADragThatStartsOnASignpostMovesTheMapAndLeadsNowhere) {
 }
 
 TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordARegion) {
-    OpenMap(MapPlayer::After(90, 9, 3));
+    game.OpenMap(MapPlayer::After(90, 9, 3));
     ChooseNextRegion();
     game.ClaimGift();
     game.AwaitLoading();
@@ -118,7 +87,6 @@ TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordAReg
     EXPECT_EQ(MapProgress::RegionIndex(), 0);
     EXPECT_EQ(MapShown(), "old-city");
 
-    PlaceSignpost();
     ChooseNextRegion();
     game.AwaitLoading();
     EXPECT_EQ(MapProgress::RegionIndex(), 1);
