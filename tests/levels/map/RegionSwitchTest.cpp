@@ -1,5 +1,7 @@
 #include "driver/Checks.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "levels/LevelManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
@@ -12,6 +14,18 @@ namespace {
 
 class RegionSwitch : public testing::Test {
 protected:
+    /// The signpost of the map shown, or the one that the fixture has for it.
+    void PlaceSignpost(const std::string& fixture) {
+        RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
+        if (map.newWorld) return;  // the next region can be reached
+        const Ref<SceneObject> signpost = game.Fixtures().Load(fixture)->Search("Next Region");
+        SceneObject& barrier = *map.Object().Search("Barrier");
+        map.newWorld = Instantiate(signpost.Get(), barrier.Parent())->GetComponent<NewWorld>();
+        map.newWorld->Object().SetPosition(barrier.Position());
+        barrier.SetActive(false);
+        map.newWorld->SetDataOnWordButton();
+    }
+
     void ChooseNextRegion() {
         game.ScrollTo(LevelSelectionView::Current().regionLayerData->newWorld->Object());
         game.Choose("Next Region");
@@ -97,6 +111,34 @@ TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordAReg
     EXPECT_EQ(MapShown(), "old-city");
     EXPECT_EQ(RestaurantManager::instance->regionIndex, 0);
     EXPECT_EQ(RestaurantManager::instance->currentRestaurantNo, 3);
+}
+
+TEST_F(RegionSwitch, TheCoastLeadsOnToTheNightMarketAndTheMarketBack) {
+    game.Prepare(MapPlayer::After(190, 9, 3));
+    LevelManager::instance->AddDataToRegionProgress();
+    LevelManager::instance->SetRegionIndex(1);
+    LevelManager::instance->SetRegionProgressData(10, 2);
+    game.EnterMap();
+    ASSERT_EQ(MapShown(), "spice-coast");
+    PlaceSignpost("Regions/signposts-coast");
+    ChooseNextRegion();
+    game.ClaimGift();
+    game.AwaitLoading();
+    EXPECT_EQ(MapProgress::RegionIndex(), 2);
+    EXPECT_EQ(MapShown(), "night-market");
+    EXPECT_EQ(game.Progress().os, 1);
+    EXPECT_EQ(RestaurantManager::instance->regionIndex, 2);
+    EXPECT_EQ(game.TextOf("Level 1"), "191");
+    EXPECT_TRUE(game.CanTap("Level 1/Level Button"));
+    EXPECT_TRUE(game.IsVisible("Level 2/Locked"));
+
+    game.ScrollTo(game.Find("Previous Region"));
+    game.Choose("Previous Region");
+    game.AwaitLoading();
+    EXPECT_EQ(MapShown(), "spice-coast");
+    ChooseFromList("Night Market");
+    EXPECT_EQ(MapShown(), "night-market");
+    EXPECT_EQ(MapProgress::OpenRegionCount(), 3);
 }
 
 }  // namespace
