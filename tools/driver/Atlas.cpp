@@ -9,6 +9,7 @@
 #include "levels/LevelManager.h"
 #include "levels/assembly/MainLoader.h"
 #include "levels/data/LevelConfig.h"
+#include "levels/map/RegionLayerData.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "platform/files/Installation.h"
 
@@ -40,6 +41,7 @@ Atlas Atlas::Read() {
         const ::Region& levels = table.defaultDataAsset.regions.at(index);
         Atlas::Region& region = atlas.regions.emplace_back();
         region.name = holder.regionName;
+        region.hasMap = Resources::Shipped().Find<RegionLayerData>("Regions/" + region.name) != nullptr;
         region.firstLevel = table.LevelsBefore(index) + 1;
         region.lastLevel = table.LevelsBefore(index + 1);
         int first = 1;

@@ -22,6 +22,7 @@ struct Atlas {
         std::vector<Restaurant> restaurants;
         /// Every restaurant of it is built.
         bool isBuilt = false;
+        bool hasMap = false;
     };
 
     /// Those that a player can walk to, from the first.

@@ -7,6 +7,9 @@ local FAMILIES = {
   Juice: { machine: 'JuiceDispenser', holder: 'juiceDispenser', places: 'juiceDishes' },
   CherryJuice: { machine: 'CherryJuicer', holder: 'cherryJuicer', places: 'cherryJuiceDish', handler: 'cherryJuiceDishHandler' },
   Coffee: { machine: 'CoffeeMaker', holder: 'coffeeMaker', places: 'coffeeDish', handler: 'coffeeDishHandler' },
+  GrapeJuice: {
+    machine: 'GrapeJuiceDispenser', holder: 'grapeJuiceDispenser', places: 'grapeJuiceDish', handler: 'grapeJuiceDishHandler',
+  },
   Beer: { machine: 'BeerDispenser', holder: 'beerDispenser', places: 'beerDishes', handler: 'beerDispenserHandler' },
 };
 

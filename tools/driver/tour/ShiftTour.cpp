@@ -22,14 +22,6 @@ using enum SpecialConstraint;
 /// Long enough for what the player left on the stoves to burn.
 constexpr float BURNING_SECONDS = 40;
 
-/// Puts raw food on every stove, and leaves it there.
-void LeaveEverythingCooking(Tourist& game) {
-    for (const Line& line : KitchenWiring::Read().lines) {
-        if (!line.dish.container || !line.dish.container->Object().IsActive()) continue;
-        for (size_t tool = 0; tool < line.dish.tools.size(); ++tool) game.Tap(line.dish.container->Object());
-    }
-}
-
 /// Whether a dish of a row that a machine fills holds its food, which the player serves within a moment.
 bool HoldsFood(Tourist& game, std::string_view dish) { return game.Find(dish).GetComponent<BatchDish>()->IsReady(); }
 
@@ -52,7 +44,7 @@ Walk Kitchen(const std::string& name, int level, std::function<bool(Tourist&)> i
                     STEADY.PlayFor(game, 15);
                     if (isBusy) PlayUntil(game, isBusy);
                     game.Look(fmt::format("upgrade-level-{}-busy", upgrades));
-                    LeaveEverythingCooking(game);
+                    PutRawFoodOnEveryStove(game);
                     game.WaitUntil([] { return GamePlayManager::instance->numberOfFoodBurn > 0; }, BURNING_SECONDS);
                     game.Wait(3);
                     game.Look(fmt::format("upgrade-level-{}-burnt", upgrades));
@@ -132,6 +124,7 @@ std::vector<Walk> Tour::OfShifts() {
         Kitchen("biryani", 120, [](Tourist& game) { return HoldsFood(game, "Kebab Plate 0"); }),
         Kitchen("idli-dosa", 160),
         Kitchen("fish-shack", 190),
+        Kitchen("burgers", 220),
         {"pause", Pause},
         {"success", Success},
         {"out-of-time", OutOfTime},
