@@ -22,6 +22,7 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"idli-dosa", {"frying", "put-in-plate"}},
         {"fish-shack", {"frying"}},
         {"burgers", {"frying", "pour-soda"}},
+        {"bakery", {"frying", "put-in-plate", "pour-soda"}},
     };
     const std::vector<Venue> venues = Venue::All();
     ASSERT_EQ(venues.size(), stations.size());

@@ -50,7 +50,7 @@ kitchen.restaurant(
     bowl(menu.chocolate, DONUT_X - BOWL_OFFSET, items.plates, 'kitchen/brass-pot'),
     bowl(menu.strawberry, DONUT_X + BOWL_OFFSET, items.plates, 'kitchen/tiffins'),
     stock('WaffleBatterContainer', menu.waffle, WAFFLE_X, items.makers)
-    + kitchen.untilOpen([prop('kitchen/flour-sack', 0, -0.5, 1.1)]),
+    + kitchen.untilOpen([prop('kitchen/clay-pot', 0, -0.5, 1.1)]),
     kitchen.tools(
       'WaffleMaker', items.makers, 'Waffle Iron', at=[WAFFLE_X, TOOLS_Y], area=[2.3, 2.0, 0.1],
       feeds=items.wafflePlates, layouts=toolLayouts, effects=stations.ironEffects, dialAt=[0, 1.3],
