@@ -4,6 +4,7 @@ local s = import 'lib/scene.libsonnet';
 local regions = [
   import 'regions/old-city/levels.libsonnet',
   import 'regions/spice-coast/levels.libsonnet',
+  import 'regions/night-market/levels.libsonnet',
 ];
 
 local keyShifts(restaurant) = [std.parseInt(digit) for digit in std.stringChars(restaurant.keys) if digit != ' '];
