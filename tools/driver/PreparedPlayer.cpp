@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "driver/Checks.h"
 #include "driver/DoneFlags.h"
@@ -20,6 +22,7 @@
 #include "levels/map/RegionLayerData.h"
 #include "levels/map/regions/NewWorld.h"
 #include "levels/restaurants/RestaurantManager.h"
+#include "services/packages/AssetsManager.h"
 
 namespace {
 
@@ -98,6 +101,24 @@ void PreparedPlayer::Launch(Driver& game) const {
     StoreBelongings(*this);
     game.Restart();
     game.Frames(PACKAGE_FRAMES);
+    // The packages of a region beyond the first come only now, with the restart into it; their items take the
+    // upgrade levels too.
+    StoreBelongings(*this);
+}
+
+void PreparedPlayer::FetchEveryPackage(Driver& game) {
+    AssetsManager& packages = *AssetsManager::instance;
+    std::vector<std::string> ids;
+    for (const RestaurantConfigHolder& region : RestaurantManager::instance->data->restaurantConfigsPerRegion) {
+        for (const Ref<RestaurantConfig>& restaurant : region.configs) {
+            // A kitchen that is not built yet has no package in the bucket's list.
+            const std::string& id = restaurant->restaurantID;
+            if (restaurant->isDownloadable && !packages.GetRestaurantUrl(id).empty()) ids.push_back(id);
+        }
+    }
+    packages.LoadOrDownloadRestaurant(ids);
+    game.WaitUntil(
+        [&] { return std::ranges::all_of(ids, [&](const auto& id) { return packages.IsAssetLoaded(id); }); });
 }
 
 void PreparedPlayer::EnterShift(Driver& game, const ShiftChange& change) const {

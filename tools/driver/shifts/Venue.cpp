@@ -87,6 +87,7 @@ std::vector<Venue> Venue::AllOfRunningGame(bool withUndrafted) {
 std::vector<Venue> Venue::All(bool withUndrafted) {
     Driver game;
     PreparedPlayer{}.Launch(game);
+    PreparedPlayer::FetchEveryPackage(game);
     std::vector<Venue> venues = AllOfRunningGame(withUndrafted);
     venues.at(0).startingCoins = PlayerManager::instance->SecondaryCurrency();
     return venues;
