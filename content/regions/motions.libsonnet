@@ -11,6 +11,7 @@ local paced(seconds, tracks) = function(pace) local length = seconds * (1 + pace
   tug: paced(2.4, function(t) swing(anim.turn, t, 18)),
   sway: paced(5, function(t) swing(anim.turn, t, 1.6)),
   breathe: paced(2.6, function(t) anim.scaleY('', anim.swing(t, 1, 1.035))),
+  twinkle: paced(1.7, function(t) anim.scale('', anim.swing(t, 0.55, 1.1))),
   scuttle: paced(3, function(t) swing(anim.moveX, t, 0.12)),
   float: paced(4, function(t) swing(anim.moveX, t, 0.14) + swing(anim.turn, t, 2.5)),
   turn: function(pace) spin(48, -360),

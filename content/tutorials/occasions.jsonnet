@@ -41,6 +41,8 @@ local reminder(level, tutorial, key) = at(level, tutorial) { replayKey: key, isR
       at(11, 'VadaPavTutorial', ['VadaPav+Vada']),
       at(31, 'TheplaKhamanTutorial', ['Thepla', 'Khaman', 'Tea']),
       at(61, 'MilkShakeTutorial', ['MilkShake', 'IceCream']),
+      at(31, 'IdliTutorial', ['Idli', 'Coconut']) { region: 1 },
+      at(37, 'MaisurMasalaTutorial', ['Dosa+MasalaAloo']) { region: 1 },
     ],
   }),
 }

@@ -152,6 +152,8 @@ const std::map<std::string, Play> OUTCOMES = {
     {"ModakTutorialAtLevel59", GivesAModak(2)},
     {"MilkShakeTutorial", Serves(2)},
     {"CandyTutorial", Serves(1)},
+    {"IdliTutorial", Serves(2)},
+    {"MaisurMasalaTutorial", Serves(1)},
     {"TheplaKhamanTutorialWithInstantCook", Serves(3)},
     {"CandyTutorialWithInstantCook", Serves(1)},
     {"TutorialEight", EmptiesTheFryer},

@@ -1,4 +1,5 @@
 #include "driver/TutorialFollower.h"
+#include "engine/draw/Camera.h"
 #include "framework/settings/Constants.h"
 #include "levels/LevelManager.h"
 #include "levels/assembly/MainLoader.h"
@@ -8,6 +9,7 @@
 #include "play/kitchen/CookingTool.h"
 #include "stations/toppings/Toppings.h"
 #include "support/TestShift.h"
+#include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/overlay/TutorialView.h"
 #include "tutorials/shift/GameplayHelper.h"
@@ -89,6 +91,39 @@ TEST(ShiftTutorials, OneWhoseKitchenLacksWhatItWorksWithIsPassedOverAndTheShiftP
         EXPECT_FALSE(TutorialManager::instance->tutorialView);
         EXPECT_FALSE(game.StoredInt(tutorial));
         EXPECT_TRUE(game.log.Contains("passed over, as its set-up failed"));
+    }
+}
+
+TEST(ShiftTutorials, AServingSpotTakesNoTapBeforeWhatItServesIsThere) {
+    struct Case {
+        int level;
+        int upgradeLevel;
+        std::string step;
+        int served;
+    };
+    // Coconut water for a customer who is still walking in; masala aloo that the upgraded kadais put on their side
+    // plates a frame after the wait has ended.
+    for (const auto& [level, upgradeLevel, step, served] :
+         {Case{121, 0, "IdliStepSix", 2}, Case{127, 1, "MaisurMasalaStepSix", 1},
+          Case{127, 2, "MaisurMasalaStepSix", 1}}) {
+        SCOPED_TRACE(step + " at upgrade level " + std::to_string(upgradeLevel));
+        TestGame game;
+        PreparedPlayer{.level = level, .upgradeLevel = upgradeLevel}.EnterShift(game);
+        game.WaitUntil(TutorialManager::IsRunning);
+        const Ref<Tutorial> tutorial = TutorialManager::instance->currentTutorial;
+        bool tapped = false;
+        // A press and its release in the first frame after the step shows.
+        game.afterFrame = [&] {
+            if (tapped || !tutorial || tutorial->CurrentStep().name != step) return;
+            const Vec2 spot = Screen::FromWorld(TutorialManager::instance->tutorialView->spotLight->Position());
+            for (const auto kind : {InputEvent::Kind::POINTER_DOWN, InputEvent::Kind::POINTER_UP})
+                game.Post({kind, spot});
+            tapped = true;
+        };
+        FollowTutorial(game, Pace::FAST);
+        game.afterFrame = {};
+        EXPECT_TRUE(tapped);
+        EXPECT_EQ(GamePlayManager::instance->dishServed, served);
     }
 }
 

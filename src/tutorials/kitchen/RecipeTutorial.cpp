@@ -51,8 +51,10 @@ Ref<SceneObject> RecipeTutorial::CheckedItem(int slot) {
 
 Ref<CustomerHolder> RecipeTutorial::Seat(int index) { return checkedKitchen ? nullptr : OpeningTutorial::Seat(index); }
 
+Ref<CookingTool> RecipeTutorial::ToolIn(int slot) { return InSlot<CookingToolsHandler>(slot)->cookingTools.at(0); }
+
 Ref<CookingTool> RecipeTutorial::SafeToolIn(int slot) {
-    const Ref<CookingTool> tool = InSlot<CookingToolsHandler>(slot)->cookingTools.at(0);
+    const Ref<CookingTool> tool = ToolIn(slot);
     if (checkedKitchen) return tool;
     tool->canBurn = false;
     safeTools.push_back(tool);

@@ -39,6 +39,8 @@ protected:
     /// None while a kitchen is checked.
     static Ref<CustomerHolder> Seat(int index);
     [[noreturn]] static void MissingInSlot(int slot, const std::type_info& type);
+    /// The slot's first tool.
+    static Ref<CookingTool> ToolIn(int slot);
     /// The slot's first tool, which burns nothing until the tutorial is over.
     Ref<CookingTool> SafeToolIn(int slot);
     static Ref<ServingPlate> PlateIn(int slot, int index = 0);

@@ -81,6 +81,19 @@ void Coast(Tourist& game) {
     game.LookAt("Back", "regions");
 }
 
+/// The night market, which no player reaches before its kitchens are built: every level, and its first steps.
+void Market(Tourist& game) {
+    game.EnterMap({.level = 280, .shiftsWon = 1, .knowsEverything = true, .coins = 12480, .gems = 1250});
+    for (int level = 1; level <= 91; level += 9) {
+        ScrollToLevel(game, std::min(level, 90));
+        game.Look(fmt::format("level-{}", level));
+    }
+    game.EnterMap({.level = 191, .knowsEverything = true});
+    game.Look("first");
+    ScrollToLevel(game, 10);
+    game.Look("lock");
+}
+
 void Levels(Tourist& game) {
     game.EnterMap({.level = 18, .shiftsWon = 1, .knowsEverything = true, .coins = 900});
     game.Open("Level 18", "popup");
@@ -246,21 +259,10 @@ void Happiness(Tourist& game) {
 
 std::vector<Walk> Tour::OfTheMap() {
     return {
-        {"start", Start},
-        {"offline", Offline},
-        {"notices", Notices},
-        {"options", Options},
-        {"street", Street},
-        {"coast", Coast},
-        {"levels", Levels},
-        {"key", KeyFlight},
-        {"gift-box", GiftBox},
-        {"lock", Lock},
-        {"end", End},
-        {"developer", Developer},
-        {"lives", Lives},
-        {"calendar", DailyPrize},
-        {"daily-tasks", DailyTasks},
+        {"start", Start},         {"offline", Offline},  {"notices", Notices},     {"options", Options},
+        {"street", Street},       {"coast", Coast},      {"market", Market},       {"levels", Levels},
+        {"key", KeyFlight},       {"gift-box", GiftBox}, {"lock", Lock},           {"end", End},
+        {"developer", Developer}, {"lives", Lives},      {"calendar", DailyPrize}, {"daily-tasks", DailyTasks},
         {"happiness", Happiness},
     };
 }
