@@ -143,4 +143,4 @@ BENCHMARK(LastShiftFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime()
-    ->ArgsProduct({{10, 30, 60, 90}});
+    ->ArgsProduct({{10, 30, 60, 90, 250}});

@@ -26,13 +26,15 @@ namespace {
 constexpr int LAST_LEVEL = 90;
 constexpr double MEGABYTE = 1 << 20;
 
-/// Brings the player to a scene; a kitchen or a shop is that of the level.
+/// Brings the player to a scene; a kitchen or a shop is that of the level, counted through all regions, in the region
+/// where the player stands.
 using Way = void (*)(int level);
 
+int InRegion(int level) { return level - LevelManager::instance->GetLevelNumberToAdd(); }
 void ToMap(int) { SceneHandler::instance->LoadScene(SceneHandler::MAP_SCENE); }
 void ToRegions(int) { SceneHandler::instance->LoadScene(SceneHandler::REGIONS_SCENE); }
-void ToKitchen(int level) { LevelManager::instance->LoadLevel(level - 1); }
-void ToShop(int level) { LevelManager::instance->LoadUpgradeScene(level - 1); }
+void ToKitchen(int level) { LevelManager::instance->LoadLevel(InRegion(level) - 1); }
+void ToShop(int level) { LevelManager::instance->LoadUpgradeScene(InRegion(level) - 1); }
 
 void LaunchVeteran(Driver& game, int level = LAST_LEVEL) {
     PreparedPlayer{.level = level, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
@@ -90,12 +92,13 @@ void LaunchToPlay(benchmark::State& state) {
 }
 
 /// From the request to the first picture of the finished scene, the first time in a launch. The budgets are 0.3 s and
-/// 128 MB. A map is that of the region of the level at which the player stands, the old city's unless one is given.
+/// 128 MB. A map is that of the region of the level at which the player stands, the old city's unless one is given. A
+/// kitchen or shop of a later region is reached from that region, whose packages are then on disk.
 void SceneReady(benchmark::State& state, Way way, int level) {
     size_t textureBytes = 0;
     for (auto _ : state) {
         Driver game;
-        LaunchVeteran(game, way == ToMap && level > 0 ? level : LAST_LEVEL);
+        LaunchVeteran(game, (way == ToMap && level > 0) || level > LAST_LEVEL ? level : LAST_LEVEL);
         const Stopwatch stopwatch;
         way(level);
         game.Frames(2);
@@ -152,8 +155,10 @@ BENCHMARK_CAPTURE(SceneReady, pani_puri, ToKitchen, 10)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, vada_pav, ToKitchen, 30)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, gujarati, ToKitchen, 60)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, ice_cream, ToKitchen, 90)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, noodle_bar, ToKitchen, 250)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, pani_puri_shop, ToShop, 10)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, vada_pav_shop, ToShop, 30)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, gujarati_shop, ToShop, 60)->Apply(ThriceByHand);
 BENCHMARK_CAPTURE(SceneReady, ice_cream_shop, ToShop, 90)->Apply(ThriceByHand);
+BENCHMARK_CAPTURE(SceneReady, noodle_bar_shop, ToShop, 250)->Apply(ThriceByHand);
 BENCHMARK(ManySceneSwitches)->Unit(benchmark::kMillisecond)->Iterations(13)->UseRealTime();

@@ -100,6 +100,7 @@ std::vector<Walk> Tour::OfShifts() {
         Kitchen("biryani", 120),
         Kitchen("idli-dosa", 160),
         Kitchen("fish-shack", 190),
+        Kitchen("noodle-bar", 250),
         {"pause", Pause},
         {"success", Success},
         {"out-of-time", OutOfTime},
