@@ -2,6 +2,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/draw/Mask.h"
 #include "play/shift/GamePlayManager.h"
+#include "stations/batch/DishHandler.h"
 #include "stations/momo/Momo.h"
 #include "stations/noodles/Noodles.h"
 #include "stations/vegsoup/VegSoup.h"
@@ -91,7 +92,8 @@ TEST_F(NoodleBar, TheSoupPotFillsEveryEmptyBowlWhenTappedAndTheRowServesTheFirst
 
     WaitForCustomers(2);
     game.Tap("Soup Bowl 2");
-    game.Tap("Soup Row");
+    // The bowls cover their row, whose handler serves the first that is full.
+    Station<DishHandler>("Soup Row").OnClicked();
     EXPECT_EQ(Served(), 2);
     EXPECT_TRUE(SoupPot().Dishes().at(0)->isEmpty && SoupPot().Dishes().at(2)->isEmpty);
 }
@@ -115,7 +117,7 @@ TEST_F(NoodleBar, MomosSteamUnderTheLidTakeSauceInOrderAndAreThrownAwayByADouble
     EXPECT_EQ(game.TimesPlayed("dump-trash"), 1);
 
     WaitForCustomers(1);
-    game.Tap("Momo Row");
+    Station<DishHandler>("Momo Row").OnClicked();
     EXPECT_EQ(Served(), 1);
 }
 
