@@ -1,18 +1,23 @@
 // What a frame costs in a kitchen: with four customers with full orders and every station at work, and all through the
-// last shift of each restaurant.
+// last shift of each restaurant that has been built.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "Benchmarks.h"
 #include "Stopwatch.h"
+#include "driver/Atlas.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
+#include "driver/players/KitchenWiring.h"
 #include "driver/players/TestPlayer.h"
 #include "engine/Engine.h"
 #include "engine/draw/DrawList.h"
 #include "framework/roots/InitalUI.h"
 #include "framework/scenes/UIManager.h"
+#include "levels/LevelManager.h"
 #include "levels/data/LevelConfig.h"
 #include "play/customers/CustomersManager.h"
 #include "play/shift/GamePlayManager.h"
@@ -52,13 +57,34 @@ void SetEverythingGoing(Driver& game) {
     game.Tap("Cola Row");
 }
 
-void RunBusyFrames(benchmark::State& state, bool draws) {
+/// The shift's own orders, over and over, with customers that keep coming.
+void MakeEndlessWithItsOrders(LevelConfig& shift) {
+    const std::vector<Order> orders = shift.orders;
+    shift.mainConstraint = MainConstraint::CUSTOMERS;
+    shift.specialConstraint = SpecialConstraint::NO_CONSTRAINT;
+    shift.constraintValue = 40;
+    shift.orders.clear();
+    while (shift.orders.size() < 40) shift.orders.insert(shift.orders.end(), orders.begin(), orders.end());
+    shift.customerWaitTime = 600;
+    shift.nextCustomerTime = 1;
+}
+
+/// A kitchen after a spell of the steady player's cooking, with every seat taken and raw food put on each stove that is
+/// free.
+void SetKitchenGoing(Driver& game, int levelNo) {
+    PreparedPlayer::StartShift(game, levelNo, MakeEndlessWithItsOrders);
+    STEADY.PlayFor(game, 20);
+    game.WaitUntil([] { return CustomersManager::instance->isCustomerReached.size() == SEATS; });
+    PutRawFoodOnEveryStove(game);
+}
+
+void RunBusyFrames(benchmark::State& state, bool draws, int playerLevel, const std::function<void(Driver&)>& setUp) {
     Driver game;
-    PreparedPlayer{.level = 8, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
+    PreparedPlayer{.level = playerLevel, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
     size_t mostDrawCalls = 0;
     while (state.KeepRunningBatch(BUSY_FRAMES)) {
         state.PauseTiming();
-        SetEverythingGoing(game);
+        setUp(game);
         Engine& engine = game.GetEngine();
         state.ResumeTiming();
         for (int frame = 0; frame < BUSY_FRAMES; ++frame) {
@@ -73,9 +99,16 @@ void RunBusyFrames(benchmark::State& state, bool draws) {
 }
 
 /// Up to the finished draw list. The budget is 0.5 ms and 30 draw calls.
-void BusyKitchenFrame(benchmark::State& state) { RunBusyFrames(state, true); }
+void BusyKitchenFrame(benchmark::State& state) { RunBusyFrames(state, true, 8, SetEverythingGoing); }
 /// The budget is 200 times real time.
-void BusyKitchenFrameUndrawn(benchmark::State& state) { RunBusyFrames(state, false); }
+void BusyKitchenFrameUndrawn(benchmark::State& state) { RunBusyFrames(state, false, 8, SetEverythingGoing); }
+
+/// The same budgets for the last level of any restaurant, counted through all regions.
+void BusyKitchenFrameAt(benchmark::State& state, bool draws, int level) {
+    RunBusyFrames(state, draws, level, [level](Driver& game) {
+        SetKitchenGoing(game, level - LevelManager::instance->GetLevelNumberToAdd());
+    });
+}
 
 /// Draws every frame, as the window does, and times each frame of a shift from its start to the finished draw list, in
 /// the time that the game's thread ran. The frames under the loading screen are drawn and not counted.
@@ -110,8 +143,7 @@ constexpr float RESULT_SECONDS = 4;
 /// The median frame of a restaurant's last shift, played with every upgrade, and the slowest, from the first frame
 /// after the loading screen to the result's panel at rest. No frame may take over 1 ms. The draw calls are those of
 /// the kitchen at its busiest.
-void LastShiftFrame(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
+void LastShiftFrame(benchmark::State& state, int level) {
     for (auto _ : state) {
         Driver game;
         PreparedPlayer{.level = level, .shiftsWon = 2, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
@@ -119,7 +151,7 @@ void LastShiftFrame(benchmark::State& state) {
         holder->KeepAcrossScenes();
         const Ref<FrameMeter> meter = holder->AddComponent<FrameMeter>();
         game.afterFrame = [meter] { meter->StartFrame(); };
-        PreparedPlayer::StartShift(game, level);
+        PreparedPlayer::StartShift(game, level - LevelManager::instance->GetLevelNumberToAdd());
         STEADY.Win(game);
         game.Wait(RESULT_SECONDS);
         game.afterFrame = {};
@@ -139,8 +171,19 @@ void LastShiftFrame(benchmark::State& state) {
 
 BENCHMARK(BusyKitchenFrame)->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES);
 BENCHMARK(BusyKitchenFrameUndrawn)->Unit(benchmark::kMillisecond)->Iterations(20 * BUSY_FRAMES);
-BENCHMARK(LastShiftFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->ArgsProduct({{10, 30, 60, 90, 250}});
+
+void RegisterKitchenBenchmarks(const Atlas& atlas) {
+    for (const Atlas::Restaurant& restaurant : atlas.RestaurantsOf(static_cast<int>(atlas.regions.size()))) {
+        if (!restaurant.isBuilt) continue;
+        for (const bool draws : {true, false}) {
+            const std::string name = (draws ? "BusyKitchenFrame/" : "BusyKitchenFrameUndrawn/") + restaurant.id;
+            benchmark::RegisterBenchmark(name.c_str(), BusyKitchenFrameAt, draws, restaurant.lastLevel)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(20 * BUSY_FRAMES);
+        }
+        benchmark::RegisterBenchmark(("LastShiftFrame/" + restaurant.id).c_str(), LastShiftFrame, restaurant.lastLevel)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseManualTime();
+    }
+}

@@ -3,12 +3,22 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "Benchmarks.h"
 #include "Stopwatch.h"
+#include "driver/Atlas.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
 #include "driver/players/TestPlayer.h"
@@ -17,26 +27,47 @@
 #include "framework/scenes/UIManager.h"
 #include "levels/LevelManager.h"
 #include "levels/data/LevelConfig.h"
+#include "levels/map/MapProgress.h"
 #include "platform/audio/MixerSpeaker.h"
 #include "platform/files/FolderSource.h"
 #include "platform/files/Installation.h"
 
 namespace {
 
-constexpr int LAST_LEVEL = 90;
 constexpr double MEGABYTE = 1 << 20;
+constexpr int SWITCHES = 200;
 
-/// Brings the player to a scene; a kitchen or a shop is that of the level, counted through all regions, in the region
-/// where the player stands.
+/// Brings the player to a scene; a kitchen or a shop is that of the level, counted through all regions, of the region
+/// at which the player stands.
 using Way = void (*)(int level);
 
-int InRegion(int level) { return level - LevelManager::instance->GetLevelNumberToAdd(); }
+int LevelIndexInRegion(int level) { return level - 1 - LevelManager::instance->GetLevelNumberToAdd(); }
+
 void ToMap(int) { SceneHandler::instance->LoadScene(SceneHandler::MAP_SCENE); }
 void ToRegions(int) { SceneHandler::instance->LoadScene(SceneHandler::REGIONS_SCENE); }
-void ToKitchen(int level) { LevelManager::instance->LoadLevel(InRegion(level) - 1); }
-void ToShop(int level) { LevelManager::instance->LoadUpgradeScene(InRegion(level) - 1); }
+void ToKitchen(int level) { LevelManager::instance->LoadLevel(LevelIndexInRegion(level)); }
+void ToShop(int level) { LevelManager::instance->LoadUpgradeScene(LevelIndexInRegion(level)); }
 
-void LaunchVeteran(Driver& game, int level = LAST_LEVEL) {
+/// What the process has in memory now, once the heap has handed back what it does not use, and at most.
+std::pair<double, double> ResidentBytes() {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    double now = 0;
+    double most = 0;
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        double kilobytes = 0;
+        fields >> name >> kilobytes;
+        if (name == "VmRSS:") now = kilobytes * 1024;
+        if (name == "VmHWM:") most = kilobytes * 1024;
+    }
+    return {now, most};
+}
+
+const std::map<std::string, Way> WAYS{{"map", ToMap}, {"regions", ToRegions}, {"kitchen", ToKitchen}, {"shop", ToShop}};
+
+void LaunchVeteran(Driver& game, int level) {
     PreparedPlayer{.level = level, .knowsEverything = true, .upgradeLevel = 2}.Launch(game);
     game.WaitFor("Play");
     game.Picture();
@@ -91,14 +122,25 @@ void LaunchToPlay(benchmark::State& state) {
     }
 }
 
-/// From the request to the first picture of the finished scene, the first time in a launch. The budgets are 0.3 s and
-/// 128 MB. A map is that of the region of the level at which the player stands, the old city's unless one is given. A
-/// kitchen or shop of a later region is reached from that region, whose packages are then on disk.
-void SceneReady(benchmark::State& state, Way way, int level) {
+/// What a program of its own has in memory in the scene, now and at most, as "MB MB"; it has not run any other.
+std::string ResidentInFreshProcess(const std::string& way, int level) {
+    const std::string command = fmt::format("'{}' --resident-memory {} {}",
+                                            std::filesystem::read_symlink("/proc/self/exe").string(), way, level);
+    const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
+    std::string output(64, '\0');
+    output.resize(child ? std::fread(output.data(), 1, output.size(), child.get()) : 0);
+    return output;
+}
+
+/// From the request to the first picture of the finished scene, the first time in a launch. The budgets are 0.3 s,
+/// 128 MB of textures and 300 MB in memory, measured in a program that has seen only this scene. The player stands at
+/// the level, and a map is that of its region.
+void SceneReady(benchmark::State& state, const std::string& wayName, int level) {
+    const Way way = WAYS.at(wayName);
     size_t textureBytes = 0;
     for (auto _ : state) {
         Driver game;
-        LaunchVeteran(game, (way == ToMap && level > 0) || level > LAST_LEVEL ? level : LAST_LEVEL);
+        LaunchVeteran(game, level);
         const Stopwatch stopwatch;
         way(level);
         game.Frames(2);
@@ -110,14 +152,41 @@ void SceneReady(benchmark::State& state, Way way, int level) {
         if (!game.log.Failures().empty()) state.SkipWithError("the game logged an error");
     }
     state.counters["texture_MB"] = static_cast<double>(textureBytes) / MEGABYTE;
+    std::istringstream resident(ResidentInFreshProcess(wayName, level));
+    double now = 0;
+    double most = 0;
+    if (!(resident >> now >> most)) return state.SkipWithError("the program that measures memory failed");
+    state.counters["resident_MB"] = now;
+    state.counters["most_resident_MB"] = most;
 }
 
-/// Sixteen switches: to each kitchen and each shop, and back to the map.
-void VisitEveryScene(Driver& game) {
-    for (const int level : {10, 30, 60, 90}) {
-        for (const Way way : {ToKitchen, ToMap, ToShop, ToMap}) {
-            way(level);
-            AwaitScene(game);
+/// The regions whose maps and kitchens the switches visit, with the restaurants of each that have been built.
+std::vector<Atlas::Region> Tour(const Atlas& atlas) {
+    std::vector<Atlas::Region> regions;
+    for (Atlas::Region region : atlas.regions) {
+        if (!region.hasMap || !region.isBuilt) break;
+        std::erase_if(region.restaurants, [](const Atlas::Restaurant& restaurant) { return !restaurant.isBuilt; });
+        regions.push_back(region);
+    }
+    return regions;
+}
+
+int SwitchesOfTour(const std::vector<Atlas::Region>& tour) {
+    int switches = 0;
+    for (const Atlas::Region& region : tour) switches += 1 + 4 * static_cast<int>(region.restaurants.size());
+    return switches;
+}
+
+/// To each region's map, and from there to each kitchen and each shop, and back to the map.
+void VisitEveryScene(Driver& game, const std::vector<Atlas::Region>& tour) {
+    for (int region = 0; region < std::ssize(tour); ++region) {
+        MapProgress::SwitchToRegion(region);
+        AwaitScene(game);
+        for (const Atlas::Restaurant& restaurant : tour[region].restaurants) {
+            for (const Way way : {ToKitchen, ToMap, ToShop, ToMap}) {
+                way(restaurant.lastLevel);
+                AwaitScene(game);
+            }
         }
     }
     // The driver's own records would grow.
@@ -126,39 +195,84 @@ void VisitEveryScene(Driver& game) {
 
 double HeapBytes() { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); }
 
-/// What the heap has grown by over 208 switches, once every template has been read. The budget is nothing.
-void ManySceneSwitches(benchmark::State& state) {
+/// What the heap has grown by over at least 200 switches, once every template has been read. The budget is nothing.
+void ManySceneSwitches(benchmark::State& state, const std::vector<Atlas::Region>& tour) {
     Driver game;
-    LaunchVeteran(game);
+    LaunchVeteran(game, tour.back().lastLevel);
     const spdlog::level::level_enum logLevel = spdlog::get_level();
     spdlog::set_level(spdlog::level::warn);
-    for (int round = 0; round < 3; ++round) VisitEveryScene(game);
+    for (int round = 0; round < 3; ++round) VisitEveryScene(game, tour);
     const double before = HeapBytes();
-    for (auto _ : state) VisitEveryScene(game);
+    for (auto _ : state) VisitEveryScene(game, tour);
     state.counters["growth_KB"] = (HeapBytes() - before) / 1024;
     state.counters["heap_MB"] = before / MEGABYTE;
+    state.counters["switches"] = static_cast<double>(state.iterations() * SwitchesOfTour(tour));
+    state.counters["resident_MB"] = ResidentBytes().first / MEGABYTE;
     spdlog::set_level(logLevel);
     if (!game.log.Failures().empty()) state.SkipWithError("the game logged an error");
+}
+
+double FolderBytes(const std::filesystem::path& folder) {
+    double bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += static_cast<double>(entry.file_size());
+    }
+    return bytes;
+}
+
+/// What an installation takes on the disk: the program, its resources and the packages that the bucket serves. The
+/// budget is 80 MB.
+void InstalledSize(benchmark::State& state) {
+    const std::filesystem::path folder = InstallationFolder();
+    double bytes = 0;
+    for (auto _ : state) {
+        bytes = FolderBytes(folder / "resources") + FolderBytes(folder / "packages") +
+                static_cast<double>(std::filesystem::file_size(folder / "pantry-bloom"));
+    }
+    state.counters["installed_MB"] = bytes / MEGABYTE;
+    state.counters["packages_MB"] = FolderBytes(folder / "packages") / MEGABYTE;
 }
 
 void ThriceByHand(benchmark::internal::Benchmark* run) {
     run->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 }
 
+void SceneReadyAt(const std::string& way, const std::string& place, int level) {
+    benchmark::RegisterBenchmark(("SceneReady/" + way + "/" + place).c_str(), SceneReady, way, level)
+        ->Apply(ThriceByHand);
+}
+
 }  // namespace
 
 BENCHMARK(LaunchToPlay)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, map, ToMap, 0)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, spice_coast_map, ToMap, 190)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, regions, ToRegions, 0)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, pani_puri, ToKitchen, 10)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, vada_pav, ToKitchen, 30)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, gujarati, ToKitchen, 60)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, ice_cream, ToKitchen, 90)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, noodle_bar, ToKitchen, 250)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, pani_puri_shop, ToShop, 10)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, vada_pav_shop, ToShop, 30)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, gujarati_shop, ToShop, 60)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, ice_cream_shop, ToShop, 90)->Apply(ThriceByHand);
-BENCHMARK_CAPTURE(SceneReady, noodle_bar_shop, ToShop, 250)->Apply(ThriceByHand);
-BENCHMARK(ManySceneSwitches)->Unit(benchmark::kMillisecond)->Iterations(13)->UseRealTime();
+BENCHMARK(InstalledSize)->Iterations(1);
+
+int MeasureResidentMemory(const std::string& way, int level) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    spdlog::set_level(spdlog::level::off);
+    Driver game;
+    LaunchVeteran(game, level);
+    WAYS.at(way)(level);
+    AwaitScene(game);
+    TextureBytesWithPopups(game, WAYS.at(way));
+    const auto [now, most] = ResidentBytes();
+    fmt::print("{:.1f} {:.1f}\n", now / MEGABYTE, most / MEGABYTE);
+    return game.log.Failures().empty() ? 0 : 1;
+}
+
+void RegisterLoadingBenchmarks(const Atlas& atlas) {
+    const std::vector<Atlas::Region> tour = Tour(atlas);
+    for (const Atlas::Region& region : tour) SceneReadyAt("map", region.name, region.lastLevel);
+    SceneReadyAt("regions", "all", tour.back().lastLevel);
+    for (const Atlas::Region& region : tour) {
+        for (const Atlas::Restaurant& restaurant : region.restaurants) {
+            SceneReadyAt("kitchen", restaurant.id, restaurant.lastLevel);
+            SceneReadyAt("shop", restaurant.id, restaurant.lastLevel);
+        }
+    }
+    const int switches = SwitchesOfTour(tour);
+    benchmark::RegisterBenchmark("ManySceneSwitches", ManySceneSwitches, tour)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations((SWITCHES + switches - 1) / switches)
+        ->UseRealTime();
+}

@@ -1,10 +1,12 @@
-// What a frame costs on a region's map with all its levels open, while it is dragged from end to end: the old city's
-// at level 90, the spice coast's at level 190.
+// What a frame costs on a region's map with all its levels open, while it is dragged from end to end: the map of each
+// region that has been built, at its last level.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
+#include "Benchmarks.h"
+#include "driver/Atlas.h"
 #include "driver/Driver.h"
 #include "driver/PreparedPlayer.h"
 #include "engine/Engine.h"
@@ -18,9 +20,9 @@ constexpr int FRAMES_EACH_WAY = 700;
 constexpr float UNITS_A_FRAME = 0.2f;
 
 /// Up to the finished draw list. The budget is 0.5 ms.
-void FullMapFrame(benchmark::State& state) {
+void FullMapFrame(benchmark::State& state, int level) {
     Driver game;
-    PreparedPlayer{.level = static_cast<int>(state.range(0)), .knowsEverything = true}.Launch(game);
+    PreparedPlayer{.level = level, .knowsEverything = true}.Launch(game);
     game.WaitFor("Play");
     game.Tap("Play");
     game.WaitFor("HUD/Regions");
@@ -41,4 +43,11 @@ void FullMapFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(FullMapFrame)->Arg(90)->Arg(190)->Unit(benchmark::kMillisecond)->Iterations(4 * FRAMES_EACH_WAY);
+void RegisterMapBenchmarks(const Atlas& atlas) {
+    for (const Atlas::Region& region : atlas.regions) {
+        if (!region.hasMap || !region.isBuilt) continue;
+        benchmark::RegisterBenchmark(("FullMapFrame/" + region.name).c_str(), FullMapFrame, region.lastLevel)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(4 * FRAMES_EACH_WAY);
+    }
+}

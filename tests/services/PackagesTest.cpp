@@ -85,6 +85,25 @@ std::string PackageWithKitchen(const std::function<void(nlohmann::json&)>& chang
     return PackageWith(file, kitchen.dump());
 }
 
+/// The parlour's package with its kitchen, foods, shop and upgrades under the names of another restaurant's.
+std::string PackageNamedFor(const RestaurantConfig& other) {
+    const RestaurantConfig& parlour = *AssetsManager::instance->GetRestaurantConfig(PARLOUR);
+    const std::pair<std::string, std::string> names[] = {
+        {MainLoader::FOLDER + parlour.restaurantName, MainLoader::FOLDER + other.restaurantName},
+        {FoodData::FOLDER + parlour.foodConfigName, FoodData::FOLDER + other.foodConfigName},
+        {ShopView::FOLDER + parlour.shopName, ShopView::FOLDER + other.shopName},
+        {RestaurantUpgradesData::FOLDER + parlour.upgradesDataName,
+         RestaurantUpgradesData::FOLDER + other.upgradesDataName}};
+    const ZipSource built(BuiltPackage());
+    std::map<std::string, std::string> files;
+    for (const std::string& file : built.List()) files.emplace(file, *built.Read(file));
+    for (const auto& [from, to] : names) {
+        files.emplace(to + ".json", files.at(from + ".json"));
+        files.erase(from + ".json");
+    }
+    return Zip(files);
+}
+
 std::string Listing(const std::string& version, size_t size) {
     static constexpr char ENTRY[] =
         "<Version><Key>{}</Key><VersionId>{}</VersionId><IsLatest>{}</IsLatest><Size>{}</Size></Version>";
@@ -112,6 +131,16 @@ TEST_F(GameTest, WithNothingConfiguredTheParlourIsDownloadedFromTheBuildAndPlays
 
     PreparedPlayer{.level = 61, .knowsEverything = true}.EnterShift(game);
     EXPECT_EQ(Scenes::Current(), SceneHandler::RESTAURANT_SCENE);
+}
+
+TEST(BuiltPackages, EachIsAtMostThreeMegabytes) {
+    constexpr std::uintmax_t MOST_BYTES = 3'000'000;
+    int packages = 0;
+    for (const auto& file : std::filesystem::directory_iterator(InstallationFolder() / "packages")) {
+        EXPECT_LE(file.file_size(), MOST_BYTES) << file.path();
+        ++packages;
+    }
+    EXPECT_GT(packages, 0);
 }
 
 /// A game whose bucket and probe page are on this machine. They answer with these replies.
@@ -316,6 +345,11 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
              std::swap(kitchen["components"][0]["loaders"][0], kitchen["components"][0]["loaders"][1]);
          }),
          "lacks what MilkShakeTutorial works with"},
+        // The burger joint's package in the parlour's place, and one that brings the burger joint's kitchen along.
+        {PackageNamedFor(*AssetsManager::instance->GetRestaurantConfig("burgers")),
+         "holds Restaurants/Burger-Restaurant of burgers"},
+        {PackageWith("Shops/noodle-bar.json", *ZipSource(BuiltPackage()).Read("Shops/ice-cream.json")),
+         "holds Shops/noodle-bar of noodle-bar"},
     };
     for (const auto& [package, logged] : cases) {
         SCOPED_TRACE(logged);
@@ -557,53 +591,65 @@ TEST_F(Packages, ASwitchIntoTheRegionAsksForItsPackages) {
 }
 
 const std::string TWIN = "twin";
+const std::string TRIPLET = "triplet";
 
-/// A region with two packages: the parlour's last fifteen levels go to a twin of it, a restaurant of its own with
-/// its own package.
-class TwoPackages : public Packages {
+/// A region with three packages: the parlour's last twenty levels go to two twins of it, restaurants of their own
+/// with their own packages.
+class RegionPackages : public Packages {
 protected:
-    TwoPackages() { PublishBoth("v1", "v1"); }
+    RegionPackages() { PublishAll("v1", "v1", "v1"); }
 
-    void PublishBoth(const std::string& twinVersion, const std::string& parlourVersion) {
+    void PublishAll(const std::string& twinVersion, const std::string& parlourVersion,
+                    const std::string& tripletVersion) {
         static constexpr char ENTRY[] =
             "<Version><Key>{}</Key><VersionId>{}</VersionId><IsLatest>true</IsLatest><Size>{}</Size></Version>";
         listing =
             LoopbackServer::Reply("<ListVersionsResult>" + fmt::format(ENTRY, TWIN, twinVersion, first.size()) +
-                                  fmt::format(ENTRY, PARLOUR, parlourVersion, first.size()) + "</ListVersionsResult>");
+                                  fmt::format(ENTRY, PARLOUR, parlourVersion, first.size()) +
+                                  fmt::format(ENTRY, TRIPLET, tripletVersion, first.size()) + "</ListVersionsResult>");
     }
 
     /// Before the packages are asked for.
     void Launch() {
         server.requests.clear();
         game.Restart();
+        AddTwins();
+    }
+
+    void AddTwins() {
         RestaurantConfigHolder& region =
             AssetsManager::instance->restaurantConfigData->restaurantConfigsPerRegion.at(0);
         const RestaurantConfig& parlour = *region.configs.back();
         ASSERT_EQ(parlour.restaurantID, PARLOUR);
-        const Ref<RestaurantConfig> twin =
-            SceneObject::Create(TWIN, &AssetsManager::instance->Object())->AddComponent<RestaurantConfig>();
-        twin->restaurantID = twin->diskRestaurantPath = TWIN;
-        twin->restaurantName = parlour.restaurantName;
-        twin->foodConfigName = parlour.foodConfigName;
-        twin->shopName = parlour.shopName;
-        twin->upgradesDataName = parlour.upgradesDataName;
-        twin->isDownloadable = true;
-        region.levelsPerRestaurant.back() -= 15;
-        region.levelsPerRestaurant.push_back(15);
-        region.configs.push_back(twin);
+        for (const std::string& id : {TWIN, TRIPLET}) {
+            const Ref<RestaurantConfig> twin =
+                SceneObject::Create(id, &AssetsManager::instance->Object())->AddComponent<RestaurantConfig>();
+            twin->restaurantID = twin->diskRestaurantPath = id;
+            twin->restaurantName = parlour.restaurantName;
+            twin->foodConfigName = parlour.foodConfigName;
+            twin->shopName = parlour.shopName;
+            twin->upgradesDataName = parlour.upgradesDataName;
+            twin->isDownloadable = true;
+            region.levelsPerRestaurant.back() -= 10;
+            region.levelsPerRestaurant.push_back(10);
+            region.configs.push_back(twin);
+        }
     }
 
     long DownloadsOf(const std::string& id) const {
         return std::ranges::count(server.requests, "/quillmarsh/" + id, &LoopbackServer::Request::target);
     }
+
+    static bool IsLoadedAs(const std::string& id) { return AssetsManager::instance->IsAssetLoaded(id); }
 };
 
-TEST_F(TwoPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOneServesMeanwhile) {
+TEST_F(RegionPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOnesServeMeanwhile) {
     Launch();
     Serve();
-    ASSERT_TRUE(AssetsManager::instance->IsAssetLoaded(TWIN));
-    ASSERT_TRUE(IsLoaded());
-    EXPECT_EQ(DownloadsOf(TWIN), 1);
+    for (const std::string& id : {TWIN, PARLOUR, TRIPLET}) {
+        ASSERT_TRUE(IsLoadedAs(id)) << id;
+        EXPECT_EQ(DownloadsOf(id), 1) << id;
+    }
 
     // The parlour's new version is held back on its way, and no list is stored to start from.
     bool isHeld = true;
@@ -612,42 +658,90 @@ TEST_F(TwoPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOneServesMeanwhile) {
         if (isHeld && request.target == "/quillmarsh/ice-cream") return std::string();
         return others(request);
     };
-    PublishBoth("v1", "v2");
+    PublishAll("v1", "v2", "v1");
     game.Stored().Delete("awsData");
     Launch();
     Serve(3);
-    EXPECT_TRUE(AssetsManager::instance->IsAssetLoaded(TWIN));
+    EXPECT_TRUE(IsLoadedAs(TWIN));
+    EXPECT_TRUE(IsLoadedAs(TRIPLET));
     EXPECT_FALSE(IsLoaded());
     EXPECT_EQ(DownloadsOf(PARLOUR), 1);
     isHeld = false;
     Serve(3);
     EXPECT_TRUE(IsLoaded());
     EXPECT_EQ(game.StoredText(VERSION_KEY), "v2");
-    EXPECT_EQ(game.StoredText("ASSETBUNDLE" + TWIN), "v1");
-    EXPECT_EQ(DownloadsOf(TWIN), 0);
+    for (const std::string& id : {TWIN, TRIPLET}) {
+        EXPECT_EQ(game.StoredText("ASSETBUNDLE" + id), "v1");
+        EXPECT_EQ(DownloadsOf(id), 0);
+    }
 }
 
-TEST_F(TwoPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
+TEST_F(RegionPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
     Launch();
     Serve();
-    // The twin's newer version is not a zip, and the parlour's is cut short.
-    PublishBoth("v2", "v2");
+    // The twin's newer version is not a zip, the parlour's is cut short, and the triplet's is listed but gone.
+    PublishAll("v2", "v2", "v2");
     const auto plainAnswer = server.answer;
     server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
         if (request.target == "/quillmarsh/" + TWIN) return LoopbackServer::Reply(std::string(first.size(), 'x'));
         if (request.target == "/quillmarsh/ice-cream") return LoopbackServer::Reply(first.substr(1));
+        if (request.target == "/quillmarsh/" + TRIPLET) return LoopbackServer::Reply("", 404);
         return others(request);
     };
     Launch();
     Serve();
-    for (const std::string& id : {TWIN, PARLOUR}) {
+    for (const std::string& id : {TWIN, PARLOUR, TRIPLET}) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(AssetsManager::instance->IsAssetLoaded(id));
+        EXPECT_TRUE(IsLoadedAs(id));
         EXPECT_EQ(game.StoredText("ASSETBUNDLE" + id), "v1");
         EXPECT_TRUE(ReadWholeFile(Folder() / (id + ".zip")) == first);
     }
     EXPECT_TRUE(game.log.Contains("The package of twin does not load: it is not a zip archive"));
     EXPECT_TRUE(game.log.Contains("ice-cream: it is shorter than listed"));
+    EXPECT_TRUE(game.log.Contains("Error loading triplet: HTTP status 404"));
+    EXPECT_TRUE(game.CanTap("Play"));
+}
+
+/// The night market's three restaurants, whose packages nothing has brought yet.
+TEST_F(Packages, ASwitchIntoARegionWithoutAConnectionOrAPackageLosesNothing) {
+    const std::string market[] = {"burgers", "noodle-bar", "bakery"};
+    GoOffline();
+    PreparedPlayer{.level = 191, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Cancel");
+    Serve(3);
+    MapProgress::SwitchToRegion(1);
+    Serve(3);
+    const auto belongings = [] {
+        const PlayerData& profile = PlayerManager::instance->playerData;
+        return ToJson(profile.consumableData) + ToJson(profile.levelData) + ToJson(profile.upgradesData);
+    };
+    const std::string before = belongings();
+    const auto lives = game.StoredInt("EnergyAmount");
+    const size_t linesBefore = game.log.Lines().size();
+
+    MapProgress::SwitchToRegion(2);
+    Serve(3);
+    EXPECT_EQ(Scenes::Current(), SceneHandler::MAP_SCENE);
+    EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 2);
+    const std::vector lines(game.log.Lines().begin() + linesBefore, game.log.Lines().end());
+    for (const std::string& id : market) {
+        EXPECT_FALSE(AssetsManager::instance->IsAssetLoaded(id)) << id;
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Error loading " + id + ": it is not listed")));
+    }
+
+    // Its first level offers a retry, and Cancel leaves the player on the region's map.
+    game.Tap("Level 1");
+    Serve(1);
+    EXPECT_TRUE(game.IsVisible("Offline Popup"));
+    game.Tap("Cancel");
+    Serve(3);
+    EXPECT_EQ(Scenes::Current(), SceneHandler::MAP_SCENE);
+    EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 2);
+    EXPECT_TRUE(game.CanTap("Level 1/Level Button"));
+    EXPECT_EQ(belongings(), before);
+    EXPECT_EQ(game.StoredInt("EnergyAmount"), lives);
+    EXPECT_FALSE(std::filesystem::exists(Folder()) && !std::filesystem::is_empty(Folder()));
 }
 
 }  // namespace

@@ -96,19 +96,21 @@ TEST(ShiftTutorials, OneWhoseKitchenLacksWhatItWorksWithIsPassedOverAndTheShiftP
 
 TEST(ShiftTutorials, AServingSpotTakesNoTapBeforeWhatItServesIsThere) {
     struct Case {
-        int level;
-        int upgradeLevel;
+        PreparedPlayer player;
         std::string step;
         int served;
     };
     // Coconut water for a customer who is still walking in; masala aloo that the upgraded kadais put on their side
-    // plates a frame after the wait has ended.
-    for (const auto& [level, upgradeLevel, step, served] :
-         {Case{121, 0, "IdliStepSix", 2}, Case{127, 1, "MaisurMasalaStepSix", 1},
-          Case{127, 2, "MaisurMasalaStepSix", 1}}) {
-        SCOPED_TRACE(step + " at upgrade level " + std::to_string(upgradeLevel));
+    // plates a frame after the wait has ended; a beer that still pours after upgraded pots have cooked the biryani;
+    // soup that is still cooking after the fish has fried.
+    for (const auto& [player, step, served] :
+         {Case{{.level = 121}, "IdliStepSix", 2}, Case{{.level = 127, .upgradeLevel = 1}, "MaisurMasalaStepSix", 1},
+          Case{{.level = 127, .upgradeLevel = 2}, "MaisurMasalaStepSix", 1},
+          Case{{.level = 91, .upgrades = {{"biryaniPot", 2}}}, "BiryaniStepSix", 2},
+          Case{{.level = 161}, "FishStepSix", 2}}) {
+        SCOPED_TRACE(step + " at upgrade level " + std::to_string(player.upgradeLevel));
         TestGame game;
-        PreparedPlayer{.level = level, .upgradeLevel = upgradeLevel}.EnterShift(game);
+        player.EnterShift(game);
         game.WaitUntil(TutorialManager::IsRunning);
         const Ref<Tutorial> tutorial = TutorialManager::instance->currentTutorial;
         bool tapped = false;

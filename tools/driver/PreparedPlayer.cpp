@@ -126,7 +126,7 @@ void PreparedPlayer::EnterShift(Driver& game, const ShiftChange& change) const {
     StartShift(game, LevelNoInRegion(*this), change);
 }
 
-int PreparedPlayer::ReachableLevels() {
+int PreparedPlayer::ReachableRegions() {
     const RegionDataObject& table = *LevelManager::instance->regionDataObject;
     int regions = 1;
     while (regions < table.numberOfRegions) {
@@ -134,7 +134,11 @@ int PreparedPlayer::ReachableLevels() {
         if (!Resources::Shipped().Load<RegionLayerData>("Regions/" + name)->newWorld) break;
         ++regions;
     }
-    return table.LevelsBefore(regions);
+    return regions;
+}
+
+int PreparedPlayer::ReachableLevels() {
+    return LevelManager::instance->regionDataObject->LevelsBefore(ReachableRegions());
 }
 
 void PreparedPlayer::StartShift(Driver& game, int levelNo, const ShiftChange& change) {

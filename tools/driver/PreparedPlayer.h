@@ -42,6 +42,8 @@ struct PreparedPlayer {
     /// The levels, counted through all regions, that a player can walk to: those of the first region and of each
     /// region to which the map of the one before it has a signpost. A player may be prepared beyond them, to look.
     static int ReachableLevels();
+    /// How many regions, from the first, those levels lie in.
+    static int ReachableRegions();
     /// Loads the package of every downloaded restaurant that the bucket lists, in every region, from disk or from the
     /// bucket, as a player who has been everywhere has them; and waits until they are all at hand.
     static void FetchEveryPackage(Driver& game);

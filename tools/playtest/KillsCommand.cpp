@@ -8,16 +8,20 @@
 
 namespace {
 
-/// Kills the game during purchases, claims, won shifts and downloads, and prints what the restarts found.
+/// Kills the game during purchases, claims, won shifts, region switches, downloads and saves in the level editor, and
+/// prints what the restarts found.
 class KillsCommand final : public Command {
 public:
     void AddOptions(CLI::App& options) override {
         options.add_option("--kills", kills, "How many in all")->check(CLI::PositiveNumber)->capture_default_str();
         options.add_option("--jobs", jobs, "Games at a time")->check(CLI::PositiveNumber);
+        options.add_option("--errands", only, "Only the errands whose names contain this text");
     }
 
     void Run(const DriverOptions& options) override {
-        const std::vector<Errand> errands = AllErrands();
+        std::vector<Errand> errands = AllErrands();
+        std::erase_if(errands, [&](const Errand& errand) { return errand.name.find(only) == std::string::npos; });
+        if (errands.empty()) throw DriverError("no errand is named so");
         const std::vector<KillTally> tallies = KillDuring(errands, kills, options.seed, jobs);
 
         size_t faults = 0;
@@ -33,6 +37,7 @@ public:
 private:
     int kills = 200;
     int jobs = CoreCount();
+    std::string only;
 };
 
 }  // namespace

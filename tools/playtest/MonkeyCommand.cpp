@@ -61,13 +61,16 @@ private:
         total.waysBack += report.waysBack;
         total.shiftsWon += report.shiftsWon;
         total.gatesOpened += report.gatesOpened;
+        total.regionSwitches += report.regionSwitches;
         tutorials.insert(report.tutorials.begin(), report.tutorials.end());
     }
 
     void PrintTotal() const {
         fmt::print(
-            "{} frames, {} launches, {} ways back to a level, {} shifts won, {} gates opened, {} tutorials met\n",
-            total.frames, total.launches, total.waysBack, total.shiftsWon, total.gatesOpened, tutorials.size());
+            "{} frames, {} launches, {} ways back to a level, {} shifts won, {} gates opened, {} region switches, {} "
+            "tutorials met\n",
+            total.frames, total.launches, total.waysBack, total.shiftsWon, total.gatesOpened, total.regionSwitches,
+            tutorials.size());
     }
 
     long frames = 0;

@@ -34,11 +34,11 @@ local LEFT = -400;
     + [pieces.band('haze', LEFT, right)],
 
   near(right):: pieces.repeat([
-    put('lit-bush', 380, 1130, 1.7),
-    put('jasmine-bush', 760, 1140, 1.5, flip=true),
-    put('lit-bush', 1030, 1150, 1.3),
-    put('lit-bush', 1260, 1136, 1.5, flip=true),
-    put('jasmine-bush', 1600, 1140, 1.7),
+    put('lit-bush', 380, 1096, 1.8),
+    put('jasmine-bush', 760, 1104, 1.5, flip=true),
+    put('lit-bush', 1030, 1110, 1.4),
+    put('lit-bush', 1260, 1100, 1.6, flip=true),
+    put('jasmine-bush', 1600, 1096, 1.8),
   ], 1700, right),
 
   foreground(right):: pieces.tiles('hedge', 512, -512, right) + pieces.repeat([

@@ -76,7 +76,8 @@ kitchen.restaurant(
   scenery=[
     kitchen.dustbin(at=[-8.9, -4.6], scale=0.8),
     kitchen.sideProps('kitchen/water-pots', 'kitchen/tiffins'),
-    kitchen.hanging('Sign', 'signboard', at=[-5.0, 4.5], degrees=2),
+    // Small and high enough to clear the tallest head at the first seat.
+    kitchen.hanging('Sign', 'signboard', at=[-5.0, 4.72], degrees=2) + s.scaled(0.9),
     kitchen.hanging('Left Lantern', 'lantern', at=[-9.3, 4.56], degrees=4),
     kitchen.hanging('Right Lantern', 'lantern', at=[9.3, 4.56], degrees=4, seconds=3.9),
   ],

@@ -110,7 +110,8 @@ kitchen.restaurant(
   scenery=[
     kitchen.dustbin(at=[-8.75, -4.62], scale=0.8),
     kitchen.sideProps('kitchen/water-pots', 'kitchen/tiffins'),
-    kitchen.hanging('Signboard', 'signboard', at=[-5.0, 4.5], degrees=1.5, seconds=4.2),
+    // Small and high enough to clear the tallest head at the first seat.
+    kitchen.hanging('Signboard', 'signboard', at=[-5.0, 4.72], degrees=1.5, seconds=4.2) + s.scaled(0.9),
     kitchen.hanging('Left Chime', 'shell-chime', at=[-8.6, 4.46], degrees=6, seconds=2.8),
     kitchen.hanging('Right Chime', 'shell-chime', at=[8.6, 4.46], degrees=6, seconds=3.3),
   ],

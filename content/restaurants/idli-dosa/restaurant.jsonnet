@@ -73,8 +73,10 @@ kitchen.restaurant(
   scenery=[
     kitchen.dustbin(at=[-8.7, -4.6], scale=0.9),
     kitchen.sideProps('kitchen/mango-crate', 'kitchen/brass-plates'),
-    kitchen.hanging('Sign', 'signboard', at=[-4.7, 4.5], degrees=2),
+    // Small and high enough to clear the tallest head at the first seat.
+    kitchen.hanging('Sign', 'signboard', at=[-4.7, 4.72], degrees=2) + s.scaled(0.9),
     kitchen.hanging('Left Toran', 'toran', at=[-8.0, 4.4], degrees=3),
-    kitchen.hanging('Right Toran', 'toran', at=[8.0, 4.4], degrees=3, seconds=3.9),
+    // Clear of the boosters, above the third seat's order.
+    kitchen.hanging('Right Toran', 'toran', at=[3.2, 4.4], degrees=3, seconds=3.9),
   ],
 )

@@ -48,6 +48,31 @@ std::vector<std::string> LessonsIn(const RestaurantConfig& restaurant) {
     return lessons;
 }
 
+/// The documents that a restaurant's configuration names.
+std::vector<std::string> DocumentsOf(const RestaurantConfig& restaurant) {
+    return {MainLoader::FOLDER + restaurant.restaurantName, FoodData::FOLDER + restaurant.foodConfigName,
+            ShopView::FOLDER + restaurant.shopName, RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName};
+}
+
+/// The files, unless they hold a document of another restaurant: a package made for that one, or for both, is no
+/// one's. It is asked before the contents are checked, which such a package would fail for some other reason.
+std::unique_ptr<ResourceSource> OnlyOf(std::unique_ptr<ResourceSource> files, const RestaurantConfig& restaurant) {
+    if (!AssetsManager::instance) return files;
+    const std::vector<std::string> own = DocumentsOf(restaurant);
+    for (const RestaurantConfigHolder& region :
+         AssetsManager::instance->restaurantConfigData->restaurantConfigsPerRegion) {
+        for (const Ref<RestaurantConfig>& other : region.configs) {
+            if (other->restaurantID == restaurant.restaurantID) continue;
+            for (const std::string& document : DocumentsOf(*other)) {
+                if (std::ranges::count(own, document) == 0 && files->Has(document + ".json")) {
+                    throw std::runtime_error(fmt::format("it holds {} of {}", document, other->restaurantID));
+                }
+            }
+        }
+    }
+    return files;
+}
+
 }  // namespace
 
 RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source)
@@ -57,7 +82,7 @@ RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source)
 }
 
 RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, const RestaurantConfig& restaurant)
-    : RestaurantPackage(std::move(source)) {
+    : RestaurantPackage(OnlyOf(std::move(source), restaurant)) {
     const Ref<MainLoader> kitchen = resources.Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);
     for (const std::string& lesson : LessonsIn(restaurant)) RecipeTutorial::CheckKitchen(lesson, *kitchen);
     resources.Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);

@@ -10,8 +10,8 @@ class RestaurantConfig;
 /// A downloaded restaurant in memory, read through and found sound.
 class RestaurantPackage {
 public:
-    /// Throws a `std::runtime_error` unless the files pass the checks of the content build and hold all that the
-    /// restaurant's configuration names.
+    /// Throws a `std::runtime_error` unless the files pass the checks of the content build, hold all that the
+    /// restaurant's configuration names, and nothing that another restaurant's names.
     RestaurantPackage(std::unique_ptr<ResourceSource> files, const RestaurantConfig& restaurant);
     /// Only the checks of the content build, for a package whose restaurant is not known.
     explicit RestaurantPackage(std::unique_ptr<ResourceSource> files);

@@ -19,6 +19,10 @@ TEST(KitchenTutorials, TheFirstUnseenOneForTheShiftIsDue) {
              Case{{0, 6, 1, DISHES}, {}, "DishTutorial"},
              Case{{0, 6, 1, DISHES}, {"DishTutorial"}, "DadamRecipeTutorial"},
              Case{{1, 6, 1, DISHES}, {}, ""},
+             // The spice coast's first level is not the old city's.
+             Case{{1, 0, 0, COINS}, {"PlainPuriTutorial"}, "BiryaniTutorial"},
+             Case{{1, 70, 0, COINS}, {}, "FishTutorial"},
+             Case{{1, 70, 1, COINS}, {}, ""},
              Case{{2, 0, 0, COINS}, {}, "BurgerTutorial"},
              // A reminder goes by its own key alone, the first showing by both.
              Case{{0, 11, 0, COINS}, {"LolipopTutorial"}, ""},

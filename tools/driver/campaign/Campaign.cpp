@@ -17,8 +17,10 @@
 #include "levels/LevelManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapProgress.h"
+#include "levels/map/RegionLayerData.h"
 #include "levels/map/buttons/LevelButtonNew.h"
 #include "levels/map/locks/KeyGate.h"
+#include "levels/map/regions/NewWorld.h"
 #include "play/shift/GamePlayManager.h"
 
 namespace {
@@ -73,6 +75,7 @@ private:
         if (const std::optional<int> level = itinerary.NextLevel())
             return Visit(map.levelButtons.at(*level - 1)->Object());
         if (itinerary.IsGateDue()) return Visit(map.Gate()->Object());
+        if (itinerary.IsNextRegionDue()) return GoToNextRegion();
         hasArrived = true;
     }
 
@@ -80,6 +83,13 @@ private:
         MapMoves::ScrollTo(game, place);
         game.Tap(place);
         game.Wait(1);
+    }
+
+    void GoToNextRegion() {
+        const NewWorld* signpost = LevelSelectionView::Current().regionLayerData->newWorld.Get();
+        if (!signpost) throw DriverError("the way on from this region is barred" + Sight::Screenful());
+        Visit(signpost->Object());
+        campaign.tell("went on to the next region");
     }
 
     void CloseWhatIsOpen() {

@@ -1,6 +1,7 @@
 #include "driver/monkey/Mischief.h"
 
 #include <array>
+#include <filesystem>
 
 #include "driver/Driver.h"
 #include "driver/Sight.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/TapArea.h"
+#include "framework/settings/Constants.h"
+#include "levels/map/regions/RegionsUI.h"
 
 namespace {
 
@@ -31,11 +34,12 @@ std::string KindOf(const SceneObject& control) {
 
 void Mischief::Make() {
     static constexpr std::pair<int, void (Mischief::*)()> DEEDS_PER_THOUSAND[] = {
-        {450, &Mischief::Tap},      {80, &Mischief::DoubleTap},     {40, &Mischief::TapAnywhere},
-        {50, &Mischief::TapAgain},  {80, &Mischief::TapInOneFrame}, {80, &Mischief::TapAboutQuickly},
-        {50, &Mischief::Pounce},    {25, &Mischief::HoldDown},      {55, &Mischief::Drag},
-        {10, &Mischief::TurnWheel}, {45, &Mischief::PressKey},      {5, &Mischief::Dawdle},
-        {13, &Mischief::MoveClock}, {10, &Mischief::ResizeWindow},  {7, &Mischief::Restart},
+        {440, &Mischief::Tap},         {80, &Mischief::DoubleTap},     {40, &Mischief::TapAnywhere},
+        {50, &Mischief::TapAgain},     {80, &Mischief::TapInOneFrame}, {80, &Mischief::TapAboutQuickly},
+        {50, &Mischief::Pounce},       {25, &Mischief::HoldDown},      {55, &Mischief::Drag},
+        {10, &Mischief::TurnWheel},    {45, &Mischief::PressKey},      {5, &Mischief::Dawdle},
+        {13, &Mischief::MoveClock},    {10, &Mischief::ResizeWindow},  {7, &Mischief::Restart},
+        {10, &Mischief::ChooseRegion},
     };
     int draw = random.Range(0, 1000);
     const auto* deed = DEEDS_PER_THOUSAND;
@@ -164,10 +168,35 @@ void Mischief::ResizeWindow() {
     lastPoint = AnyPoint();
 }
 
+void Mischief::ChooseRegion() {
+    if (!game.CanTap("HUD/Regions")) return Tap();
+    Log::Info("monkey: goes to the region list");
+    game.Tap("HUD/Regions");
+    game.Wait(random.Range(0.f, 2.f));
+    std::vector<Ref<SceneObject>> cards = Sight::Controls();
+    std::erase_if(cards, [](const Ref<SceneObject>& control) { return !control->GetComponent<RegionButton>(); });
+    if (cards.empty()) return;
+    const SceneObject& card = *cards[random.Range(0, static_cast<int>(cards.size()))];
+    Log::Info("monkey: chooses region {}", card.GetComponent<RegionButton>()->regionIndex);
+    if (const std::optional<Vec2> point = Sight::ReachOf(card)) game.Tap(*point);
+}
+
 void Mischief::Restart() {
     const bool kills = random.Range(0, 2) == 0;
     Log::Info("monkey: {} the game", kills ? "kills" : "quits");
     kills ? game.Kill() : game.Quit();
     if (random.Range(0, 2) == 0) MoveClock();
+    if (random.Range(0, 3) == 0) ForgetPackages();
     game.Start();
+}
+
+void Mischief::ForgetPackages() {
+    Log::Info("monkey: throws the downloaded packages away");
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::directory_iterator(game.DataFolderPath() / "AssetData", absent)) {
+        const std::string id = entry.path().stem().string();
+        std::filesystem::remove(entry.path(), absent);
+        game.Stored().Delete(std::string(Constants::ASSET_BUNDLE) + id);
+    }
+    game.Stored().Commit();
 }

@@ -31,7 +31,11 @@ private:
     void PressKey();
     void MoveClock();
     void ResizeWindow();
+    /// Goes through the region list to one of its cards, from the map.
+    void ChooseRegion();
+    /// Quits or kills the game, and may throw away its downloaded packages first, so that the launch fetches them.
     void Restart();
+    void ForgetPackages();
     void Pause();
 
     /// A point at which a press reaches some control; those seldom tapped come up more often.

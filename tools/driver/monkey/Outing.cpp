@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scheduler.h"
 #include "levels/LevelManager.h"
+#include "levels/data/RegionDataObject.h"
 #include "play/shift/GamePlayManager.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
@@ -74,7 +75,11 @@ private:
         if (kind == 0) return;
         const int levels = PreparedPlayer::ReachableLevels();
         if (kind <= 2) return PrepareBeforeGate(SEGMENT * random.Range(1, levels / SEGMENT + 1));
-        PrepareAt(random.Range(1, (kind <= 6 ? LEVELS_WITH_LESSONS : levels) + 1), random.Pick(SHIFTS_WON));
+        if (kind > 6) return PrepareAt(random.Range(1, levels + 1), random.Pick(SHIFTS_WON));
+        // Each region teaches its own first levels.
+        const int region = random.Range(0, PreparedPlayer::ReachableRegions());
+        const int before = LevelManager::instance->regionDataObject->LevelsBefore(region);
+        PrepareAt(before + random.Range(1, LEVELS_WITH_LESSONS + 1), random.Pick(SHIFTS_WON));
     }
 
     void PrepareBeforeGate(int level) { PrepareAt(level, random.Range(2, 4)); }
@@ -135,6 +140,7 @@ private:
         ThrowIfErrorWasLogged(game);
         watch.Look();
         NoteTutorial();
+        NoteRegion();
         if (losesInterest && losesInterest()) throw Distraction();
     }
 
@@ -144,15 +150,25 @@ private:
         if (std::ranges::count(report.tutorials, tutorial) == 0) report.tutorials.push_back(tutorial);
     }
 
+    void NoteRegion() {
+        if (!LevelManager::instance) return;
+        const int region = LevelManager::instance->GetCurrentRegionIndex();
+        if (lastRegion >= 0 && region != lastRegion) ++report.regionSwitches;
+        lastRegion = region;
+    }
+
     Driver game;
     Random random;
     Mischief mischief;
     OutingReport report;
     std::function<bool()> losesInterest;
+    int lastRegion = -1;
 };
 
 }  // namespace
 
-void OutingReport::Describe(Fields& fields) { FIELDS(frames, launches, waysBack, shiftsWon, gatesOpened, tutorials); }
+void OutingReport::Describe(Fields& fields) {
+    FIELDS(frames, launches, waysBack, shiftsWon, gatesOpened, regionSwitches, tutorials);
+}
 
 OutingReport GoOnOuting(const DriverOptions& options, long frames) { return Outing(options).Go(frames); }

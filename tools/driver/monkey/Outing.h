@@ -13,6 +13,7 @@ struct OutingReport {
     int waysBack = 0;
     int shiftsWon = 0;
     int gatesOpened = 0;
+    int regionSwitches = 0;
     std::vector<std::string> tutorials;
 
     void Describe(Fields& fields);

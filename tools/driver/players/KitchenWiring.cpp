@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "driver/Driver.h"
 #include "engine/input/TapArea.h"
 #include "levels/assembly/Loader.h"
 #include "levels/assembly/MainLoader.h"
@@ -98,4 +99,11 @@ KitchenWiring KitchenWiring::Read() {
     finder.AddMakers();
     kitchen.lines = std::move(finder.lines);
     return kitchen;
+}
+
+void PutRawFoodOnEveryStove(Driver& game) {
+    for (const Line& line : KitchenWiring::Read().lines) {
+        if (!line.dish.container || !line.dish.container->Object().IsActive()) continue;
+        for (size_t tool = 0; tool < line.dish.tools.size(); ++tool) game.Tap(line.dish.container->Object());
+    }
 }

@@ -34,6 +34,8 @@ struct Line {
     Ref<DishHandler> rowHandler;
 };
 
+class Driver;
+
 /// The running shift's kitchen, as a player who knows it has it in mind.
 struct KitchenWiring {
     std::vector<Line> lines;
@@ -43,3 +45,6 @@ struct KitchenWiring {
     /// Follows each station to the slot that it feeds.
     static KitchenWiring Read();
 };
+
+/// Taps the container of each raw food once for each of its stoves, and so leaves every free stove cooking.
+void PutRawFoodOnEveryStove(Driver& game);

@@ -113,9 +113,13 @@ ShiftResult TestPlayer::Play(Driver& game) const {
 }
 
 void TestPlayer::PlayFor(Driver& game, float seconds) const {
-    game.WaitUntil([] { return RestaurantLoader::instance && !IsLoading(); });
     const double end = Time::Now() + seconds;
-    Sitting(*this, game).PlayUntil([end] { return Time::Now() >= end; });
+    PlayUntil(game, [end] { return Time::Now() >= end; });
+}
+
+void TestPlayer::PlayUntil(Driver& game, const std::function<bool()>& isEnough) const {
+    game.WaitUntil([] { return RestaurantLoader::instance && !IsLoading(); });
+    Sitting(*this, game).PlayUntil(isEnough);
 }
 
 void TestPlayer::Win(Driver& game) const {

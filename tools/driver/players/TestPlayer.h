@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class Driver;
@@ -36,6 +37,8 @@ struct TestPlayer {
     void Win(Driver& game) const;
     /// Plays the running shift for so many seconds of game time, or until it ends, and leaves it as it then is.
     void PlayFor(Driver& game, float seconds) const;
+    /// The same until the condition holds.
+    void PlayUntil(Driver& game, const std::function<bool()>& isEnough) const;
 };
 
 inline constexpr TestPlayer STEADY{"steady", 0.4f, 0.5f, 0};

@@ -2,12 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "driver/players/KitchenWiring.h"
 #include "driver/players/TestPlayer.h"
 #include "driver/tour/Tour.h"
 #include "driver/tour/Tourist.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "levels/data/LevelConfig.h"
 #include "play/boosters/BoostManager.h"
 #include "play/shift/GamePlayManager.h"
+#include "stations/batch/BatchDish.h"
 
 namespace {
 
@@ -15,15 +19,35 @@ using enum LevelTarget;
 using enum MainConstraint;
 using enum SpecialConstraint;
 
-/// A restaurant in the middle of a shift at each of the three upgrade levels, as it waits and as it works.
-Walk Kitchen(const std::string& name, int level) {
-    return {"kitchen-" + name, [level](Tourist& game) {
+/// Long enough for what the player left on the stoves to burn.
+constexpr float BURNING_SECONDS = 40;
+
+/// Whether a dish of a row that a machine fills holds its food, which the player serves within a moment.
+bool HoldsFood(Tourist& game, std::string_view dish) { return game.Find(dish).GetComponent<BatchDish>()->IsReady(); }
+
+/// Plays on until the kitchen shows what it should.
+void PlayUntil(Tourist& game, const std::function<bool(Tourist&)>& shows) {
+    constexpr float MOST_SECONDS = 30;
+    const double end = Time::Now() + MOST_SECONDS;
+    STEADY.PlayUntil(game, [&] { return shows(game) || Time::Now() >= end; });
+    if (!shows(game)) throw DriverError("the busy kitchen never showed what it should");
+}
+
+/// A restaurant in the middle of a shift at each of the three upgrade levels, as it waits, as it works, and once the
+/// player has walked away from the stoves. The busy kitchen shows what `isBusy` looks for, if given.
+Walk Kitchen(const std::string& name, int level, std::function<bool(Tourist&)> isBusy = {}) {
+    return {"kitchen-" + name, [level, isBusy](Tourist& game) {
                 for (int upgrades = 0; upgrades < 3; ++upgrades) {
                     PreparedPlayer{.level = level, .knowsEverything = true, .upgradeLevel = upgrades}.EnterShift(game);
                     game.Wait(20);
                     game.Look(fmt::format("upgrade-level-{}", upgrades));
                     STEADY.PlayFor(game, 15);
+                    if (isBusy) PlayUntil(game, isBusy);
                     game.Look(fmt::format("upgrade-level-{}-busy", upgrades));
+                    PutRawFoodOnEveryStove(game);
+                    game.WaitUntil([] { return GamePlayManager::instance->numberOfFoodBurn > 0; }, BURNING_SECONDS);
+                    game.Wait(3);
+                    game.Look(fmt::format("upgrade-level-{}-burnt", upgrades));
                 }
             }};
 }
@@ -97,7 +121,7 @@ std::vector<Walk> Tour::OfShifts() {
         Kitchen("vada-pav", 30),
         Kitchen("gujarati", 60),
         Kitchen("ice-cream", 90),
-        Kitchen("biryani", 120),
+        Kitchen("biryani", 120, [](Tourist& game) { return HoldsFood(game, "Kebab Plate 0"); }),
         Kitchen("idli-dosa", 160),
         Kitchen("fish-shack", 190),
         Kitchen("noodle-bar", 250),
