@@ -101,5 +101,6 @@ std::vector<Walk> Tour::OfTheShops() {
         Shelves("upgrades-vada-pav", 24),
         Shelves("upgrades-gujarati", 54),
         Shelves("upgrades-ice-cream", 84),
+        Shelves("upgrades-noodle-bar", 244),
     };
 }
