@@ -22,6 +22,8 @@
 #include "levels/map/locks/KeyGate.h"
 #include "levels/map/regions/NewWorld.h"
 #include "play/shift/GamePlayManager.h"
+#include "tutorials/Tutorial.h"
+#include "tutorials/TutorialManager.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ public:
 private:
     void TakeTurn() {
         game.Frames();
+        NoteLesson();
         if (AnswerInterruption(game, whims.Range(0, 2) == 0 ? Pace::FAST : Pace::SLOW)) return;
         switch (Scenes::Current()) {
             case SceneHandler::START_SCENE: game.WaitFor("Play"); return Choose(game, "Play");
@@ -62,6 +65,14 @@ private:
             case SceneHandler::UPGRADE_SCENE: return InShop();
             case SceneHandler::RESTAURANT_SCENE: return InKitchen();
         }
+    }
+
+    void NoteLesson() {
+        const Tutorial* lesson =
+            TutorialManager::IsRunning() ? TutorialManager::instance->currentTutorial.Get() : nullptr;
+        if (lesson == lastLesson) return;
+        lastLesson = lesson;
+        if (lesson) campaign.tell("took the lesson " + lesson->ClassName());
     }
 
     void OnMap() {
@@ -162,6 +173,8 @@ private:
     bool hasRunOutOfLives = false;
     bool isBreakDue = false;
     bool hasArrived = false;
+    /// Only compared, never followed: it may be gone.
+    const Tutorial* lastLesson = nullptr;
 };
 
 }  // namespace
