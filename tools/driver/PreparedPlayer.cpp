@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "driver/Checks.h"
 #include "driver/DoneFlags.h"
@@ -22,7 +21,6 @@
 #include "levels/map/RegionLayerData.h"
 #include "levels/map/regions/NewWorld.h"
 #include "levels/restaurants/RestaurantManager.h"
-#include "services/packages/AssetsManager.h"
 
 namespace {
 
@@ -91,6 +89,13 @@ void StoreBelongings(const PreparedPlayer& player) {
 /// Packages that are on their way take this many frames to come from the build's own folder.
 constexpr int PACKAGE_FRAMES = 10;
 
+/// Only the packages of the region where a game starts are at hand, and with them the ids of their items.
+bool HasItsRegionAtHand() {
+    const RestaurantConfigHolder& region =
+        RestaurantManager::instance->HolderOf(LevelManager::instance->GetCurrentRegionIndex());
+    return std::ranges::all_of(region.configs, [](const Ref<RestaurantConfig>& each) { return IsAtHand(*each); });
+}
+
 }  // namespace
 
 void PreparedPlayer::Launch(Driver& game) const {
@@ -98,27 +103,13 @@ void PreparedPlayer::Launch(Driver& game) const {
     game.Frames(PACKAGE_FRAMES);
     StoreProgress(*this);
     StoreWhatWasSeen(*this);
+    if (upgradeLevel > 0 && !HasItsRegionAtHand()) {
+        game.Restart();
+        game.Frames(PACKAGE_FRAMES);
+    }
     StoreBelongings(*this);
     game.Restart();
     game.Frames(PACKAGE_FRAMES);
-    // The packages of a region beyond the first come only now, with the restart into it; their items take the
-    // upgrade levels too.
-    StoreBelongings(*this);
-}
-
-void PreparedPlayer::FetchEveryPackage(Driver& game) {
-    AssetsManager& packages = *AssetsManager::instance;
-    std::vector<std::string> ids;
-    for (const RestaurantConfigHolder& region : RestaurantManager::instance->data->restaurantConfigsPerRegion) {
-        for (const Ref<RestaurantConfig>& restaurant : region.configs) {
-            // A kitchen that is not built yet has no package in the bucket's list.
-            const std::string& id = restaurant->restaurantID;
-            if (restaurant->isDownloadable && !packages.GetRestaurantUrl(id).empty()) ids.push_back(id);
-        }
-    }
-    packages.LoadOrDownloadRestaurant(ids);
-    game.WaitUntil(
-        [&] { return std::ranges::all_of(ids, [&](const auto& id) { return packages.IsAssetLoaded(id); }); });
 }
 
 void PreparedPlayer::EnterShift(Driver& game, const ShiftChange& change) const {

@@ -44,7 +44,4 @@ struct PreparedPlayer {
     static int ReachableLevels();
     /// How many regions, from the first, those levels lie in.
     static int ReachableRegions();
-    /// Loads the package of every downloaded restaurant that the bucket lists, in every region, from disk or from the
-    /// bucket, as a player who has been everywhere has them; and waits until they are all at hand.
-    static void FetchEveryPackage(Driver& game);
 };
