@@ -3,6 +3,7 @@
 #include "driver/tour/Tour.h"
 #include "driver/tour/Tourist.h"
 #include "framework/scenes/SceneHandler.h"
+#include "levels/LevelManager.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void Lollipops(Tourist& game) {
 
 void EnterUpgradeShop(Tourist& game, const PreparedPlayer& player) {
     game.EnterMap(player);
-    game.Choose("Level " + std::to_string(player.level));
+    // A level's button is named after its number in the region.
+    game.Choose("Level " + std::to_string(player.level - LevelManager::instance->GetLevelNumberToAdd()));
     game.Press("Kitchen");
     game.AwaitScene(SceneHandler::UPGRADE_SCENE);
     game.Film("reveal", 1, 0.5f);
