@@ -264,7 +264,7 @@ void RegisterLoadingBenchmarks(const Atlas& atlas) {
     const std::vector<Atlas::Region> tour = Tour(atlas);
     for (const Atlas::Region& region : tour) SceneReadyAt("map", region.name, region.lastLevel);
     SceneReadyAt("regions", "all", tour.back().lastLevel);
-    // Every kitchen that is built, also in a region that the switches do not visit yet.
+    // Every kitchen that is built, also in a region whose other kitchens are still to come.
     for (const Atlas::Restaurant& restaurant : atlas.RestaurantsOf(static_cast<int>(atlas.regions.size()))) {
         if (!restaurant.isBuilt) continue;
         SceneReadyAt("kitchen", restaurant.id, restaurant.lastLevel);
