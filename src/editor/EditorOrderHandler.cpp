@@ -28,6 +28,15 @@ constexpr int MOST_TRIES = 1001;
 constexpr const char* ORDER_COUNT_MESSAGE =
     "Total Order must Greater Than 0 & totla Item Must Be GREATER THAN OR EQUAL TO Total Order";
 
+/// The percentage typed beside a selected dish; an empty or unreadable field counts as none.
+int PercentIn(const TextField& probability) { return NumberIn<int>(probability.Value()).value_or(0); }
+
+/// How many of the items a dish gets at that percentage, to the nearest whole copy.
+int CopiesAt(const TextField& probability, int items) {
+    const auto share = static_cast<float>(PercentIn(probability));
+    return static_cast<int>(std::nearbyint(share / 100.f * static_cast<float>(items)));
+}
+
 }  // namespace
 
 void EditorOrderHandler::Describe(Fields& fields) {
@@ -124,9 +133,7 @@ bool EditorOrderHandler::CheckForValidation() { return SelectionAddsUp() && Chec
 
 bool EditorOrderHandler::SelectionAddsUp() {
     int sum = 0;
-    for (const Ref<TextField>& probability : EditorHandler::instance->probabilities) {
-        sum += NumberIn<int>(probability->Value()).value_or(0);
-    }
+    for (const Ref<TextField>& probability : EditorHandler::instance->probabilities) sum += PercentIn(*probability);
     if (sum != 100 || EditorHandler::instance->probabilities.empty()) {
         EditorUI::Say("Must Select Single Food Item From Left Planel.\nAll selected Food Items Probailities must be "
                       "100% in Total");
@@ -157,8 +164,7 @@ void EditorOrderHandler::GenerateOrders() {
     const int items = difficulty.TotalItems(orders);
     int copies = 0;
     for (const Ref<TextField>& probability : EditorHandler::instance->probabilities) {
-        const float share = static_cast<float>(NumberIn<int>(probability->Value()).value_or(0));
-        copies += static_cast<int>(std::nearbyint(share / 100.f * static_cast<float>(items)));
+        copies += CopiesAt(*probability, items);
     }
     if (std::min(copies, items) < orders) return EditorUI::Say(ORDER_COUNT_MESSAGE);
 
@@ -175,8 +181,7 @@ void EditorOrderHandler::GenerateOrders() {
 void EditorOrderHandler::GenerateAllItems() {
     const EditorHandler& handler = *EditorHandler::instance;
     for (size_t i = 0; i < handler.foodItems.size(); ++i) {
-        const float share = static_cast<float>(NumberIn<int>(handler.probabilities[i]->Value()).value_or(0));
-        const auto copies = static_cast<int>(std::nearbyint(share / 100.f * static_cast<float>(totalItems)));
+        const int copies = CopiesAt(*handler.probabilities[i], totalItems);
         const FoodItem& dish = *handler.foodItems[i];
         for (int copy = 0; copy < copies; ++copy) {
             generatedItems.push_back(EditorFoodManager::instance->GetFoodItem(dish.foodId, dish.reciepeID));

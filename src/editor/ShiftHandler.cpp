@@ -131,16 +131,16 @@ void ShiftHandler::SaveLevel() {
     const std::string text = LevelFileText(config);
     if (name != loadedName && std::filesystem::exists(file)) {
         return EditorUI::instance->savePrompt->Ask(fmt::format("Replace the shift {}?", name),
-                                                   [this, name, text] { Write(name, text); });
+                                                   [this, name, file, text] { Write(name, file, text); });
     }
-    Write(name, text);
+    Write(name, file, text);
 }
 
-void ShiftHandler::Write(const std::string& name, const std::string& text) {
+void ShiftHandler::Write(const std::string& name, const std::filesystem::path& file, const std::string& text) {
     try {
         // Listed first: a shift saved but not listed would be drafted over, one listed but not saved only kept.
         MarkEdited(LevelFolder(), name);
-        ReplaceFile(LevelFolder() / (name + ".json"), text);
+        ReplaceFile(file, text);
     } catch (const std::exception& error) {
         return EditorUI::Say(fmt::format("Not saved: {}", error.what()));
     }

@@ -49,5 +49,5 @@ protected:
     virtual void ShowLevel(const LevelConfig& config, ShiftNumber number) = 0;
 
 private:
-    void Write(const std::string& name, const std::string& text);
+    void Write(const std::string& name, const std::filesystem::path& file, const std::string& text);
 };

@@ -262,6 +262,10 @@ std::vector<Errand> AllErrands() {
         errands.push_back({fmt::format("a switch back from region {}", region),
                            InRegionAfterVisiting(region, region, atlas), SwitchTo(0)});
     }
+    for (int region = 1; region < regions; ++region) {
+        errands.push_back({fmt::format("a shift won in region {}", region),
+                           InShift(atlas.regions[region].firstLevel + 3, 1), WinAndLeave});
+    }
     for (const Atlas::Restaurant& restaurant : atlas.RestaurantsOf(atlas.reachableRegions)) {
         if (restaurant.isDownloaded) {
             errands.push_back({"the download of " + restaurant.id, LosePackage(restaurant), Download});

@@ -28,6 +28,10 @@ Number MedianOf(std::vector<ShiftResult> results, Number ShiftResult::*figure) {
 
 ShiftResult Trial::Play(Driver& game) const {
     PreparedPlayer{.level = venue->OverallLevel(level), .shiftsWon = shift - 1, .upgrades = upgrades}.Launch(game);
+    // A level whose segment is all won may be picked for the extra shift, which would play its last shift instead.
+    LevelManager::instance->regionDataObject->regionData.regions.at(venue->region)
+        .levelsData.at(level - 1)
+        .isExtraShift = false;
     if (draft) BorrowDocument(*this);
     PreparedPlayer::StartShift(game, level, [this](LevelConfig& config) {
         if (draft) draft->ApplyTo(config);

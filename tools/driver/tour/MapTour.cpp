@@ -68,7 +68,7 @@ void Street(Tourist& game) {
     }
 }
 
-/// The spice coast, which no player reaches before its kitchens are built: every level, and its first steps.
+/// The spice coast: every level, and its first steps.
 void Coast(Tourist& game) {
     game.EnterMap({.level = 190, .shiftsWon = 1, .knowsEverything = true, .coins = 12480, .gems = 1250});
     for (int level = 1; level <= 101; level += 9) {
