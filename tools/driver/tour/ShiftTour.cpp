@@ -125,6 +125,7 @@ std::vector<Walk> Tour::OfShifts() {
         Kitchen("idli-dosa", 160),
         Kitchen("fish-shack", 190),
         Kitchen("burgers", 220),
+        Kitchen("noodle-bar", 250),
         {"pause", Pause},
         {"success", Success},
         {"out-of-time", OutOfTime},

@@ -61,7 +61,7 @@ void Lollipops(Tourist& game) {
 
 void EnterUpgradeShop(Tourist& game, const PreparedPlayer& player) {
     game.EnterMap(player);
-    // The map numbers its levels from the first of its own region.
+    // A level's button is named after its number in the region.
     game.Choose("Level " + std::to_string(player.level - LevelManager::instance->GetLevelNumberToAdd()));
     game.Press("Kitchen");
     game.AwaitScene(SceneHandler::UPGRADE_SCENE);
@@ -106,5 +106,6 @@ std::vector<Walk> Tour::OfTheShops() {
         Shelves("upgrades-biryani", 95),
         Shelves("upgrades-idli-dosa", 125),
         Shelves("upgrades-fish-shack", 165),
+        Shelves("upgrades-noodle-bar", 244),
     };
 }
