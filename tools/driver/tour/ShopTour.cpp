@@ -103,6 +103,9 @@ std::vector<Walk> Tour::OfTheShops() {
         Shelves("upgrades-vada-pav", 24),
         Shelves("upgrades-gujarati", 54),
         Shelves("upgrades-ice-cream", 84),
+        Shelves("upgrades-biryani", 114),
+        Shelves("upgrades-idli-dosa", 154),
+        Shelves("upgrades-fish-shack", 184),
         Shelves("upgrades-noodle-bar", 244),
     };
 }
