@@ -10,6 +10,7 @@ local restaurants = {
   'fish-shack': import 'restaurants/fish-shack/restaurant.jsonnet',
   bakery: import 'restaurants/bakery/restaurant.jsonnet',
   burgers: import 'restaurants/burgers/restaurant.jsonnet',
+  'noodle-bar': import 'restaurants/noodle-bar/restaurant.jsonnet',
 };
 
 // Every other stored key begins with a capital or holds a blank, and the shop's flags end in 'Upgrade'.

@@ -22,6 +22,7 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"idli-dosa", {"frying", "put-in-plate"}},
         {"fish-shack", {"frying"}},
         {"burgers", {"frying", "pour-soda"}},
+        {"noodle-bar", {"frying", "put-in-plate"}},
         {"bakery", {"frying", "put-in-plate", "pour-soda"}},
     };
     const std::vector<Venue> venues = Venue::All();
