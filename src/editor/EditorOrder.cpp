@@ -18,10 +18,8 @@ REGISTER_COMPONENTS(EditorOrder, EditorOrderButton);
 namespace {
 
 int CostAt(const UpgradeData* data, int level) {
-    const auto* container = dynamic_cast<const ContainerData*>(data);
-    if (container) return level < std::ssize(container->itemCost) ? container->itemCost[level] : 0;
-    const auto* special = dynamic_cast<const SpecialFoodItemData*>(data);
-    return special && level < std::ssize(special->itemCost) ? special->itemCost[level] : 0;
+    const auto* priced = dynamic_cast<const PricedUpgradeData*>(data);
+    return priced && level < std::ssize(priced->itemCost) ? priced->itemCost[level] : 0;
 }
 
 }  // namespace

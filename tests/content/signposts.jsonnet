@@ -1,8 +1,7 @@
-// The signposts out of the old city and the spice coast, as they stand once the next region can be reached.
+// The signpost out of the spice coast, as it stands once the night market can be reached.
 local s = import 'lib/scene.libsonnet';
 local signposts = import 'regions/signposts.libsonnet';
 
 {
-  'Regions/signposts': s.object('Signposts', [signposts.onward('Spice Coast', 1)]),
   'Regions/signposts-coast': s.object('Signposts', [signposts.onward('Night Market', 2)]),
 }

@@ -2,9 +2,6 @@
 // A restaurant's hardest shifts hold no key, so that a slow cook is never stopped for good.
 {
   name: 'spice-coast',
-  // No kitchen of this region is built yet, so no player may reach it: the old city ends at a barrier and the
-  // coast's card in the region list stays closed. Remove this line once its restaurants, shifts and lessons exist.
-  closed: true,
   restaurants: [
     { id: 'biryani', template: 'Biryani-Restaurant', keys: '1212112132 2132112121 2121111111' },
     { id: 'idli-dosa', template: 'Idli-Dosa-Restaurant', keys: '1212312132 2131221321 2312121321 2121111111' },

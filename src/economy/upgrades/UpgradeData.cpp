@@ -13,7 +13,7 @@ void UpgradeData::RequireEveryLevel(const std::vector<int>& table, const std::st
     throw ContentError(fmt::format("{} has {} entries for {} levels", tableName, table.size(), upgradeCost.size()));
 }
 
-void ContainerData::Describe(Fields& fields) {
+void PricedUpgradeData::Describe(Fields& fields) {
     UpgradeData::Describe(fields);
     REQUIRED_FIELDS(itemCost);
 }
@@ -32,11 +32,6 @@ void EquipmentData::Validate() {
 void PlateData::Describe(Fields& fields) {
     UpgradeData::Describe(fields);
     REQUIRED_FIELDS(numberOfServings);
-}
-
-void SpecialFoodItemData::Describe(Fields& fields) {
-    UpgradeData::Describe(fields);
-    REQUIRED_FIELDS(itemCost);
 }
 
 void RestaurantUpgradesData::Describe(Fields& fields) { REQUIRED_FIELDS(upgradesData); }

@@ -30,8 +30,8 @@ protected:
     void RequireEveryLevel(const std::vector<int>& table, const std::string& tableName) const;
 };
 
-/// A raw food or an ingredient.
-class ContainerData final : public UpgradeData {
+/// The table of something that customers pay for: what it earns at each level.
+class PricedUpgradeData : public UpgradeData {
 public:
     std::vector<int> itemCost;
 
@@ -40,6 +40,9 @@ public:
 protected:
     void Validate() override { RequireEveryLevel(itemCost, "itemCost"); }
 };
+
+/// A raw food or an ingredient.
+class ContainerData final : public PricedUpgradeData {};
 
 /// A set of cooking tools, or a dispenser. Times are in seconds.
 class EquipmentData final : public UpgradeData {
@@ -66,15 +69,7 @@ protected:
 };
 
 /// What a dispenser sells, which is upgraded apart from the dispenser.
-class SpecialFoodItemData final : public UpgradeData {
-public:
-    std::vector<int> itemCost;
-
-    void Describe(Fields& fields) override;
-
-protected:
-    void Validate() override { RequireEveryLevel(itemCost, "itemCost"); }
-};
+class SpecialFoodItemData final : public PricedUpgradeData {};
 
 /// Every upgradable item of one restaurant, in the order of its shop.
 class RestaurantUpgradesData final : public DataAsset {

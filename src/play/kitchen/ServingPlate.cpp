@@ -46,6 +46,10 @@ bool ServingPlate::IsAddIngredient(Ingredient& item) { return !PlatedDish::Take(
 void ServingPlate::OnClicked() {
     if (isEmpty) return;
     currentFoodItem->PlaySqueezeAnimation();
+    ThrowOrServe();
+}
+
+void ServingPlate::ThrowOrServe() {
     if (isThrowable && isDoubleClicked()) {
         ThrowInToDustbin();
         ResetTool();

@@ -43,6 +43,9 @@ protected:
     void GiveOwnPlate(FoodItem& item) const;
     void Hold(FoodItem& item, std::function<void()> action, float scaleFactor);
 
+    /// What a tap on a full plate does: a double tap throws the dish away where the plate allows it, any other serves.
+    void ThrowOrServe();
+
     std::function<void()> onServedAction;
 
 private:

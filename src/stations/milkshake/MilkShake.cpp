@@ -18,11 +18,5 @@ void MilkShakeServingPlate::ServeOnPlate(FoodItem& item, std::function<void()> a
 }
 
 void MilkShakeServingPlate::OnClicked() {
-    if (isEmpty) return;
-    if (isThrowable && isDoubleClicked()) {
-        ThrowInToDustbin();
-        ResetTool();
-    } else {
-        ServePlateToCustomer();
-    }
+    if (!isEmpty) ThrowOrServe();
 }

@@ -174,8 +174,10 @@ TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
     struct Case {
         int region;
         int levels;
+        /// The night market is still closed.
+        bool leadsOn;
     };
-    for (const Case c : {Case{0, 90}, Case{1, 100}}) {
+    for (const Case c : {Case{0, 90, true}, Case{1, 100, false}}) {
         for (const Vec2& window : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1920, 1440)}) {
             SCOPED_TRACE(c.region);
             MapGame game;
@@ -183,7 +185,7 @@ TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
             if (c.region == 0) {
                 game.OpenMap(MapPlayer::After(90, 9, 3));
             } else {
-                // Standing on the spice coast's last level, as no player can yet.
+                // Standing on the spice coast's last level.
                 PreparedPlayer{.level = 190, .knowsEverything = true}.Launch(game);
                 game.WaitFor("Play");
                 game.EnterMap();
@@ -196,7 +198,7 @@ TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
             }
             game.ScrollTo(game.Level(c.levels + 1));
             EXPECT_TRUE(game.CanTap("Gift Box"));
-            EXPECT_FALSE(game.IsVisible("Next Region")) << "no player may reach the next region yet";
+            EXPECT_EQ(game.IsVisible("Next Region"), c.leadsOn);
         }
     }
 }

@@ -14,14 +14,8 @@ namespace {
 
 class RegionSwitch : public testing::Test {
 protected:
-    /// The old city, with the signpost that stands in place of its barrier once the spice coast can be reached.
-    void OpenMap(const MapPlayer& player) {
-        game.OpenMap(player);
-        PlaceSignpost();
-    }
-
     /// The signpost of the map shown, or the one that the fixture has for it.
-    void PlaceSignpost(const std::string& fixture = "Regions/signposts") {
+    void PlaceSignpost(const std::string& fixture) {
         RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
         if (map.newWorld) return;  // the next region can be reached
         const Ref<SceneObject> signpost = game.Fixtures().Load(fixture)->Search("Next Region");
@@ -56,20 +50,8 @@ protected:
     MapGame game;
 };
 
-// It goes when the line `closed: true` of the spice coast does.
-TEST(RegionGate, NoPlayerCanReachTheSpiceCoastBeforeItsKitchensAreBuilt) {
-    MapGame game;
-    game.OpenMap(MapPlayer::After(90, 9, 3));
-    const RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
-    EXPECT_FALSE(map.newWorld);
-    game.ScrollTo(*map.Object().Search("Barrier"));
-    EXPECT_TRUE(game.IsVisible("Barrier"));
-    game.Choose("Barrier");
-    EXPECT_EQ(MapProgress::OpenRegionCount(), 1);
-}
-
 TEST_F(RegionSwitch, MissingKeysBarTheWayAndTheListRefusesAClosedRegion) {
-    OpenMap(MapPlayer::After(7));
+    game.OpenMap(MapPlayer::After(7));
     ChooseNextRegion();
     EXPECT_EQ(game.TextOf("Region Keys Popup/Collected"), "7");
     EXPECT_EQ(game.TextOf("Region Keys Popup/Total"), "90");
@@ -84,7 +66,7 @@ TEST_F(RegionSwitch, MissingKeysBarTheWayAndTheListRefusesAClosedRegion) {
 }
 
 TEST_F(RegionSwitch, ADragThatStartsOnASignpostMovesTheMapAndLeadsNowhere) {
-    OpenMap(MapPlayer::After(90, 9, 3));
+    game.OpenMap(MapPlayer::After(90, 9, 3));
     game.ScrollTo(LevelSelectionView::Current().regionLayerData->newWorld->Object());
     const float before = game.Find("Next Region").Position().x;
     DragFrom("Next Region", 640);
@@ -102,7 +84,7 @@ TEST_F(RegionSwitch, ADragThatStartsOnASignpostMovesTheMapAndLeadsNowhere) {
 }
 
 TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordARegion) {
-    OpenMap(MapPlayer::After(90, 9, 3));
+    game.OpenMap(MapPlayer::After(90, 9, 3));
     ChooseNextRegion();
     game.ClaimGift();
     game.AwaitLoading();
@@ -119,7 +101,6 @@ TEST_F(RegionSwitch, TheLastGiftLeadsOnAndEveryWayBackAndForthKeepsOneRecordAReg
     EXPECT_EQ(MapProgress::RegionIndex(), 0);
     EXPECT_EQ(MapShown(), "old-city");
 
-    PlaceSignpost();
     ChooseNextRegion();
     game.AwaitLoading();
     EXPECT_EQ(MapProgress::RegionIndex(), 1);

@@ -7,16 +7,21 @@
 #include "driver/MapMoves.h"
 #include "engine/content/Json.h"
 #include "framework/profile/PlayerManager.h"
+#include "levels/LevelManager.h"
+#include "levels/data/RegionDataObject.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapProgress.h"
 #include "levels/map/gifts/RestaurantCompleteRewardData.h"
 #include "levels/restaurants/RestaurantConfig.h"
+#include "levels/restaurants/RestaurantManager.h"
 
 namespace {
 
-const RestaurantCompleteRewards& GiftOf(int restaurant) {
-    return LevelSelectionView::Current().restaurantCompleteRewardData->Gift(MapProgress::RegionIndex(), restaurant);
+const RestaurantCompleteRewards& GiftOf(int region, int restaurant) {
+    return LevelSelectionView::Current().restaurantCompleteRewardData->Gift(region, restaurant);
 }
+
+const RestaurantCompleteRewards& GiftOf(int restaurant) { return GiftOf(MapProgress::RegionIndex(), restaurant); }
 
 int AmountIn(const RestaurantCompleteRewards& gift, Items item) {
     int amount = 0;
@@ -53,11 +58,14 @@ void Audit::NothingWasMissed(Driver& game, int level) {
     for (const DoneFlag& done : DoneFlags::All()) {
         if (done.level <= level && !game.StoredInt(done.key)) missed.emplace_back(done.key);
     }
-    const RestaurantConfigHolder& restaurants = MapProgress::Restaurants();
-    for (int index = 0; index < std::ssize(restaurants.configs); ++index) {
-        const bool isDue = MapProgress::LevelNumber(restaurants.LevelsBefore(index + 1) - 1) <= level;
-        if (isDue && !GiftOf(index).isTaken)
-            missed.push_back("the gift of " + restaurants.configs[index]->restaurantID);
+    const RegionDataObject& table = *LevelManager::instance->regionDataObject;
+    for (int region = 0; region < MapProgress::OpenRegionCount(); ++region) {
+        const RestaurantConfigHolder& restaurants = RestaurantManager::instance->HolderOf(region);
+        for (int index = 0; index < std::ssize(restaurants.configs); ++index) {
+            const bool isDue = table.LevelsBefore(region) + restaurants.LevelsBefore(index + 1) <= level;
+            if (isDue && !GiftOf(region, index).isTaken)
+                missed.push_back("the gift of " + restaurants.configs[index]->restaurantID);
+        }
     }
     if (!missed.empty()) throw DriverError(fmt::format("the player never met {}", fmt::join(missed, ", ")));
 }

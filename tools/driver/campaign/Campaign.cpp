@@ -17,9 +17,13 @@
 #include "levels/LevelManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapProgress.h"
+#include "levels/map/RegionLayerData.h"
 #include "levels/map/buttons/LevelButtonNew.h"
 #include "levels/map/locks/KeyGate.h"
+#include "levels/map/regions/NewWorld.h"
 #include "play/shift/GamePlayManager.h"
+#include "tutorials/Tutorial.h"
+#include "tutorials/TutorialManager.h"
 
 namespace {
 
@@ -53,6 +57,7 @@ public:
 private:
     void TakeTurn() {
         game.Frames();
+        NoteLesson();
         if (AnswerInterruption(game, whims.Range(0, 2) == 0 ? Pace::FAST : Pace::SLOW)) return;
         switch (Scenes::Current()) {
             case SceneHandler::START_SCENE: game.WaitFor("Play"); return Choose(game, "Play");
@@ -60,6 +65,14 @@ private:
             case SceneHandler::UPGRADE_SCENE: return InShop();
             case SceneHandler::RESTAURANT_SCENE: return InKitchen();
         }
+    }
+
+    void NoteLesson() {
+        const Tutorial* lesson =
+            TutorialManager::IsRunning() ? TutorialManager::instance->currentTutorial.Get() : nullptr;
+        if (lesson == lastLesson) return;
+        lastLesson = lesson;
+        if (lesson) campaign.tell("took the lesson " + lesson->ClassName());
     }
 
     void OnMap() {
@@ -73,6 +86,7 @@ private:
         if (const std::optional<int> level = itinerary.NextLevel())
             return Visit(map.levelButtons.at(*level - 1)->Object());
         if (itinerary.IsGateDue()) return Visit(map.Gate()->Object());
+        if (itinerary.IsNextRegionDue()) return GoToNextRegion();
         hasArrived = true;
     }
 
@@ -80,6 +94,13 @@ private:
         MapMoves::ScrollTo(game, place);
         game.Tap(place);
         game.Wait(1);
+    }
+
+    void GoToNextRegion() {
+        const NewWorld* signpost = LevelSelectionView::Current().regionLayerData->newWorld.Get();
+        if (!signpost) throw DriverError("the way on from this region is barred" + Sight::Screenful());
+        Visit(signpost->Object());
+        campaign.tell("went on to the next region");
     }
 
     void CloseWhatIsOpen() {
@@ -152,6 +173,8 @@ private:
     bool hasRunOutOfLives = false;
     bool isBreakDue = false;
     bool hasArrived = false;
+    /// Only compared, never followed: it may be gone.
+    const Tutorial* lastLesson = nullptr;
 };
 
 }  // namespace

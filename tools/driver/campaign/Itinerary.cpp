@@ -25,3 +25,8 @@ bool Itinerary::IsGateDue() const {
     RestaurantCompleteRewardData& gifts = *LevelSelectionView::Current().restaurantCompleteRewardData;
     return !gifts.Gift(MapProgress::RegionIndex(), MapProgress::Progress().cr).isTaken;
 }
+
+bool Itinerary::IsNextRegionDue() const {
+    const int regionLevels = static_cast<int>(LevelManager::instance->CurrentRegion().levelsData.size());
+    return MapProgress::LevelNumber(regionLevels - 1) < lastLevel;
+}

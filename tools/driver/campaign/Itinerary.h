@@ -12,6 +12,8 @@ public:
     std::optional<int> NextLevel() const;
     /// Whether the lock or gift box after the open levels is on the way, and has yet to be opened.
     bool IsGateDue() const;
+    /// Whether the way goes on beyond the last level of the current region.
+    bool IsNextRegionDue() const;
 
 private:
     int lastLevel;
