@@ -38,7 +38,7 @@ local soupParts(level) =
       fx.steam('Steam', width=1.4) + s.at(0, 0.3),
     ]),
     s.object('Timer Position') + s.at(1.15, 0.8),
-    s.object('Soup Row') + s.at(0, -1.95) + bowls
+    s.object('Soup Row') + s.at(0, -1.85) + bowls
     + kitchen.tapArea([3.6, 1.4])
     + s.with('VegSoupDispenserDishHandler', { vegSoupDish: bowls.members }),
   ])
@@ -81,7 +81,7 @@ local steamerParts(level) =
     ]),
     s.object('Timer Position') + s.at(1.5, 0.7),
     s.object('Momo Row') + s.at(0, -1.85) + dishes
-    + kitchen.tapArea([4.0, 1.3])
+    + kitchen.tapArea([3.8, 1.2])
     + s.with('MomoDishHandler', { momoDish: dishes.members }),
   ])
   + kitchen.tapArea([2.8, 1.5, -0.3])
