@@ -264,11 +264,11 @@ void RegisterLoadingBenchmarks(const Atlas& atlas) {
     const std::vector<Atlas::Region> tour = Tour(atlas);
     for (const Atlas::Region& region : tour) SceneReadyAt("map", region.name, region.lastLevel);
     SceneReadyAt("regions", "all", tour.back().lastLevel);
-    for (const Atlas::Region& region : tour) {
-        for (const Atlas::Restaurant& restaurant : region.restaurants) {
-            SceneReadyAt("kitchen", restaurant.id, restaurant.lastLevel);
-            SceneReadyAt("shop", restaurant.id, restaurant.lastLevel);
-        }
+    // Every kitchen that is built, also in a region whose other kitchens are still to come.
+    for (const Atlas::Restaurant& restaurant : atlas.RestaurantsOf(static_cast<int>(atlas.regions.size()))) {
+        if (!restaurant.isBuilt) continue;
+        SceneReadyAt("kitchen", restaurant.id, restaurant.lastLevel);
+        SceneReadyAt("shop", restaurant.id, restaurant.lastLevel);
     }
     const int switches = SwitchesOfTour(tour);
     benchmark::RegisterBenchmark("ManySceneSwitches", ManySceneSwitches, tour)

@@ -8,6 +8,8 @@ local restaurants = {
   biryani: import 'restaurants/biryani/restaurant.jsonnet',
   'idli-dosa': import 'restaurants/idli-dosa/restaurant.jsonnet',
   'fish-shack': import 'restaurants/fish-shack/restaurant.jsonnet',
+  burgers: import 'restaurants/burgers/restaurant.jsonnet',
+  'noodle-bar': import 'restaurants/noodle-bar/restaurant.jsonnet',
 };
 
 // Every other stored key begins with a capital or holds a blank, and the shop's flags end in 'Upgrade'.

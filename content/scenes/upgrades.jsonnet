@@ -50,7 +50,8 @@ local lantern(x, seconds) =
         s.image('Rosette', 'upgrade-shop/rosette'),
         kit.icon('Thumb', 'like', 56) + s.at(0, 5),
         kit.pill('Caption', 'Best buy', [118, 34], 'saffron') + s.at(0, -42),
-      // It reaches right from the corner where the shop puts it, so that it stays within the narrowest item's alcove.
-      ]) + s.at(48, 140) + s.scaled(0.86) + s.turned(8) + kit.pulsing(0.08),
+      // It reaches right from the corner where the shop puts it, so that it stays within the narrowest item's alcove,
+      // and under the stars of its upgrade level.
+      ]) + s.at(40, 92) + s.scaled(0.86) + s.turned(8) + kit.pulsing(0.08),
     ]) + s.at(-100, -52) + s.off,
 }

@@ -42,6 +42,7 @@ local reminder(level, tutorial, key) = at(level, tutorial) { replayKey: key, isR
       at(31, 'TheplaKhamanTutorial', ['Thepla', 'Khaman', 'Tea']),
       at(61, 'MilkShakeTutorial', ['MilkShake', 'IceCream']),
       at(1, 'BiryaniTutorial', ['Biriyani', 'Beer']) { region: 1 },
+      at(1, 'BurgerTutorial', ['Burger+Patty', 'GrapeJuice']) { region: 2 },
       at(31, 'IdliTutorial', ['Idli', 'Coconut']) { region: 1 },
       at(37, 'MaisurMasalaTutorial', ['Dosa+MasalaAloo']) { region: 1 },
       at(71, 'FishTutorial', ['Fish', 'Soup']) { region: 1 },

@@ -15,6 +15,7 @@
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
 #include "levels/assembly/MainLoader.h"
+#include "levels/data/RegionDataObject.h"
 #include "levels/map/MapProgress.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
@@ -114,23 +115,52 @@ std::string Listing(const std::string& version, size_t size) {
 
 bool IsLoaded() { return AssetsManager::instance->IsAssetLoaded(PARLOUR); }
 
-TEST_F(GameTest, WithNothingConfiguredTheParlourIsDownloadedFromTheBuildAndPlays) {
-    game.Start();
-    const RestaurantConfig& parlour = *AssetsManager::instance->GetRestaurantConfig(PARLOUR);
-    const std::string itsOwn[] = {MainLoader::FOLDER + parlour.restaurantName,
-                                  FoodData::FOLDER + parlour.foodConfigName, ShopView::FOLDER + parlour.shopName,
-                                  RestaurantUpgradesData::FOLDER + parlour.upgradesDataName};
-    for (const std::string& path : itsOwn) EXPECT_FALSE(Resources::Shipped().Find(path)) << path;
-    EXPECT_TRUE(Resources::Shipped().PagesOf(PARLOUR).empty());
-    game.WaitFor("Play");
-    EXPECT_FALSE(game.IsVisible("Offline Popup"));
-    EXPECT_TRUE(IsLoaded());
-    EXPECT_FALSE(AssetsManager::instance->_assetBundles.at(PARLOUR)->Contents().PagesOf(PARLOUR).empty());
-    EXPECT_TRUE(game.StoredText(VERSION_KEY));
-    EXPECT_EQ(ReadWholeFile(game.DataFolderPath() / "AssetData/ice-cream.zip"), ReadWholeFile(BuiltPackage()));
+/// The first level of a restaurant, counted over all regions.
+int FirstLevelOf(const std::string& restaurantID) {
+    const RegionDataObject& table = *LevelManager::instance->regionDataObject;
+    for (int region = 0; region < table.numberOfRegions; ++region) {
+        const RestaurantConfigHolder& holder = RestaurantManager::instance->HolderOf(region);
+        for (int index = 0; index < std::ssize(holder.configs); ++index) {
+            if (holder.configs[index]->restaurantID == restaurantID) {
+                return table.LevelsBefore(region) + holder.LevelsBefore(index) + 1;
+            }
+        }
+    }
+    return 0;
+}
 
-    PreparedPlayer{.level = 61, .knowsEverything = true}.EnterShift(game);
-    EXPECT_EQ(Scenes::Current(), SceneHandler::RESTAURANT_SCENE);
+TEST_F(GameTest, WithNothingConfiguredEachPackageOfTheBuildIsDownloadedAndPlays) {
+    for (const auto& built : std::filesystem::directory_iterator(InstallationFolder() / "packages")) {
+        const std::string id = built.path().filename();
+        SCOPED_TRACE(id);
+        game.Start();
+        const Ref<RestaurantConfig> restaurant = AssetsManager::instance->GetRestaurantConfig(id);
+        ASSERT_TRUE(restaurant);
+        EXPECT_TRUE(restaurant->isDownloadable);
+        const std::string itsOwn[] = {
+            MainLoader::FOLDER + restaurant->restaurantName, FoodData::FOLDER + restaurant->foodConfigName,
+            ShopView::FOLDER + restaurant->shopName, RestaurantUpgradesData::FOLDER + restaurant->upgradesDataName};
+        for (const std::string& path : itsOwn) EXPECT_FALSE(Resources::Shipped().Find(path)) << path;
+        EXPECT_TRUE(Resources::Shipped().PagesOf(id).empty());
+
+        // A new player in its region.
+        const PreparedPlayer player{.level = FirstLevelOf(id), .knowsEverything = true};
+        game.Kill();
+        game.Stored().DeleteAll();
+        std::filesystem::remove_all(game.DataFolderPath() / "AssetData");
+        player.Launch(game);
+        game.WaitFor("Play");
+        EXPECT_FALSE(game.IsVisible("Offline Popup"));
+        ASSERT_TRUE(AssetsManager::instance->IsAssetLoaded(id));
+        EXPECT_FALSE(AssetsManager::instance->_assetBundles.at(id)->Contents().PagesOf(id).empty());
+        EXPECT_TRUE(game.StoredText("ASSETBUNDLE" + id));
+        EXPECT_TRUE(ReadWholeFile(game.DataFolderPath() / "AssetData" / (id + ".zip")) == ReadWholeFile(built.path()));
+
+        player.EnterShift(game);
+        EXPECT_EQ(Scenes::Current(), SceneHandler::RESTAURANT_SCENE);
+        EXPECT_EQ(RestaurantManager::instance->GetRestaurantID(), id);
+        game.Kill();
+    }
 }
 
 TEST(BuiltPackages, EachIsAtMostThreeMegabytes) {

@@ -21,6 +21,8 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"biryani", {"frying", "pour-soda"}},
         {"idli-dosa", {"frying", "put-in-plate"}},
         {"fish-shack", {"frying"}},
+        {"burgers", {"frying", "pour-soda"}},
+        {"noodle-bar", {"frying", "put-in-plate"}},
     };
     const std::vector<Venue> venues = Venue::All();
     ASSERT_EQ(venues.size(), stations.size());

@@ -156,6 +156,7 @@ const std::map<std::string, Play> OUTCOMES = {
     {"IdliTutorial", Serves(2)},
     {"MaisurMasalaTutorial", Serves(1)},
     {"FishTutorial", Serves(2)},
+    {"BurgerTutorial", Serves(2)},
     {"TheplaKhamanTutorialWithInstantCook", Serves(3)},
     {"CandyTutorialWithInstantCook", Serves(1)},
     {"TutorialEight", EmptiesTheFryer},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "driver/Checks.h"
@@ -88,6 +89,13 @@ void StoreBelongings(const PreparedPlayer& player) {
 /// Packages that are on their way take this many frames to come from the build's own folder.
 constexpr int PACKAGE_FRAMES = 10;
 
+/// Only the packages of the region where a game starts are at hand, and with them the ids of their items.
+bool HasItsRegionAtHand() {
+    const RestaurantConfigHolder& region =
+        RestaurantManager::instance->HolderOf(LevelManager::instance->GetCurrentRegionIndex());
+    return std::ranges::all_of(region.configs, [](const Ref<RestaurantConfig>& each) { return IsAtHand(*each); });
+}
+
 }  // namespace
 
 void PreparedPlayer::Launch(Driver& game) const {
@@ -95,6 +103,10 @@ void PreparedPlayer::Launch(Driver& game) const {
     game.Frames(PACKAGE_FRAMES);
     StoreProgress(*this);
     StoreWhatWasSeen(*this);
+    if (upgradeLevel > 0 && !HasItsRegionAtHand()) {
+        game.Restart();
+        game.Frames(PACKAGE_FRAMES);
+    }
     StoreBelongings(*this);
     game.Restart();
     game.Frames(PACKAGE_FRAMES);

@@ -6,13 +6,13 @@ local s = import 'lib/scene.libsonnet';
   // A filling has one sorting order, in its pan and in its dish, so the dish's other parts lie around that.
   local around = kitchen { order+: { food: kitchen.order.dish - 5, topping: kitchen.order.dish } },
 
-  // It has `states`, and flashes before it burns.
-  filling(class, item, picture, states, onPicture={}, fields={})::
+  // It has `states`, and flashes before it burns. One that `squeezes` has a squeeze of its own.
+  filling(class, item, picture, states, onPicture={}, fields={}, squeezes=true)::
     around.ingredient(
       class, item, picture, states=states,
       onPicture=s.disabled('ColorLerpWithMainParent') + onPicture,
-      fields={ burnEffect: './Picture', squeezeAnimation: '.' } + fields
-    ) + kitchen.fx.squeeze,
+      fields={ burnEffect: './Picture', [if squeezes then 'squeezeAnimation']: '.' } + fields
+    ) + (if squeezes then kitchen.fx.squeeze else {}),
 
   // A topping that needs `filling` under it. Layers 1 and 2 lie beneath a bun's top part, 6 and up on it.
   garnish(class, item, picture, filling, layer=1)::

@@ -6,6 +6,9 @@ local FAMILIES = {
   Tea: { machine: 'TeaDispenser', holder: 'teaDispenser', places: 'teaDishes' },
   Juice: { machine: 'JuiceDispenser', holder: 'juiceDispenser', places: 'juiceDishes' },
   CherryJuice: { machine: 'CherryJuicer', holder: 'cherryJuicer', places: 'cherryJuiceDish', handler: 'cherryJuiceDishHandler' },
+  GrapeJuice: {
+    machine: 'GrapeJuiceDispenser', holder: 'grapeJuiceDispenser', places: 'grapeJuiceDish', handler: 'grapeJuiceDishHandler',
+  },
   Beer: { machine: 'BeerDispenser', holder: 'beerDispenser', places: 'beerDishes', handler: 'beerDispenserHandler' },
 };
 

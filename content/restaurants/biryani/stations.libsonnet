@@ -140,7 +140,8 @@ local jamunParts(level) =
     items.beerTap, menu.beer, 'Beer', at,
     area=[3.6, 2.6, 1.2],
     layouts=[{ places: [[x, FOOT_Y + MUG_MIDDLE] for x in tapXs[level]] } for level in [0, 1, 2]],
-    dialAt=[0, 1.1],
+    // On the tap, clear of the cooler's sign.
+    dialAt=[0, 0.8],
     dialScale=0.8,
     dishFields={ beerDishToolFX: '.' },
     dishParts=mug,

@@ -20,7 +20,7 @@ local items = {
   ),
   dosaPlates: kitchen.platesItem('dosaPlates', 'Dosa Plates', 'dosa-plate-#', SERVINGS, upgrades=[550, 2300], opens=34),
   alooKadai: kitchen.equipmentItem(
-    'alooKadai', 'Masala Aloo Kadai', 'aloo-kadai-#', [1, 1, 1], cookTimes=[7, 6, 5], burnTimes=[8, 7, 6], upgrades=[650, 2500], opens=37
+    'alooKadai', 'Aloo Kadai', 'aloo-kadai-#', [1, 1, 1], cookTimes=[7, 6, 5], burnTimes=[8, 7, 6], upgrades=[650, 2500], opens=37
   ),
   alooPlates: kitchen.stockItem('masalaAloo', 'Masala Aloo', 'aloo-plates-#', prices=[5, 7, 9], upgrades=[500, 2000], opens=37),
   whiteChutney: kitchen.stockItem(

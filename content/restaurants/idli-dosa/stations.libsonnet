@@ -48,7 +48,7 @@ local tawaEffects(level) =
 local machine(item, level, scale, dialAt) =
   s.children([s.sprite('Machine', item.pictures[level], order.station) + s.scaled(scale), s.object('Timer Position') + { position: dialAt }]);
 
-// The coconut stand: one coconut is cut on the left while the row waits; the row is its tap area.
+// The coconut stand: one coconut is cut below it while the row waits; the row is its tap area.
 local STAND_SCALE = 0.6;
 local coconutXs = [[0], [-0.6, 0.6], [-1.1, 0, 1.1]];
 local coconutParts(level) =
@@ -62,7 +62,8 @@ local coconutParts(level) =
     s.object('Coconut Row') + coconuts
     + kitchen.tapArea([2.7, 1.4, 0.62])
     + s.with('CoconutDishHandler', { coconutCutter: '..', coconutDish: coconuts.members }),
-    s.object('Cutting') + s.at(-1.9, -0.1) + s.scaled(0.6) + s.children([
+    // Below the stand on its right, inside a 16:9 screen.
+    s.object('Cutting') + s.at(1.2, -1.25) + s.scaled(0.5) + s.children([
       s.object('Knife'),
       s.sprite('Coconut', kitchen.art('coconut-cutting'), order.detail),
     ]),
@@ -133,7 +134,7 @@ local vadaParts(level) =
   tawaEffects: tawaEffects,
 
   coconutStand(at):: kitchen.dispenserSlot(items.coconutStand, menu.coconutWater, at, function(level)
-    machine(items.coconutStand, level, STAND_SCALE, dialAt=[1.5, 1.9])
+    machine(items.coconutStand, level, STAND_SCALE, dialAt=[1.12, 1.5])
     + coconutParts(level)
     + s.with('CoconutCutter', {
       eatableTemplate: menu.coconutWater.ref,

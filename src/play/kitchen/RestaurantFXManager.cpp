@@ -6,6 +6,8 @@ REGISTER_COMPONENTS(RestaurantFXManager);
 
 void RestaurantFXManager::Describe(Fields& fields) { FIELDS(curve); }
 
+// Up to the size that the kitchen gives it, which need not be 1.
 Routine RestaurantFXManager::Grow(Ref<SceneObject> item) {
-    co_await Progress(1, [&](float t) { item->SetLocalScale(Clamp01(curve.Evaluate(t))); });
+    const Vec2 size = item->LocalScale();
+    co_await Progress(1, [&](float t) { item->SetLocalScale(size * Clamp01(curve.Evaluate(t))); });
 }

@@ -11,11 +11,14 @@
 
 namespace {
 
-/// Lends the shift the document of the game's first, to be overwritten.
+/// Lends the shift the document of the game's first, to be overwritten. A level that the player's keys have made the
+/// extra shift of its ten would offer its last shift instead, which may have no document yet.
 void BorrowDocument(const Trial& trial) {
     std::vector<Region>& regions = LevelManager::instance->regionDataObject->regionData.regions;
     const SubLevelData& first = regions.front().levelsData.front().subLevelData.front();
-    regions.at(trial.venue->region).levelsData.at(trial.level - 1).subLevelData.at(trial.shift - 1) = first;
+    LevelData& level = regions.at(trial.venue->region).levelsData.at(trial.level - 1);
+    level.subLevelData.at(trial.shift - 1) = first;
+    level.isExtraShift = false;
 }
 
 template <class Number>
@@ -28,6 +31,10 @@ Number MedianOf(std::vector<ShiftResult> results, Number ShiftResult::*figure) {
 
 ShiftResult Trial::Play(Driver& game) const {
     PreparedPlayer{.level = venue->OverallLevel(level), .shiftsWon = shift - 1, .upgrades = upgrades}.Launch(game);
+    // A level whose segment is all won may be picked for the extra shift, which would play its last shift instead.
+    LevelManager::instance->regionDataObject->regionData.regions.at(venue->region)
+        .levelsData.at(level - 1)
+        .isExtraShift = false;
     if (draft) BorrowDocument(*this);
     PreparedPlayer::StartShift(game, level, [this](LevelConfig& config) {
         if (draft) draft->ApplyTo(config);

@@ -14,6 +14,7 @@
 #include "play/kitchen/FoodData.h"
 #include "play/kitchen/FoodItem.h"
 #include "play/kitchen/Ingredient.h"
+#include "services/packages/AssetsManager.h"
 
 namespace {
 
@@ -61,6 +62,23 @@ void ReadLevels(Venue& venue) {
     }
 }
 
+/// A player has at hand only the packages of the region where they are; the others come from the bucket as a switch
+/// into their region would fetch them. Restaurants that have no package yet are passed over.
+void FetchEveryPackage(Driver& game) {
+    AssetsManager& packages = *AssetsManager::instance;
+    std::vector<std::string> missing;
+    for (const RestaurantConfigHolder& region : RestaurantManager::instance->data->restaurantConfigsPerRegion) {
+        for (const Ref<RestaurantConfig>& restaurant : region.configs) {
+            const std::string& id = restaurant->restaurantID;
+            if (!IsAtHand(*restaurant) && !packages.GetRestaurantUrl(id).empty()) missing.push_back(id);
+        }
+    }
+    if (missing.empty()) return;
+    packages.LoadOrDownloadRestaurant(missing);
+    game.WaitUntil(
+        [&] { return std::ranges::none_of(missing, [&](const auto& id) { return packages.IsComing(id); }); });
+}
+
 }  // namespace
 
 std::vector<Venue> Venue::AllOfRunningGame(bool withUndrafted) {
@@ -87,6 +105,7 @@ std::vector<Venue> Venue::AllOfRunningGame(bool withUndrafted) {
 std::vector<Venue> Venue::All(bool withUndrafted) {
     Driver game;
     PreparedPlayer{}.Launch(game);
+    FetchEveryPackage(game);
     std::vector<Venue> venues = AllOfRunningGame(withUndrafted);
     venues.at(0).startingCoins = PlayerManager::instance->SecondaryCurrency();
     return venues;

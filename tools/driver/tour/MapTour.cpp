@@ -22,6 +22,9 @@ namespace {
 
 PreparedPlayer At(int level) { return {.level = level, .knowsEverything = true}; }
 
+/// A level counted through all regions, as the map of its own region counts it.
+int InRegion(int level) { return level - LevelManager::instance->GetLevelNumberToAdd(); }
+
 void ScrollToLevel(Tourist& game, int level) {
     MapMoves::ScrollTo(game, LevelSelectionView::Current().pathHolder->PointOfLevel(level - 1));
 }
@@ -132,8 +135,9 @@ void Options(Tourist& game) {
 /// Wins the shifts of a level until one of them pays its key, and returns to the map.
 void WinKey(Tourist& game, int level) {
     game.EnterMap({.level = level, .knowsEverything = true, .upgradeLevel = 2});
-    while (!LevelManager::instance->IsTicketCollected(level - 1)) {
-        PreparedPlayer::StartShift(game, level);
+    const int levelNo = InRegion(level);
+    while (!LevelManager::instance->IsTicketCollected(levelNo - 1)) {
+        PreparedPlayer::StartShift(game, levelNo);
         STEADY.Win(game);
         game.Wait(1);
         game.Press("Great");
@@ -146,27 +150,33 @@ void KeyFlight(Tourist& game) {
     game.Film("flight", 5, 0.35f);
 }
 
-void GiftBox(Tourist& game) {
-    WinKey(game, 10);
-    game.Wait(4);
-    ChooseGate(game);
-    game.Film("arrives", 2, 0.75f);
-    for (int reward = 1; game.IsVisible("Gift Screen"); ++reward) {
-        game.Tap(100, 100);
-        game.Film(fmt::format("reward-{}", reward), 2, 0.7f);
-    }
+/// The gift box of the restaurant that ends with this level.
+Walk GiftBox(std::string name, int level) {
+    return {std::move(name), [level](Tourist& game) {
+                WinKey(game, level);
+                game.Wait(4);
+                ChooseGate(game);
+                game.Film("arrives", 2, 0.75f);
+                for (int reward = 1; game.IsVisible("Gift Screen"); ++reward) {
+                    game.Tap(100, 100);
+                    game.Film(fmt::format("reward-{}", reward), 2, 0.7f);
+                }
+            }};
 }
 
-void End(Tourist& game) {
-    WinKey(game, 90);
-    game.Wait(4);
-    ChooseGate(game);
-    game.WaitUntil([&] { return game.Shows("Tap to continue"); });
-    game.Wait(2);
-    game.Tap(100, 100);
-    game.Film("last-gift", 1, 2);
-    game.Tap(100, 100);
-    game.Film("all-done", 1, 4);
+/// The last gift of the region that ends with this level, and its map once every key is won.
+Walk End(std::string name, int level) {
+    return {std::move(name), [level](Tourist& game) {
+                WinKey(game, level);
+                game.Wait(4);
+                ChooseGate(game);
+                game.WaitUntil([&] { return game.Shows("Tap to continue"); });
+                game.Wait(2);
+                game.Tap(100, 100);
+                game.Film("last-gift", 1, 2);
+                game.Tap(100, 100);
+                game.Film("all-done", 1, 4);
+            }};
 }
 
 void Developer(Tourist& game) {
@@ -175,13 +185,47 @@ void Developer(Tourist& game) {
     game.Open("Developer", "panel");
 }
 
-void Lock(Tourist& game) {
-    WinKey(game, 20);
-    game.Wait(4);
-    ChooseGate(game);
-    game.LookAt("Open Popup/Open", "popup");
-    game.Tap("Open Popup/Open");
-    game.Film("opens", 2, 0.25f);
+/// The lock after this level, once every key before it is won.
+Walk Lock(std::string name, int level) {
+    return {std::move(name), [level](Tourist& game) {
+                WinKey(game, level);
+                game.Wait(4);
+                ChooseGate(game);
+                game.LookAt("Open Popup/Open", "popup");
+                game.Tap("Open Popup/Open");
+                game.Film("opens", 2, 0.25f);
+            }};
+}
+
+/// A later region some way in: a level's popup, a gate short of keys, a restaurant still closed, the region list with
+/// every card, and the signpost back, which crosses into the region before.
+Walk LaterRegion(std::string name, int level) {
+    return {std::move(name), [level](Tourist& game) {
+                game.EnterMap({.level = level, .shiftsWon = 1, .knowsEverything = true, .coins = 900});
+                game.Open(fmt::format("Level {}", InRegion(level)), "popup");
+                game.Choose("Level Popup/Close");
+                ChooseGate(game);
+                game.LookAt("Find Popup/Find", "keys-missing");
+                game.Choose("Find Popup/Close");
+                const auto& buttons = LevelSelectionView::Current().regionLayerData->upgradeButtons;
+                const SceneObject& closedRestaurant = buttons.at(1)->Object();
+                MapMoves::ScrollTo(game, closedRestaurant);
+                game.Tap(closedRestaurant);
+                game.LookAt("Find Popup/Find", "restaurant-closed");
+                game.Choose("Find Popup/Close");
+                game.Press("HUD/Regions");
+                game.AwaitScene(SceneHandler::REGIONS_SCENE);
+                game.LookAt("Back", "regions");
+                game.Press("Back");
+                game.AwaitScene(SceneHandler::MAP_SCENE);
+                const SceneObject& signpost = game.Find("Previous Region");
+                MapMoves::ScrollTo(game, signpost);
+                game.Look("signpost");
+                game.Tap(signpost);
+                game.Film("crossing", 3, 0.4f);
+                game.AwaitScene(SceneHandler::MAP_SCENE);
+                game.Look("crossed");
+            }};
 }
 
 void Lives(Tourist& game) {
@@ -259,10 +303,27 @@ void Happiness(Tourist& game) {
 
 std::vector<Walk> Tour::OfTheMap() {
     return {
-        {"start", Start},         {"offline", Offline},  {"notices", Notices},     {"options", Options},
-        {"street", Street},       {"coast", Coast},      {"market", Market},       {"levels", Levels},
-        {"key", KeyFlight},       {"gift-box", GiftBox}, {"lock", Lock},           {"end", End},
-        {"developer", Developer}, {"lives", Lives},      {"calendar", DailyPrize}, {"daily-tasks", DailyTasks},
+        {"start", Start},
+        {"offline", Offline},
+        {"notices", Notices},
+        {"options", Options},
+        {"street", Street},
+        {"coast", Coast},
+        {"market", Market},
+        {"levels", Levels},
+        {"key", KeyFlight},
+        GiftBox("gift-box", 10),
+        GiftBox("gift-box-biryani", 120),
+        GiftBox("gift-box-idli-dosa", 160),
+        Lock("lock", 20),
+        Lock("lock-coast", 110),
+        End("end", 90),
+        End("end-coast", 190),
+        LaterRegion("region-coast", 95),
+        {"developer", Developer},
+        {"lives", Lives},
+        {"calendar", DailyPrize},
+        {"daily-tasks", DailyTasks},
         {"happiness", Happiness},
     };
 }

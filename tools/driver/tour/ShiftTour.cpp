@@ -124,6 +124,8 @@ std::vector<Walk> Tour::OfShifts() {
         Kitchen("biryani", 120, [](Tourist& game) { return HoldsFood(game, "Kebab Plate 0"); }),
         Kitchen("idli-dosa", 160),
         Kitchen("fish-shack", 190),
+        Kitchen("burgers", 220),
+        Kitchen("noodle-bar", 250),
         {"pause", Pause},
         {"success", Success},
         {"out-of-time", OutOfTime},

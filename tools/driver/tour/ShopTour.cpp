@@ -3,6 +3,7 @@
 #include "driver/tour/Tour.h"
 #include "driver/tour/Tourist.h"
 #include "framework/scenes/SceneHandler.h"
+#include "levels/LevelManager.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void Lollipops(Tourist& game) {
 
 void EnterUpgradeShop(Tourist& game, const PreparedPlayer& player) {
     game.EnterMap(player);
-    game.Choose("Level " + std::to_string(player.level));
+    // A level's button is named after its number in the region.
+    game.Choose("Level " + std::to_string(player.level - LevelManager::instance->GetLevelNumberToAdd()));
     game.Press("Kitchen");
     game.AwaitScene(SceneHandler::UPGRADE_SCENE);
     game.Film("reveal", 1, 0.5f);
@@ -101,5 +103,9 @@ std::vector<Walk> Tour::OfTheShops() {
         Shelves("upgrades-vada-pav", 24),
         Shelves("upgrades-gujarati", 54),
         Shelves("upgrades-ice-cream", 84),
+        Shelves("upgrades-biryani", 114),
+        Shelves("upgrades-idli-dosa", 154),
+        Shelves("upgrades-fish-shack", 184),
+        Shelves("upgrades-noodle-bar", 244),
     };
 }

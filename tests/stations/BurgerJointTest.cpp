@@ -1,0 +1,126 @@
+#include "engine/animation/ParticleEffect.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "framework/tint/ColorLerpWithMainParent.h"
+#include "levels/assembly/RestaurantResources.h"
+#include "levels/restaurants/RestaurantManager.h"
+#include "play/shift/GamePlayManager.h"
+#include "stations/burger/Burger.h"
+#include "stations/chickenleg/ChickenLeg.h"
+#include "stations/grapejuice/GrapeJuice.h"
+#include "support/KitchenTest.h"
+
+namespace {
+
+/// The burger joint's levels come after the old city's ninety and the spice coast's hundred; at its last, all is open.
+constexpr int LEVEL = 90 + 100 + 30;
+constexpr OrderItem BURGER{0, 0};
+constexpr OrderItem LOADED_BURGER{0, 7};
+constexpr OrderItem GRAPE_JUICE{1, 0};
+constexpr OrderItem CHICKEN_WITH_BOTH{2, 3};
+/// How far the top bun rises for each ingredient, in the burger's own units.
+constexpr float BUN_STEP = 0.08f;
+
+class BurgerJoint : public KitchenTest {
+protected:
+    static PattyFryerCookingToolFX& GriddleFx() { return *Tool("Griddle 0").toolFX.As<PattyFryerCookingToolFX>(); }
+    static ChickenLegCookingToolFX& GrillFx() { return *Tool("Grill 0").toolFX.As<ChickenLegCookingToolFX>(); }
+    static GrapeJuiceDispenser& Juicer() { return *Kitchen().InSlot<GrapeJuiceDispenser>(4); }
+    static GrapeJuiceDish& Glass(int index) { return *Juicer().Dishes().at(index).As<GrapeJuiceDish>(); }
+    static bool IsFlashing(const CookingTool& tool) {
+        return tool.currentFoodItem.As<Filling>()->burnEffect->IsEnabled();
+    }
+    static int Served() { return GamePlayManager::instance->dishServed; }
+};
+
+TEST_F(BurgerJoint, ABurgerOpensAtItsPattyAndStacksItsToppingsUnderTheTopBun) {
+    Open({.level = LEVEL, .upgradeLevel = 1}, {LOADED_BURGER});
+    WaitForCustomers(1);
+
+    game.Tap("Buns Slot");
+    const Ref<Burger> burger = Station<ServingPlate>("Plate 0").currentFoodItem.As<Burger>();
+    ASSERT_TRUE(burger);
+    EXPECT_EQ(burger->spriteRenderer->sprite, burger->plateCloseBurgerSprites.at(1));
+    EXPECT_FALSE(burger->topPart);
+
+    game.Tap("Patties Slot");
+    EXPECT_TRUE(GriddleFx().sparks->IsPlaying() && GriddleFx().cookingSmoke->IsPlaying());
+    game.WaitUntil([] { return !Tool("Griddle 0").isCooking; });
+    EXPECT_TRUE(IsFlashing(Tool("Griddle 0"))) << "a cooked patty warns that it will burn";
+    TapOnce("Griddle 0");
+    EXPECT_TRUE(Tool("Griddle 0").isEmpty);
+    EXPECT_FALSE(GriddleFx().sparks->IsEmitting() || GriddleFx().cookingSmoke->IsEmitting());
+    ASSERT_EQ(DishOn("Plate 0"), "Burger Patty");
+    ASSERT_TRUE(burger->topPart);
+    EXPECT_EQ(burger->spriteRenderer->sprite, burger->burgerBases.at(1));
+
+    for (const char* topping : {"Veggies Slot", "Sauce Slot", "Cheese Slot"}) TapOnce(topping);
+    game.Wait(1);
+    EXPECT_EQ(DishOn("Plate 0"), "Burger Cheese Patty Sauce Veggies");
+    EXPECT_NEAR(burger->topPart->LocalPosition().y, 3 * BUN_STEP, 1e-4f) << "the first cheese slice lifts nothing";
+    TapOnce("Plate 0");
+    EXPECT_EQ(Served(), 1);
+}
+
+TEST_F(BurgerJoint, APattyThatNoBurgerTakesWaitsOnItsGriddleUntilItBurns) {
+    Open({.level = LEVEL}, {LOADED_BURGER});
+    game.Tap("Patties Slot");
+    game.WaitUntil([] { return !Tool("Griddle 0").isCooking; });
+    TapOnce("Griddle 0");
+    EXPECT_FALSE(Tool("Griddle 0").isEmpty) << "there is no burger to take it";
+
+    game.WaitUntil([] { return Tool("Griddle 0").isBurned; });
+    EXPECT_TRUE(GriddleFx().burnSmoke->IsPlaying());
+    EXPECT_FALSE(GriddleFx().sparks->IsEmitting());
+    EXPECT_FALSE(IsFlashing(Tool("Griddle 0")));
+    game.DoubleTap("Griddle 0");
+    EXPECT_TRUE(Tool("Griddle 0").isEmpty);
+    EXPECT_FALSE(GriddleFx().burnSmoke->IsEmitting());
+}
+
+TEST_F(BurgerJoint, GrapeJuiceMixesInEveryGlassFromTheShiftsStartAndAgainAfterAServe) {
+    Open({.level = LEVEL, .upgradeLevel = 2}, {GRAPE_JUICE});
+    game.Frames(1);
+    for (int glass = 0; glass < 3; ++glass) {
+        EXPECT_TRUE(Glass(glass).isCooking);
+        EXPECT_TRUE(Glass(glass).mixtureSpritesheet->IsActive());
+    }
+    game.WaitUntil([] { return Glass(2).IsReady(); });
+    EXPECT_FALSE(Glass(0).mixtureSpritesheet->IsActive());
+    EXPECT_EQ(game.TimesPlayed("pour-soda"), 3);
+
+    WaitForCustomers(1);
+    game.Tap("Juice Row");
+    EXPECT_EQ(Served(), 1);
+    EXPECT_TRUE(Glass(0).isCooking && Glass(0).mixtureSpritesheet->IsActive()) << "the served glass brews again";
+    EXPECT_TRUE(Glass(1).IsReady());
+}
+
+TEST_F(BurgerJoint, AChickenLegSizzlesOnItsGrillAndGoesOutWithChutneyAndLime) {
+    Open({.level = LEVEL}, {CHICKEN_WITH_BOTH});
+    WaitForCustomers(1);
+
+    game.Tap("Chicken Legs Slot");
+    EXPECT_TRUE(GrillFx().chickenCookingBubbles->IsPlaying() && GrillFx().cookingSmoke->IsPlaying());
+    game.WaitUntil([] { return !Tool("Grill 0").isCooking; });
+    EXPECT_FALSE(GrillFx().chickenCookingBubbles->IsEmitting());
+    TapOnce("Grill 0");
+    ASSERT_EQ(DishOn("Chicken Plate 0"), "Chicken Leg");
+    EXPECT_FALSE(GrillFx().cookingSmoke->IsEmitting());
+
+    TapOnce("Lime Slot");
+    TapOnce("Chutney Slot");
+    EXPECT_EQ(DishOn("Chicken Plate 0"), "Chicken Leg Chutney Lime");
+    TapOnce("Chicken Plate 0");
+    EXPECT_EQ(Served(), 1);
+}
+
+TEST_F(BurgerJoint, StockThatOpensAtTheLevelGrowsInToTheSizeThatTheCounterGivesIt) {
+    Open({.level = LEVEL - 29}, {BURGER});
+    game.Wait(2);
+    const Ref<MainLoader> counter = LoadKitchenTemplate(*RestaurantManager::instance->HolderOf(2).configs.at(0));
+    for (const char* slot : {"Buns Slot", "Patties Slot"}) {
+        EXPECT_EQ(Kitchen().Object().Search(slot)->LocalScale(), counter->Object().Search(slot)->LocalScale()) << slot;
+    }
+}
+
+}  // namespace
