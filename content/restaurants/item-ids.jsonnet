@@ -8,6 +8,7 @@ local restaurants = {
   biryani: import 'restaurants/biryani/restaurant.jsonnet',
   'idli-dosa': import 'restaurants/idli-dosa/restaurant.jsonnet',
   'fish-shack': import 'restaurants/fish-shack/restaurant.jsonnet',
+  bakery: import 'restaurants/bakery/restaurant.jsonnet',
   burgers: import 'restaurants/burgers/restaurant.jsonnet',
   'noodle-bar': import 'restaurants/noodle-bar/restaurant.jsonnet',
 };

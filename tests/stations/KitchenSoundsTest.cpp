@@ -35,6 +35,7 @@ TEST(KitchenSounds, EachRestaurantsLastLevelSoundsItsStations) {
         {"fish-shack", {"frying"}},
         {"burgers", {"frying", "pour-soda"}},
         {"noodle-bar", {"frying", "put-in-plate"}},
+        {"bakery", {"frying", "put-in-plate", "pour-soda"}},
     };
     const std::vector<Venue> venues = Venue::All();
     ASSERT_EQ(venues.size(), stations.size());

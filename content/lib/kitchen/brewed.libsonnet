@@ -6,6 +6,7 @@ local FAMILIES = {
   Tea: { machine: 'TeaDispenser', holder: 'teaDispenser', places: 'teaDishes' },
   Juice: { machine: 'JuiceDispenser', holder: 'juiceDispenser', places: 'juiceDishes' },
   CherryJuice: { machine: 'CherryJuicer', holder: 'cherryJuicer', places: 'cherryJuiceDish', handler: 'cherryJuiceDishHandler' },
+  Coffee: { machine: 'CoffeeMaker', holder: 'coffeeMaker', places: 'coffeeDish', handler: 'coffeeDishHandler' },
   GrapeJuice: {
     machine: 'GrapeJuiceDispenser', holder: 'grapeJuiceDispenser', places: 'grapeJuiceDish', handler: 'grapeJuiceDishHandler',
   },

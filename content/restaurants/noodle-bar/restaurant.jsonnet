@@ -121,7 +121,7 @@ kitchen.restaurant(
       'SpringRollPlate', items.rollPlates, 'Roll Plate', at=[ROLLS_X, PLATES_Y], area=[2.6, 1.9], layouts=rollPlateLayouts
     )
     + kitchen.untilOpen([prop('kitchen/tiffins', 0, -0.3, 1)]),
-    bowl(menu.soyaSauce, ROLLS_X + 2.1, items.rollPlates, 'kitchen/mint-and-limes'),
+    bowl(menu.soyaSauce, ROLLS_X + 2.4, items.rollPlates, 'kitchen/mint-and-limes'),
     stations.steamer(at=[7.45, -1.35]) + kitchen.untilOpen([prop('kitchen/brass-pot', 0, -0.6)]),
     kitchen.topping(menu.sezwanSauce, at=[6.6, STOCK_Y - 0.1], plates=items.steamer, area=[1.5, 1.4, -0.1]) + s.scaled(0.8)
     + kitchen.untilOpen([prop('kitchen/onions', 0, -0.4)]),

@@ -38,7 +38,7 @@ local soupParts(level) =
       fx.steam('Steam', width=1.4) + s.at(0, 0.3),
     ]),
     s.object('Timer Position') + s.at(1.15, 0.8),
-    s.object('Soup Row') + s.at(0, -1.95) + bowls
+    s.object('Soup Row') + s.at(0, -1.85) + bowls
     + kitchen.tapArea([3.6, 1.4])
     + s.with('VegSoupDispenserDishHandler', { vegSoupDish: bowls.members }),
   ])
@@ -67,7 +67,9 @@ local lidClips = [
 local steamerParts(level) =
   local dishes = kitchen.dishes(
     'MomoDish', items.steamer, level, 'Momo Dish', { scale: MOMO_DISH_SCALE, places: momoPlaces[level] },
-    extra=kitchen.tapArea([2.5, 2.3], order.plate) + fx.squeeze + squeezeAt(MOMO_DISH_SCALE)
+    // An empty plate waits in each place; a momo comes on a plate of its own, which the customer takes with it.
+    extra=s.with('SpriteRenderer', { sprite: kitchen.art('momo-plate'), sortingOrder: order.plate })
+    + kitchen.tapArea([2.5, 2.3], order.plate) + fx.squeeze + squeezeAt(MOMO_DISH_SCALE)
   );
   local momos(name, x) = s.sprite(name, kitchen.art('momos-steamed'), order.detail) + s.at(x, -0.08);
   s.children([
@@ -81,7 +83,7 @@ local steamerParts(level) =
     ]),
     s.object('Timer Position') + s.at(1.5, 0.7),
     s.object('Momo Row') + s.at(0, -1.85) + dishes
-    + kitchen.tapArea([4.0, 1.3])
+    + kitchen.tapArea([3.8, 1.2])
     + s.with('MomoDishHandler', { momoDish: dishes.members }),
   ])
   + kitchen.tapArea([2.8, 1.5, -0.3])

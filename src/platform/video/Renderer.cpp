@@ -1,6 +1,7 @@
 #include "platform/video/Renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <set>
 #include <utility>
@@ -11,6 +12,11 @@
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+
+// Each thread that decodes pictures would take a heap of its own, where a decoded picture, once uploaded, leaves its
+// memory behind in pieces that the system never gets back: some 70 MB on a map. In the one heap it is used again. This
+// holds only for threads that start later, so it is set as the program starts.
+[[maybe_unused]] const int ONE_HEAP = mallopt(M_ARENA_MAX, 1);
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                   offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord),

@@ -126,6 +126,7 @@ std::vector<Walk> Tour::OfShifts() {
         Kitchen("fish-shack", 190),
         Kitchen("burgers", 220),
         Kitchen("noodle-bar", 250),
+        Kitchen("bakery", 280, [](Tourist& game) { return HoldsFood(game, "Cake Plate 0"); }),
         {"pause", Pause},
         {"success", Success},
         {"out-of-time", OutOfTime},
