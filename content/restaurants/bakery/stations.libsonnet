@@ -155,7 +155,7 @@ local ovenParts(level) =
     items.coffeeMachine, menu.coffee, 'Coffee', at,
     area=[3.8, 2.6, 1.1],
     layouts=[{ places: [[x, FOOT_Y + CUP_MIDDLE] for x in cupXs[level]] } for level in [0, 1, 2]],
-    dialAt=[0.55, 0.5],
+    dialAt=[0, 1.02],
     dialScale=0.72,
     dishFields={
       coffeeMakerFX: '.',
