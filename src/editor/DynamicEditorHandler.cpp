@@ -3,11 +3,11 @@
 #include "editor/EditorOrderHandler.h"
 #include "editor/EditorUI.h"
 #include "editor/LevelConfigEditor.h"
-#include "editor/Numbers.h"
 #include "editor/ReciepeLoader.h"
 #include "editor/ShiftFiles.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/TextField.h"
+#include "framework/helpers/Utility.h"
 
 REGISTER_COMPONENTS(DynamicEditorOrderHandler, DynamicEditorHandler);
 
@@ -27,8 +27,8 @@ bool DynamicEditorOrderHandler::CheckForOrderAndItem() {
         EditorUI::Say("Total Order And Total Item Must Be Entered To Generate Level");
         return false;
     }
-    const std::optional<int> orders = NumberIn<int>(totalOrdersText->Value());
-    const std::optional<int> density = NumberIn<int>(foodDensityText->Value());
+    const std::optional<int> orders = Utility::NumberIn<int>(totalOrdersText->Value());
+    const std::optional<int> density = Utility::NumberIn<int>(foodDensityText->Value());
     if (!orders || !density) return false;
     if (*orders == 0 || *density == 0) {
         EditorUI::Say("Total Order must Greater Than 0 & total Item must be between 1.0 to 3.0");

@@ -10,13 +10,13 @@
 #include "editor/EditorOrder.h"
 #include "editor/EditorUI.h"
 #include "editor/LevelConfigEditor.h"
-#include "editor/Numbers.h"
 #include "editor/ReciepeLoader.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "framework/helpers/Utility.h"
 #include "play/customers/Order.h"
 #include "play/kitchen/FoodItem.h"
 
@@ -29,7 +29,7 @@ constexpr const char* ORDER_COUNT_MESSAGE =
     "Total Order must Greater Than 0 & totla Item Must Be GREATER THAN OR EQUAL TO Total Order";
 
 /// The percentage typed beside a selected dish; an empty or unreadable field counts as none.
-int PercentIn(const TextField& probability) { return NumberIn<int>(probability.Value()).value_or(0); }
+int PercentIn(const TextField& probability) { return Utility::NumberIn<int>(probability.Value()).value_or(0); }
 
 /// How many of the items a dish gets at that percentage, to the nearest whole copy.
 int CopiesAt(const TextField& probability, int items) {
@@ -147,7 +147,7 @@ bool EditorOrderHandler::CheckForOrderAndItem() {
         EditorUI::Say("Total Order And Total Item Must Be Entered To Generate Level");
         return false;
     }
-    const std::optional<int> orders = NumberIn<int>(totalOrdersText->Value());
+    const std::optional<int> orders = Utility::NumberIn<int>(totalOrdersText->Value());
     if (!orders || *orders <= 0) {
         EditorUI::Say(ORDER_COUNT_MESSAGE);
         return false;
@@ -160,7 +160,7 @@ bool EditorOrderHandler::CheckForOrderAndItem() {
 void EditorOrderHandler::GenerateOrders() {
     DifficultyHandler& difficulty = *DifficultyHandler::instance;
     difficulty.HandleFactors();
-    const int orders = NumberIn<int>(totalOrdersText->Value()).value_or(0);
+    const int orders = Utility::NumberIn<int>(totalOrdersText->Value()).value_or(0);
     const int items = difficulty.TotalItems(orders);
     int copies = 0;
     for (const Ref<TextField>& probability : EditorHandler::instance->probabilities) {

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "editor/EditorUI.h"
-#include "editor/Numbers.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
+#include "framework/helpers/Utility.h"
 #include "levels/data/LevelConfig.h"
 
 REGISTER_COMPONENTS(LevelConfigEditor, DynamicLevelConfigEditor, MultiplierHandler);
@@ -22,7 +22,7 @@ std::optional<Number> Read(const TextField& field, const char* missing, const ch
         EditorUI::Say(missing);
         return std::nullopt;
     }
-    const std::optional<Number> number = NumberIn<Number>(text);
+    const std::optional<Number> number = Utility::NumberIn<Number>(text);
     if (!number) EditorUI::Say(fmt::format("{} is not a number", name));
     return number;
 }

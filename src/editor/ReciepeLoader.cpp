@@ -3,7 +3,6 @@
 #include "editor/DynamicEditorHandler.h"
 #include "editor/EditorFoodManager.h"
 #include "editor/EditorHandler.h"
-#include "editor/Numbers.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "framework/helpers/Utility.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "play/kitchen/FoodItem.h"
@@ -30,7 +30,7 @@ bool EditorFoodItem::IsSelected() const { return tickMark->IsActiveSelf(); }
 
 bool EditorFoodItem::IsLocked() const { return lockToggle->isOn; }
 
-int EditorFoodItem::Probability() const { return NumberIn<int>(probability->Value()).value_or(0); }
+int EditorFoodItem::Probability() const { return Utility::NumberIn<int>(probability->Value()).value_or(0); }
 
 void EditorFoodItem::SetProbability(int value) { probability->SetValueWithoutNotify(std::to_string(value)); }
 

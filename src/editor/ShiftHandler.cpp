@@ -51,6 +51,31 @@ std::string OffTheMenu(const LevelConfig& config, const FoodData& menu) {
     return "";
 }
 
+/// Whether the orders are shuffled, and how hard the shift is, as the file that a generated shift replaces says.
+void KeepFromReplaced(const std::filesystem::path& file, LevelConfig& config) {
+    if (!std::filesystem::is_regular_file(file)) return;
+    try {
+        LevelConfig& replaced = ReadShiftFile(file);
+        config.isDynamic = replaced.isDynamic;
+        config.difficulty = replaced.difficulty;
+        replaced.Object().DestroyNow();
+    } catch (const ContentError&) {
+        // A file that cannot be read has nothing to keep, and is replaced whole.
+    }
+}
+
+/// What the content build's rules refuse in the shift, in their words, one line each; empty when they refuse nothing.
+std::string RuleBreaks(const LevelConfig& config, ShiftNumber number, const std::string& name) {
+    ContentCheck check{Resources::Shipped(), {}};
+    const RestaurantConfig& restaurant = RestaurantOf(number);
+    const CheckedShift shift{check, number, restaurant, LevelConfig::PathOf(name), config};
+    CheckShiftGoal(shift);
+    CheckShiftOrders(shift, *LoadFoods(restaurant));
+    std::vector<std::string> messages;
+    for (const ContentProblem& problem : check.problems) messages.push_back(problem.message);
+    return fmt::format("{}", fmt::join(messages, "\n"));
+}
+
 }  // namespace
 
 void ShiftHandler::Describe(Fields& fields) { REQUIRED_FIELDS(levelName); }
@@ -106,26 +131,10 @@ void ShiftHandler::SaveLevel() {
     // shift that it replaces.
     LevelConfig config;
     if (isLoaded) CopyShift(*loadedAsset, config);
-    if (isGenerated && std::filesystem::is_regular_file(file)) {
-        try {
-            LevelConfig& replaced = ReadShiftFile(file);
-            config.isDynamic = replaced.isDynamic;
-            config.difficulty = replaced.difficulty;
-            replaced.Object().DestroyNow();
-        } catch (const ContentError&) {
-        }
-    }
+    if (isGenerated) KeepFromReplaced(file, config);
     if (!SetLevelData(config)) return;
-
-    ContentCheck check{Resources::Shipped(), {}};
-    const RestaurantConfig& restaurant = RestaurantOf(*number);
-    const CheckedShift shift{check, *number, restaurant, LevelConfig::PathOf(name), config};
-    CheckShiftGoal(shift);
-    CheckShiftOrders(shift, *LoadFoods(restaurant));
-    if (!check.problems.empty()) {
-        std::vector<std::string> messages;
-        for (const ContentProblem& problem : check.problems) messages.push_back(problem.message);
-        return EditorUI::Say(fmt::format("{}", fmt::join(messages, "\n")));
+    if (const std::string problems = RuleBreaks(config, *number, name); !problems.empty()) {
+        return EditorUI::Say(problems);
     }
 
     const std::string text = LevelFileText(config);

@@ -18,7 +18,6 @@ REGISTER_COMPONENTS(TutorialManager);
 
 namespace {
 
-constexpr double DOUBLE_TAP_SECONDS = 0.2;
 constexpr float HAND_BACK_SECONDS = 1.5f;
 
 InitalUI& PersistentUI() { return *UIManager::instance->initialUI; }
@@ -95,11 +94,7 @@ void TutorialManager::OnDoubleClickPerformed() {
     if (isDoubleClicked()) EndStep();
 }
 
-bool TutorialManager::isDoubleClicked() {
-    if (Time::RealNow() - clickTime < DOUBLE_TAP_SECONDS) return true;
-    clickTime = Time::RealNow();
-    return false;
-}
+bool TutorialManager::isDoubleClicked() { return doubleTap.Tap(); }
 
 Routine TutorialManager::WaitForClickAction() {
     // The tap that began this step must not end it.

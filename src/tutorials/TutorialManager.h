@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "framework/tap/DoubleTap.h"
 
 class CookingTool;
 class GamePlayManager;
@@ -70,5 +71,6 @@ private:
     void UnloadTutorialUI();
 
     RoutineHandle stepEnd;
-    double clickTime = 0;
+    /// On the real clock, since a step may hold the game still.
+    DoubleTap doubleTap{Clock::REAL};
 };

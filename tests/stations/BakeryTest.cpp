@@ -58,7 +58,7 @@ TEST_F(Bakery, TheWaffleIronShutsOnTheBatterAndOpensSteamingWhenTheWaffleIsDone)
     const SpriteRenderer& lid = *IronFx().ovenDoorSpriteRenderer;
     EXPECT_EQ(lid.sprite, IronFx().doorOpenSprite);
 
-    game.Tap("Waffle Slot");
+    game.Tap("Waffle Batter Slot");
     EXPECT_EQ(lid.sprite, IronFx().doorClosedSprite);
     EXPECT_GT(lid.sortingOrder, Iron().currentFoodItem.As<FoodItem>()->sortingGroup->sortingOrder)
         << "the lid hides the batter";
@@ -77,7 +77,7 @@ TEST_F(Bakery, TheWaffleIronShutsOnTheBatterAndOpensSteamingWhenTheWaffleIsDone)
     EXPECT_TRUE(Iron().isEmpty) << "a double tap throws it away";
     EXPECT_FALSE(IronFx().ovenBurningSmoke->IsEmitting());
 
-    game.Tap("Waffle Slot");
+    game.Tap("Waffle Batter Slot");
     game.WaitUntil([] { return !Iron().isCooking; });
     TapOnce("Waffle Iron 0");
     game.Tap("Cream Slot");

@@ -102,10 +102,10 @@ TEST_F(BurgerJoint, AChickenLegSizzlesOnItsGrillAndGoesOutWithChutneyAndLime) {
     game.Tap("Chicken Legs Slot");
     EXPECT_TRUE(GrillFx().chickenCookingBubbles->IsPlaying() && GrillFx().cookingSmoke->IsPlaying());
     game.WaitUntil([] { return !Tool("Grill 0").isCooking; });
-    EXPECT_FALSE(GrillFx().chickenCookingBubbles->IsEmitting());
+    EXPECT_TRUE(GrillFx().chickenCookingBubbles->IsEmitting()) << "a cooked leg sizzles on until it is taken";
     TapOnce("Grill 0");
     ASSERT_EQ(DishOn("Chicken Plate 0"), "Chicken Leg");
-    EXPECT_FALSE(GrillFx().cookingSmoke->IsEmitting());
+    EXPECT_FALSE(GrillFx().cookingSmoke->IsEmitting() || GrillFx().chickenCookingBubbles->IsEmitting());
 
     TapOnce("Lime Slot");
     TapOnce("Chutney Slot");

@@ -17,7 +17,7 @@ local items = {
   coffee: kitchen.specialItem('coffee', 'Coffee', 'coffee-#', prices=[10, 12, 15], upgrades=[700, 2600], opens=61),
   chocolate: kitchen.stockItem('chocolate', 'Chocolate', 'chocolate-bowl-#', prices=[6, 8, 10], upgrades=[600, 2200], opens=63),
   strawberry: kitchen.stockItem('strawberry', 'Strawberry', 'strawberry-bowl-#', prices=[6, 8, 10], upgrades=[600, 2200], opens=66),
-  batter: kitchen.stockItem('waffleBatter', 'Waffle', 'batter-jug-#', prices=[17, 20, 24], upgrades=[1000, 3600], opens=70),
+  batter: kitchen.stockItem('waffleBatter', 'Waffle Batter', 'batter-jug-#', prices=[17, 20, 24], upgrades=[1000, 3600], opens=70),
   makers: kitchen.equipmentItem(
     'waffleMaker', 'Waffle Irons', 'waffle-iron-#', SERVINGS, cookTimes=[6, 5, 4], burnTimes=[9, 9, 9], upgrades=[900, 3300], opens=70
   ),
@@ -58,12 +58,15 @@ local items = {
   coffee: kitchen.dish('Coffee', items.coffee, 'coffee-#', priority='DRINK', orderScale=0.62, states={ cooking: 'pour-glass-front' }),
 
   waffle: kitchen.cookedDish(
-    'Waffle', items.batter, 'waffle-#',
+    'Waffle', items.batter { title: 'Waffle' }, 'waffle-#',
     states={ cooking: 'waffle-raw', cooked: 'waffle-cooked', burnt: 'waffle-burnt' },
     recipes=kitchen.everyMixOf([$.cream, $.berries]),
     priority='MAIN_ITEM_1',
     orderScale=0.58
   ),
 
-  cake: kitchen.dish('Cake', items.cake, 'cake-#', priority='SIDE_DISH', plate='cake-plate', orderScale=0.6),
+  // In the oven it is a whole cake rising in its tin; it comes out in slices.
+  cake: kitchen.dish(
+    'Cake', items.cake, 'cake-#', priority='SIDE_DISH', plate='cake-plate', orderScale=0.6, states={ cooked: 'cake-baking' }
+  ),
 }

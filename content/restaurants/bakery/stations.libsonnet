@@ -142,7 +142,7 @@ local ovenParts(level) =
     doorCloseSprite: shut,
     freezeEffect: './Machine/Frost',
     cake: './Machine/Cake',
-    freezeColor: [[0, '#FFF4E000'], [0.5, '#FFD89A70'], [1, '#FFB05AA0']],
+    freezeColor: [[0, '#FFF4E000'], [0.5, '#FFD89A38'], [1, '#FFB05A60']],
     onCookingStart: [c.stop('./Machine/Puff')],
     onCookingDone: [c.play('./Machine/Puff')],
   });
@@ -155,7 +155,7 @@ local ovenParts(level) =
     items.coffeeMachine, menu.coffee, 'Coffee', at,
     area=[3.8, 2.6, 1.1],
     layouts=[{ places: [[x, FOOT_Y + CUP_MIDDLE] for x in cupXs[level]] } for level in [0, 1, 2]],
-    dialAt=[0.55, 0.5],
+    dialAt=[0, 1.02],
     dialScale=0.72,
     dishFields={
       coffeeMakerFX: '.',

@@ -67,10 +67,10 @@ local mixture = fx.fizz('Mixture') + fx.playing + s.at(0, -0.1) + s.off
       onCooked: [c.play(smoke), c.play(fire), c.stop(burning), c.burnColour(true)],
       onBurnt: [c.stop(smoke), c.stop(fire), c.play(burning), c.burnColour(false)],
       onIngredientAdded: still + [c.burnColour(false)],
-      onThrowInDustbinFx: still,
+      onThrowInDustbinFx: still + [c.burnColour(false)],
     }),
 
-  // A leg sizzles over the coals until it is done; a burnt one smokes black.
+  // A leg sizzles over the coals until it is taken; a burnt one smokes black.
   grillEffects(level)::
     local smoke = './Particle System - Chicken Smoke', sizzle = './Chicken Frying Bubbles';
     local burning = './Particle System - Chicken Burning Smoke';
@@ -85,9 +85,9 @@ local mixture = fx.fizz('Mixture') + fx.playing + s.at(0, -0.1) + s.off
       chickenCookingBubbles: sizzle,
       burnSmoke: burning,
       onCookingStart: [c.play(smoke), c.play(sizzle), c.stop(burning), c.burnColour(false)],
-      onCooked: [c.stop(sizzle), c.play(smoke), c.stop(burning), c.burnColour(true)],
-      onBurnt: [c.stop(smoke), c.stop(sizzle), c.play(burning), c.burnColour(false)],
-      onThrowInDustbinFx: [c.stop(smoke), c.stop(sizzle), c.stop(burning)],
+      onCooked: [c.play(smoke), c.play(sizzle), c.stop(burning), c.burnColour(true)],
+      onBurnt: [c.say('Burn'), c.stop(smoke), c.stop(sizzle), c.play(burning), c.burnColour(false)],
+      onThrowInDustbinFx: clear,
       onItemPlateServed: clear,
     }),
 }

@@ -67,7 +67,9 @@ local lidClips = [
 local steamerParts(level) =
   local dishes = kitchen.dishes(
     'MomoDish', items.steamer, level, 'Momo Dish', { scale: MOMO_DISH_SCALE, places: momoPlaces[level] },
-    extra=kitchen.tapArea([2.5, 2.3], order.plate) + fx.squeeze + squeezeAt(MOMO_DISH_SCALE)
+    // An empty plate waits in each place; a momo comes on a plate of its own, which the customer takes with it.
+    extra=s.with('SpriteRenderer', { sprite: kitchen.art('momo-plate'), sortingOrder: order.plate })
+    + kitchen.tapArea([2.5, 2.3], order.plate) + fx.squeeze + squeezeAt(MOMO_DISH_SCALE)
   );
   local momos(name, x) = s.sprite(name, kitchen.art('momos-steamed'), order.detail) + s.at(x, -0.08);
   s.children([

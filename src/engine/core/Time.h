@@ -17,6 +17,7 @@ public:
     /// Since the game started.
     static double Now() { return state.now; }
     static double RealNow() { return state.realNow; }
+    static double Now(Clock clock) { return clock == Clock::GAME ? Now() : RealNow(); }
     static long Frame() { return state.frame; }
 
     static float Scale() { return state.scale; }

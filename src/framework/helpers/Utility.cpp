@@ -1,6 +1,5 @@
 #include "framework/helpers/Utility.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -21,13 +20,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-std::optional<int> ParseWholeNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end()) return std::nullopt;
-    return number;
 }
 
 void DestroyChildren(SceneObject& parent) {

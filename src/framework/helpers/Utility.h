@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -48,8 +49,15 @@ std::optional<T> GetObjectFromFile(const std::string& path) {
     return record;
 }
 
-/// None unless the whole text is one whole number.
-std::optional<int> ParseWholeNumber(std::string_view text);
+/// The number that the whole text spells; none for an empty text or any other.
+template <class Number>
+std::optional<Number> NumberIn(std::string_view text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
 
 /// At the end of the frame.
 void DestroyChildren(SceneObject& parent);

@@ -149,15 +149,15 @@ void PlayerManager::SetVersion(float version) { DataManager::SetFloatPrefData(Co
 void PlayerManager::PrintData() const { Log::Info("{}", Utility::SerializeObject(playerData)); }
 
 void PlayerManager::SetCoins(const std::string& text) {
-    if (const int coins = Utility::ParseWholeNumber(text).value_or(0); coins > 0) SetSecondaryCurrency(coins);
+    if (const int coins = Utility::NumberIn<int>(text).value_or(0); coins > 0) SetSecondaryCurrency(coins);
 }
 
 void PlayerManager::SetGems(const std::string& text) {
-    if (const int gems = Utility::ParseWholeNumber(text).value_or(0); gems > 0) SetPrimaryCurrency(gems);
+    if (const int gems = Utility::NumberIn<int>(text).value_or(0); gems > 0) SetPrimaryCurrency(gems);
 }
 
 void PlayerManager::SetLevelNo(const std::string& text) {
-    const int levelNo = Utility::ParseWholeNumber(text).value_or(0);
+    const int levelNo = Utility::NumberIn<int>(text).value_or(0);
     if (levelNo < 1 || levelNo > Rules().TotalLevels()) return Log::Warning("There is no level \"{}\"", text);
 
     DataManager::DeleteAll();

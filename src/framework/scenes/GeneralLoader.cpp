@@ -14,7 +14,7 @@ constexpr int MOST_TRIES = 3;
 
 std::optional<int> GetIntValueOf(std::string version) {
     std::erase(version, '.');
-    return Utility::ParseWholeNumber(version);
+    return Utility::NumberIn<int>(version);
 }
 
 }  // namespace

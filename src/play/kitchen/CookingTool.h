@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/kitchen/DoubleTap.h"
+#include "framework/tap/DoubleTap.h"
 #include "play/kitchen/RestaurantItem.h"
 
 class CookingToolFX;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "play/kitchen/DoubleTap.h"
+#include "framework/tap/DoubleTap.h"
 #include "play/kitchen/RestaurantItem.h"
 
 class ClickAnimation;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/draw/Sprite.h"
-#include "play/kitchen/DoubleTap.h"
+#include "framework/tap/DoubleTap.h"
 #include "stations/batch/BatchDish.h"
 #include "stations/batch/BatchDispenser.h"
 #include "stations/toppings/ToppingContainer.h"

@@ -106,6 +106,7 @@ std::vector<Walk> Tour::OfTheShops() {
         Shelves("upgrades-biryani", 114),
         Shelves("upgrades-idli-dosa", 154),
         Shelves("upgrades-fish-shack", 184),
+        Shelves("upgrades-burgers", 214),
         Shelves("upgrades-noodle-bar", 244),
     };
 }
