@@ -13,5 +13,7 @@ region({
     { building: 'noodle-bar', stretch: 2, at: [1436, 656] },
     { building: 'bakery', stretch: 5, at: [1436, 656] },
   ],
+  // The last region leads nowhere, so its lane ends at a barrier.
+  onward: { barrierAt: [520, 985] },
   back: { text: 'Spice Coast', at: [1250, 604], sprite: 'night-market/signpost-back' },
 })

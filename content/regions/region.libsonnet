@@ -6,8 +6,8 @@
 //   quarters      `stretches`, one for every ten levels, with an `approach` before them, a `departure` after them, and `grass`
 //   restaurants   `building` (the sprites '<building>-open' and '-closed'), `stretch` and `at`; the first is never closed
 //   onward, back  where the signposts stand on the departure and on the first stretch, if the region has them; while
-//                 the next region cannot be reached a barrier stands at `onward.barrierAt`. `back.sprite` may name
-//                 the region's own signpost
+//                 the next region cannot be reached, or the region is the last, a barrier stands at `onward.barrierAt`;
+//                 `back.sprite` may name the region's own signpost
 local s = import 'lib/scene.libsonnet';
 local courses = import 'regions/courses.libsonnet';
 local motions = import 'regions/motions.libsonnet';

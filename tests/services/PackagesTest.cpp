@@ -620,50 +620,36 @@ TEST_F(Packages, ASwitchIntoTheRegionAsksForItsPackages) {
     ExpectInPlace("v1", first);
 }
 
-const std::string TWIN = "twin";
-const std::string TRIPLET = "triplet";
+const std::string BURGERS = "burgers", NOODLES = "noodle-bar", BAKERY = "bakery";
+const std::string MARKET[] = {BURGERS, NOODLES, BAKERY};
 
-/// A region with three packages: the parlour's last twenty levels go to two twins of it, restaurants of their own
-/// with their own packages.
-class RegionPackages : public Packages {
+/// A player in the night market, whose three restaurants are all downloaded. Each package is published as the
+/// build made it, under its own versions.
+class MarketPackages : public Packages {
 protected:
-    RegionPackages() { PublishAll("v1", "v1", "v1"); }
+    MarketPackages() {
+        for (const std::string& id : MARKET)
+            published[id] = {"v1", ReadWholeFile(InstallationFolder() / "packages" / id)};
+        ListAll();
+        server.answer = [this](const LoopbackServer::Request& request) {
+            if (request.target == "/probe") return probe;
+            if (request.target.find("versions=") != std::string::npos) return listing;
+            const std::string id = request.target.substr(request.target.rfind('/') + 1);
+            if (answers.contains(id)) return answers.at(id);
+            return published.contains(id) ? LoopbackServer::Reply(published.at(id).second)
+                                          : LoopbackServer::Reply("", 404);
+        };
+        PreparedPlayer{.level = 191, .knowsEverything = true}.Launch(game);
+        Serve();
+    }
 
-    void PublishAll(const std::string& twinVersion, const std::string& parlourVersion,
-                    const std::string& tripletVersion) {
+    void ListAll() {
         static constexpr char ENTRY[] =
             "<Version><Key>{}</Key><VersionId>{}</VersionId><IsLatest>true</IsLatest><Size>{}</Size></Version>";
-        listing =
-            LoopbackServer::Reply("<ListVersionsResult>" + fmt::format(ENTRY, TWIN, twinVersion, first.size()) +
-                                  fmt::format(ENTRY, PARLOUR, parlourVersion, first.size()) +
-                                  fmt::format(ENTRY, TRIPLET, tripletVersion, first.size()) + "</ListVersionsResult>");
-    }
-
-    /// Before the packages are asked for.
-    void Launch() {
-        server.requests.clear();
-        game.Restart();
-        AddTwins();
-    }
-
-    void AddTwins() {
-        RestaurantConfigHolder& region =
-            AssetsManager::instance->restaurantConfigData->restaurantConfigsPerRegion.at(0);
-        const RestaurantConfig& parlour = *region.configs.back();
-        ASSERT_EQ(parlour.restaurantID, PARLOUR);
-        for (const std::string& id : {TWIN, TRIPLET}) {
-            const Ref<RestaurantConfig> twin =
-                SceneObject::Create(id, &AssetsManager::instance->Object())->AddComponent<RestaurantConfig>();
-            twin->restaurantID = twin->diskRestaurantPath = id;
-            twin->restaurantName = parlour.restaurantName;
-            twin->foodConfigName = parlour.foodConfigName;
-            twin->shopName = parlour.shopName;
-            twin->upgradesDataName = parlour.upgradesDataName;
-            twin->isDownloadable = true;
-            region.levelsPerRestaurant.back() -= 10;
-            region.levelsPerRestaurant.push_back(10);
-            region.configs.push_back(twin);
-        }
+        std::string entries;
+        for (const auto& [id, package] : published)
+            entries += fmt::format(ENTRY, id, package.first, package.second.size());
+        listing = LoopbackServer::Reply("<ListVersionsResult>" + entries + "</ListVersionsResult>");
     }
 
     long DownloadsOf(const std::string& id) const {
@@ -671,65 +657,71 @@ protected:
     }
 
     static bool IsLoadedAs(const std::string& id) { return AssetsManager::instance->IsAssetLoaded(id); }
-};
 
-TEST_F(RegionPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOnesServeMeanwhile) {
-    Launch();
-    Serve();
-    for (const std::string& id : {TWIN, PARLOUR, TRIPLET}) {
-        ASSERT_TRUE(IsLoadedAs(id)) << id;
-        EXPECT_EQ(DownloadsOf(id), 1) << id;
-    }
-
-    // The parlour's new version is held back on its way, and no list is stored to start from.
-    bool isHeld = true;
-    const auto plainAnswer = server.answer;
-    server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
-        if (isHeld && request.target == "/quillmarsh/ice-cream") return std::string();
-        return others(request);
-    };
-    PublishAll("v1", "v2", "v1");
-    game.Stored().Delete("awsData");
-    Launch();
-    Serve(3);
-    EXPECT_TRUE(IsLoadedAs(TWIN));
-    EXPECT_TRUE(IsLoadedAs(TRIPLET));
-    EXPECT_FALSE(IsLoaded());
-    EXPECT_EQ(DownloadsOf(PARLOUR), 1);
-    isHeld = false;
-    Serve(3);
-    EXPECT_TRUE(IsLoaded());
-    EXPECT_EQ(game.StoredText(VERSION_KEY), "v2");
-    for (const std::string& id : {TWIN, TRIPLET}) {
-        EXPECT_EQ(game.StoredText("ASSETBUNDLE" + id), "v1");
-        EXPECT_EQ(DownloadsOf(id), 0);
-    }
-}
-
-TEST_F(RegionPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
-    Launch();
-    Serve();
-    // The twin's newer version is not a zip, the parlour's is cut short, and the triplet's is listed but gone.
-    PublishAll("v2", "v2", "v2");
-    const auto plainAnswer = server.answer;
-    server.answer = [&, others = plainAnswer](const LoopbackServer::Request& request) {
-        if (request.target == "/quillmarsh/" + TWIN) return LoopbackServer::Reply(std::string(first.size(), 'x'));
-        if (request.target == "/quillmarsh/ice-cream") return LoopbackServer::Reply(first.substr(1));
-        if (request.target == "/quillmarsh/" + TRIPLET) return LoopbackServer::Reply("", 404);
-        return others(request);
-    };
-    Launch();
-    Serve();
-    for (const std::string& id : {TWIN, PARLOUR, TRIPLET}) {
+    void ExpectInPlace(const std::string& id, const std::string& version, const std::string& package) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(IsLoadedAs(id));
-        EXPECT_EQ(game.StoredText("ASSETBUNDLE" + id), "v1");
-        EXPECT_TRUE(ReadWholeFile(Folder() / (id + ".zip")) == first);
+        EXPECT_EQ(game.StoredText("ASSETBUNDLE" + id), version);
+        EXPECT_TRUE(ReadWholeFile(Folder() / (id + ".zip")) == package);
     }
-    EXPECT_TRUE(game.log.Contains("The package of twin does not load: it is not a zip archive"));
-    EXPECT_TRUE(game.log.Contains("ice-cream: it is shorter than listed"));
-    EXPECT_TRUE(game.log.Contains("Error loading triplet: HTTP status 404"));
-    EXPECT_TRUE(game.CanTap("Play"));
+
+    /// Each id's version and bytes, as the listing and the downloads give them.
+    std::map<std::string, std::pair<std::string, std::string>> published;
+    /// Replies that take the place of a package's download.
+    std::map<std::string, std::string> answers;
+};
+
+TEST_F(MarketPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOnesServeMeanwhile) {
+    const auto first = published;
+    Relaunch();
+    for (const std::string& id : MARKET) {
+        ExpectInPlace(id, "v1", first.at(id).second);
+        EXPECT_EQ(DownloadsOf(id), 0) << id;
+    }
+
+    // The noodle bar's new version is held back on its way, and no list is stored to start from.
+    published[NOODLES] = {"v2", [] {
+                              const ZipSource built(InstallationFolder() / "packages" / NOODLES);
+                              std::map<std::string, std::string> files{{"note", ""}};
+                              for (const std::string& file : built.List()) files.emplace(file, *built.Read(file));
+                              return Zip(files);
+                          }()};
+    ListAll();
+    answers[NOODLES] = "";
+    game.Stored().Delete("awsData");
+    server.requests.clear();
+    game.Restart();
+    Serve(3);
+    EXPECT_FALSE(IsLoadedAs(NOODLES));
+    EXPECT_EQ(DownloadsOf(NOODLES), 1);
+    for (const std::string& id : {BURGERS, BAKERY}) ExpectInPlace(id, "v1", first.at(id).second);
+    answers.erase(NOODLES);
+    Serve(3);
+    ExpectInPlace(NOODLES, "v2", published[NOODLES].second);
+    for (const std::string& id : {BURGERS, BAKERY}) EXPECT_EQ(DownloadsOf(id), 0) << id;
+}
+
+TEST_F(MarketPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
+    const auto first = published;
+    // The burger joint's newer version is cut short, the noodle bar's is not a zip, and the bakery's is listed
+    // but gone.
+    for (auto& [id, package] : published) package.first = "v2";
+    ListAll();
+    answers = {
+        {BURGERS, LoopbackServer::Reply(first.at(BURGERS).second).substr(0, first.at(BURGERS).second.size() / 2)},
+        {NOODLES, LoopbackServer::Reply(std::string(first.at(NOODLES).second.size(), 'x'))},
+        {BAKERY, LoopbackServer::Reply("", 404)}};
+    Relaunch();
+    for (const std::string& id : MARKET) ExpectInPlace(id, "v1", first.at(id).second);
+    EXPECT_TRUE(game.log.Contains("Error loading burgers: Transferred a partial file"));
+    EXPECT_TRUE(game.log.Contains("The package of noodle-bar does not load: it is not a zip archive"));
+    EXPECT_TRUE(game.log.Contains("Error loading bakery: HTTP status 404"));
+    EXPECT_FALSE(game.IsVisible("Offline Popup"));
+    game.Tap("Play");
+    Serve(3);
+    game.Tap("Level 1");
+    Serve(1);
+    EXPECT_TRUE(game.IsVisible("Level Popup"));
 }
 
 /// The night market's three restaurants, whose packages nothing has brought yet.

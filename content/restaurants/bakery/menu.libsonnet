@@ -65,5 +65,8 @@ local items = {
     orderScale=0.58
   ),
 
-  cake: kitchen.dish('Cake', items.cake, 'cake-#', priority='SIDE_DISH', plate='cake-plate', orderScale=0.6),
+  // In the oven it is a whole cake rising in its tin; it comes out in slices.
+  cake: kitchen.dish(
+    'Cake', items.cake, 'cake-#', priority='SIDE_DISH', plate='cake-plate', orderScale=0.6, states={ cooked: 'cake-baking' }
+  ),
 }

@@ -65,7 +65,7 @@ kitchen.restaurant(
     bowl(menu.cream, WAFFLE_X - BOWL_OFFSET, items.wafflePlates, 'kitchen/curd-pot'),
     bowl(menu.berries, WAFFLE_X + BOWL_OFFSET, items.wafflePlates, 'kitchen/pomegranates'),
     stations.cakeOven(at=[7.6, -1.6])
-    + kitchen.untilOpen([prop('kitchen/flour-sack', -0.8, -0.9, 1.2), prop('kitchen/steel-plates', 0.9, -1.0, 1.1)]),
+    + kitchen.untilOpen([prop('cake-stand', -0.4, -0.7), prop('kitchen/flour-sack', 1.2, -1.2, 0.9)]),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.75, -4.62], scale=0.8),

@@ -142,7 +142,7 @@ local ovenParts(level) =
     doorCloseSprite: shut,
     freezeEffect: './Machine/Frost',
     cake: './Machine/Cake',
-    freezeColor: [[0, '#FFF4E000'], [0.5, '#FFD89A70'], [1, '#FFB05AA0']],
+    freezeColor: [[0, '#FFF4E000'], [0.5, '#FFD89A38'], [1, '#FFB05A60']],
     onCookingStart: [c.stop('./Machine/Puff')],
     onCookingDone: [c.play('./Machine/Puff')],
   });

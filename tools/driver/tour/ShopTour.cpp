@@ -108,5 +108,6 @@ std::vector<Walk> Tour::OfTheShops() {
         Shelves("upgrades-fish-shack", 184),
         Shelves("upgrades-burgers", 214),
         Shelves("upgrades-noodle-bar", 244),
+        Shelves("upgrades-bakery", 274),
     };
 }
