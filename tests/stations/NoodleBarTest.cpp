@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/draw/Mask.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "play/shift/GamePlayManager.h"
 #include "stations/batch/DishHandler.h"
 #include "stations/momo/Momo.h"
@@ -119,6 +120,17 @@ TEST_F(NoodleBar, MomosSteamUnderTheLidTakeSauceInOrderAndAreThrownAwayByADouble
     WaitForCustomers(1);
     Station<DishHandler>("Momo Row").OnClicked();
     EXPECT_EQ(Served(), 1);
+}
+
+TEST_F(NoodleBar, EveryGroupOfMomosInTheSteamerShowsTheMomosUpgrade) {
+    for (int upgrades = 0; upgrades < 3; ++upgrades) {
+        Open({.level = LEVEL, .upgradeLevel = upgrades}, {MOMO_WITH_SEZWAN});
+        const Sprite& upgraded = Steamer().momoUpgradeSprites.at(upgrades);
+        const SceneObject& machine = *Steamer().Object().Find("Machine");
+        for (const char* group : {"Momos", "Left Momos", "Right Momos"})
+            EXPECT_EQ(machine.Find(group)->GetComponent<SpriteRenderer>()->sprite, upgraded)
+                << group << " at upgrade level " << upgrades;
+    }
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ local rollPlateLayouts = [
   for count in [1, 2, 3]
 ];
 
-local bowl(ingredient, x, plates, standIn) =
-  kitchen.topping(ingredient, at=[x, STOCK_Y], plates=plates, area=[1.5, 1.4, -0.1]) + s.scaled(0.8)
+local bowl(ingredient, x, plates, standIn, y=STOCK_Y) =
+  kitchen.topping(ingredient, at=[x, y], plates=plates, area=[1.5, 1.4, -0.1]) + s.scaled(0.8)
   + kitchen.untilBowlOpens(standIn);
 local stock(class, food, x, feeds) =
   kitchen.container(class, food, at=[x, STOCK_Y], area=[2.6, 1.6, -0.1], feeds=feeds) + s.scaled(0.7);
@@ -121,7 +121,8 @@ kitchen.restaurant(
       'SpringRollPlate', items.rollPlates, 'Roll Plate', at=[ROLLS_X, PLATES_Y], area=[2.6, 1.9], layouts=rollPlateLayouts
     )
     + kitchen.untilOpen([prop('kitchen/tiffins', 0, -0.3, 1)]),
-    bowl(menu.soyaSauce, ROLLS_X + 2.4, items.rollPlates, 'kitchen/mint-and-limes'),
+    // The bottle stands tall: low and to the right, its cap clears the third roll plate.
+    bowl(menu.soyaSauce, ROLLS_X + 2.5, items.rollPlates, 'kitchen/mint-and-limes', y=STOCK_Y - 0.15),
     stations.steamer(at=[7.45, -1.35]) + kitchen.untilOpen([prop('kitchen/brass-pot', 0, -0.6)]),
     kitchen.topping(menu.sezwanSauce, at=[6.6, STOCK_Y - 0.1], plates=items.steamer, area=[1.5, 1.4, -0.1]) + s.scaled(0.8)
     + kitchen.untilOpen([prop('kitchen/onions', 0, -0.4)]),

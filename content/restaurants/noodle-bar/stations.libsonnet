@@ -93,6 +93,7 @@ local steamerParts(level) =
     timerPosition: './Timer Position',
     momoDish: ['./Momo Row/' + member[2:] for member in dishes.members],
     machineMomos: './Machine/Momos',
+    sideMomos: ['./Machine/Left Momos', './Machine/Right Momos'],
     momoUpgradeSprites: [kitchen.art(name) for name in ['momos-steamed', 'momos-steamed-1', 'momos-steamed-2']],
     capAnimation: './Machine/Lid',
     normalSmoke: './Machine/Steam',

@@ -70,6 +70,7 @@ bool MomoDish::IsAddIngredient(Ingredient& item) { return !PlatedDish::Take(food
 void MomoSteamer::Describe(Fields& fields) {
     BatchDispenser::Describe(fields);
     REQUIRED_FIELDS(momoDish, machineMomos, momoUpgradeSprites, capAnimation, normalSmoke, cookedSmoke);
+    FIELDS(sideMomos);
 }
 
 bool MomoSteamer::AddIngredient(Ingredient& item) {
@@ -78,7 +79,9 @@ bool MomoSteamer::AddIngredient(Ingredient& item) {
 
 void MomoSteamer::Start() {
     BatchDispenser::Start();
-    machineMomos->sprite = momoUpgradeSprites.at(PlayerManager::instance->GetUpgradeIndex(MOMO_ID));
+    const Sprite& momos = momoUpgradeSprites.at(PlayerManager::instance->GetUpgradeIndex(MOMO_ID));
+    machineMomos->sprite = momos;
+    for (const Ref<SpriteRenderer>& group : sideMomos) group->sprite = momos;
     normalSmoke->Play();
 }
 

@@ -43,6 +43,8 @@ public:
     std::vector<Ref<MomoDish>> momoDish;
     /// The momos that show in the steamer, as the player's momos are upgraded.
     Ref<SpriteRenderer> machineMomos;
+    /// The groups of momos beside them, which show the same picture.
+    std::vector<Ref<SpriteRenderer>> sideMomos;
     std::vector<Sprite> momoUpgradeSprites;
     /// Has the clips "Momo Steamer Animation In" and "Momo Steamer Animation Out".
     Ref<Animator> capAnimation;
