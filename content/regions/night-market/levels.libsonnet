@@ -2,9 +2,6 @@
 // wins its key. A restaurant's hardest shifts hold no key, so that a slow cook is never stopped for good.
 {
   name: 'night-market',
-  // Its kitchens are not all built yet, so no player may reach it: the spice coast ends at a barrier and the
-  // market's card in the region list stays closed. Remove this line once its restaurants, shifts and lessons exist.
-  closed: true,
   restaurants: [
     { id: 'burgers', template: 'Burger-Restaurant', keys: '1212112312 2131221321 2121111111', downloaded: true },
     { id: 'noodle-bar', template: 'Noodle-Bar-Restaurant', keys: '1221312132 2312132121 2211111111', downloaded: true },

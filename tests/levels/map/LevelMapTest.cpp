@@ -174,10 +174,10 @@ TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
     struct Case {
         int region;
         int levels;
-        /// The night market is still closed.
+        /// The night market is the last region.
         bool leadsOn;
     };
-    for (const Case c : {Case{0, 90, true}, Case{1, 100, false}}) {
+    for (const Case c : {Case{0, 90, true}, Case{1, 100, true}, Case{2, 90, false}}) {
         for (const Vec2& window : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1920, 1440)}) {
             SCOPED_TRACE(c.region);
             MapGame game;
@@ -185,8 +185,8 @@ TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
             if (c.region == 0) {
                 game.OpenMap(MapPlayer::After(90, 9, 3));
             } else {
-                // Standing on the spice coast's last level.
-                PreparedPlayer{.level = 190, .knowsEverything = true}.Launch(game);
+                // Standing on the region's last level.
+                PreparedPlayer{.level = c.region == 1 ? 190 : 280, .knowsEverything = true}.Launch(game);
                 game.WaitFor("Play");
                 game.EnterMap();
                 game.ScrollTo(game.Level(1));

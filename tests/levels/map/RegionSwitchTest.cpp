@@ -1,7 +1,5 @@
 #include "driver/Checks.h"
-#include "engine/content/Resources.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
 #include "levels/LevelManager.h"
 #include "levels/map/LevelSelectionView.h"
 #include "levels/map/MapGame.h"
@@ -14,18 +12,6 @@ namespace {
 
 class RegionSwitch : public testing::Test {
 protected:
-    /// The signpost of the map shown, or the one that the fixture has for it.
-    void PlaceSignpost(const std::string& fixture) {
-        RegionLayerData& map = *LevelSelectionView::Current().regionLayerData;
-        if (map.newWorld) return;  // the next region can be reached
-        const Ref<SceneObject> signpost = game.Fixtures().Load(fixture)->Search("Next Region");
-        SceneObject& barrier = *map.Object().Search("Barrier");
-        map.newWorld = Instantiate(signpost.Get(), barrier.Parent())->GetComponent<NewWorld>();
-        map.newWorld->Object().SetPosition(barrier.Position());
-        barrier.SetActive(false);
-        map.newWorld->SetDataOnWordButton();
-    }
-
     void ChooseNextRegion() {
         game.ScrollTo(LevelSelectionView::Current().regionLayerData->newWorld->Object());
         game.Choose("Next Region");
@@ -120,7 +106,6 @@ TEST_F(RegionSwitch, TheCoastLeadsOnToTheNightMarketAndTheMarketBack) {
     LevelManager::instance->SetRegionProgressData(10, 2);
     game.EnterMap();
     ASSERT_EQ(MapShown(), "spice-coast");
-    PlaceSignpost("Regions/signposts-coast");
     ChooseNextRegion();
     game.ClaimGift();
     game.AwaitLoading();

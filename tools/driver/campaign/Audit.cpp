@@ -53,7 +53,7 @@ void Audit::ClaimGift(Driver& game) {
     if (owned != due) throw DriverError(fmt::format("a gift left {} coins and gems instead of {}", owned, due));
 }
 
-void Audit::NothingWasMissed(Driver& game, int level) {
+void Audit::NothingWasMissed(Driver& game, int level, const std::set<std::string>& packages) {
     std::vector<std::string> missed;
     for (const DoneFlag& done : DoneFlags::All()) {
         if (done.level <= level && !game.StoredInt(done.key)) missed.emplace_back(done.key);
@@ -62,9 +62,12 @@ void Audit::NothingWasMissed(Driver& game, int level) {
     for (int region = 0; region < MapProgress::OpenRegionCount(); ++region) {
         const RestaurantConfigHolder& restaurants = RestaurantManager::instance->HolderOf(region);
         for (int index = 0; index < std::ssize(restaurants.configs); ++index) {
+            const RestaurantConfig& restaurant = *restaurants.configs[index];
             const bool isDue = table.LevelsBefore(region) + restaurants.LevelsBefore(index + 1) <= level;
-            if (isDue && !GiftOf(region, index).isTaken)
-                missed.push_back("the gift of " + restaurants.configs[index]->restaurantID);
+            if (isDue && !GiftOf(region, index).isTaken) missed.push_back("the gift of " + restaurant.restaurantID);
+            const bool isReached = table.LevelsBefore(region) + restaurants.LevelsBefore(index) < level;
+            if (isReached && restaurant.isDownloadable && !packages.contains(restaurant.restaurantID))
+                missed.push_back("the package of " + restaurant.restaurantID);
         }
     }
     if (!missed.empty()) throw DriverError(fmt::format("the player never met {}", fmt::join(missed, ", ")));

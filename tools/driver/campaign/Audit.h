@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 class Driver;
 
 /// Checks on a campaign. Each throws a `DriverError` that says what is amiss.
@@ -9,7 +12,8 @@ namespace Audit {
 void Relaunch(Driver& game, double hours);
 /// Taps through the gift screen, which must pay the current restaurant's gift.
 void ClaimGift(Driver& game);
-/// On the map, with every key up to a level won: each tutorial so far was finished, and each gift taken.
-void NothingWasMissed(Driver& game, int level);
+/// On the map, with every key up to a level won: each tutorial so far was finished, each gift taken, and each
+/// downloaded restaurant so far among the packages that came.
+void NothingWasMissed(Driver& game, int level, const std::set<std::string>& packages);
 
 }  // namespace Audit

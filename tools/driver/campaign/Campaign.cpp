@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "driver/MapMoves.h"
@@ -22,6 +24,7 @@
 #include "levels/map/locks/KeyGate.h"
 #include "levels/map/regions/NewWorld.h"
 #include "play/shift/GamePlayManager.h"
+#include "services/packages/AssetsManager.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
 
@@ -51,13 +54,14 @@ public:
             TakeTurn();
             ThrowIfErrorWasLogged(game);
         }
-        Audit::NothingWasMissed(game, campaign.lastLevel);
+        Audit::NothingWasMissed(game, campaign.lastLevel, packages);
     }
 
 private:
     void TakeTurn() {
         game.Frames();
         NoteLesson();
+        NotePackages();
         if (AnswerInterruption(game, whims.Range(0, 2) == 0 ? Pace::FAST : Pace::SLOW)) return;
         switch (Scenes::Current()) {
             case SceneHandler::START_SCENE: game.WaitFor("Play"); return Choose(game, "Play");
@@ -73,6 +77,14 @@ private:
         if (lesson == lastLesson) return;
         lastLesson = lesson;
         if (lesson) campaign.tell("took the lesson " + lesson->ClassName());
+    }
+
+    /// The player starts with none, so each that loads has been downloaded.
+    void NotePackages() {
+        if (!AssetsManager::instance) return;
+        for (const auto& [id, package] : AssetsManager::instance->_assetBundles) {
+            if (packages.insert(id).second) campaign.tell("downloaded the restaurant " + id);
+        }
     }
 
     void OnMap() {
@@ -173,6 +185,7 @@ private:
     bool hasRunOutOfLives = false;
     bool isBreakDue = false;
     bool hasArrived = false;
+    std::set<std::string> packages;
     /// Only compared, never followed: it may be gone.
     const Tutorial* lastLesson = nullptr;
 };

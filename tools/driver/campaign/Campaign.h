@@ -8,8 +8,8 @@ class Driver;
 /// A new player's way through the game, by pointer alone and without paying for anything: tutorials, shifts, upgrades,
 /// locks and gifts, with lost shifts, restarts and nights in between.
 struct Campaign {
-    /// It ends when every key up to this level, counted through all regions, is won: by default the spice coast's last.
-    int lastLevel = 190;
+    /// It ends when every key up to this level, counted through all regions, is won: by default the last of the game.
+    int lastLevel = 280;
     /// Before each lock and gift box, also the shifts that win no key.
     bool playsEveryShift = false;
     /// Hears of each thing that the player does.

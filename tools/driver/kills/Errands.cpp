@@ -271,8 +271,13 @@ std::vector<Errand> AllErrands() {
             errands.push_back({"the download of " + restaurant.id, LosePackage(restaurant), Download});
         }
     }
+    // The editor reads the foods of a shipped restaurant only: a region whose restaurants are all downloaded has no
+    // save among the errands.
     for (int region = 0; region < atlas.reachableRegions; ++region) {
-        const std::string shift = ShiftName({region, 2, 1});
+        const Atlas::Region& map = atlas.regions[region];
+        const auto shipped = std::ranges::find(map.restaurants, false, &Atlas::Restaurant::isDownloaded);
+        if (shipped == map.restaurants.end()) continue;
+        const std::string shift = ShiftName({region, shipped->firstLevel - map.firstLevel + 2, 1});
         errands.push_back({"a save of the shift " + shift,
                            EditShift(shift),
                            SaveShift,

@@ -84,7 +84,7 @@ void Coast(Tourist& game) {
     game.LookAt("Back", "regions");
 }
 
-/// The night market, which no player reaches before its kitchens are built: every level, and its first steps.
+/// The night market: every level, and its first steps.
 void Market(Tourist& game) {
     game.EnterMap({.level = 280, .shiftsWon = 1, .knowsEverything = true, .coins = 12480, .gems = 1250});
     for (int level = 1; level <= 91; level += 9) {
