@@ -56,7 +56,7 @@ kitchen.restaurant(
       feeds=items.wafflePlates, layouts=toolLayouts, effects=stations.ironEffects, dialAt=[0, 1.3],
       picture='waffle-base-#'
     )
-    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.4, 1.1), prop('kitchen/tea-kettle', 1, -0.4, 1)]),
+    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.55, 1.1), prop('kitchen/tea-kettle', 1, -0.4, 1)]),
     kitchen.plates(
       'WaffleServingPlate', items.wafflePlates, 'Waffle Plate', at=[WAFFLE_X, PLATES_Y], area=[2.6, 1.9],
       layouts=plateLayouts

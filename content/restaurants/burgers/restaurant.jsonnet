@@ -65,7 +65,7 @@ kitchen.restaurant(
       'ChickenLegCookingTool', items.grills, 'Grill', at=[CHICKEN_X, TOOLS_Y], area=[2.5, 1.7, 0.1],
       feeds=items.chickenPlates, layouts=toolLayouts, effects=stations.grillEffects, dialAt=[0, 1.2]
     )
-    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.3, 1.1), prop('kitchen/brass-pot', 1, -0.4, 1)]),
+    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.5, 1.1), prop('kitchen/brass-pot', 1, -0.4, 1)]),
     kitchen.plates(
       'ChickenLegServingPlate', items.chickenPlates, 'Chicken Plate', at=[CHICKEN_X, PLATES_Y], area=[2.8, 1.8],
       layouts=chickenPlates

@@ -96,7 +96,7 @@ kitchen.restaurant(
       'PrawnsFryer', items.fryers, 'Fryer', at=[PRAWNS_X, TOOLS_Y], area=[2.3, 2.0, 0.1],
       feeds=items.prawnPlates, layouts=toolLayouts, effects=prawnEffects, dialAt=[0, 1.2]
     )
-    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.4, 1.1), prop('kitchen/brass-pot', 1, -0.5, 1)]),
+    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.6, 1.1), prop('kitchen/brass-pot', 1, -0.5, 1)]),
     kitchen.plates(
       'PrawnsServingPlate', items.prawnPlates, 'Prawn Plate', at=[PRAWNS_X, PLATES_Y], area=[2.6, 1.9],
       layouts=plateLayouts(1.3)

@@ -116,7 +116,7 @@ kitchen.restaurant(
       'SpringRollFryer', items.fryers, 'Fryer', at=[ROLLS_X, TOOLS_Y], area=[2.4, 1.7, -0.45],
       feeds=items.rollPlates, layouts=toolLayouts, effects=rollEffects, dialAt=[0, 1.15]
     )
-    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.8, 1.1), prop('kitchen/brass-pot', 1, -0.7, 1)]),
+    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.9, 1.1), prop('kitchen/brass-pot', 1, -0.7, 1)]),
     kitchen.plates(
       'SpringRollPlate', items.rollPlates, 'Roll Plate', at=[ROLLS_X, PLATES_Y], area=[2.6, 1.9], layouts=rollPlateLayouts
     )

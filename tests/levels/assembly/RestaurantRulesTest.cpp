@@ -5,6 +5,7 @@
 #include "engine/input/TapArea.h"
 #include "engine/scene/Templates.h"
 #include "levels/assembly/MainLoader.h"
+#include "levels/assembly/StandIn.h"
 #include "levels/data/Recipe.h"
 #include "play/kitchen/FoodItem.h"
 #include "play/kitchen/Ingredient.h"
@@ -61,6 +62,8 @@ const Breach BREACHES[] = {
     {[] { Station<TapArea>("Curd Slot/Variant 0").offset.x = 0.2f; }, "Plates Slot/Variant 2/Plate 0", "Curd Slot"},
     {[] { Station<TapArea>("Fryers Slot/Variant 1/Fryer 0").Object().AddComponent<Mask>(); },
      "Fryers Slot/Variant 1/Fryer 0", "lies under the mask"},
+    {[] { Station<StandIn>("Stand-in for Onion Slot").Object().SetLocalPosition(Vec2(0, 1)); },
+     "Stand-in for Onion Slot/Prop", "above the counter's top edge"},
     {[] { Food<FoodItem>("Puri").squeezeAnimation = nullptr; }, "Fryers Slot/Variant 0/Fryer 0",
      "PuriFryerCookingToolFX.onCookingStart.entry 4: its food, a Puri, has no squeezeAnimation"},
     {[] {
