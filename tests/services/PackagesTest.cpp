@@ -79,11 +79,15 @@ std::string DamagedPicture() {
 }
 
 /// The parlour's package with its kitchen changed.
+/// The parlour's package with one of its documents changed.
+std::string PackageWithChanged(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json document = nlohmann::json::parse(*ZipSource(BuiltPackage()).Read(file));
+    change(document);
+    return PackageWith(file, document.dump());
+}
+
 std::string PackageWithKitchen(const std::function<void(nlohmann::json&)>& change) {
-    const std::string file = "Restaurants/Ice-Cream-Restaurant.json";
-    nlohmann::json kitchen = nlohmann::json::parse(*ZipSource(BuiltPackage()).Read(file));
-    change(kitchen);
-    return PackageWith(file, kitchen.dump());
+    return PackageWithChanged("Restaurants/Ice-Cream-Restaurant.json", change);
 }
 
 /// The parlour's package with its kitchen, foods, shop and upgrades under the names of another restaurant's.
@@ -375,6 +379,10 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
              std::swap(kitchen["components"][0]["loaders"][0], kitchen["components"][0]["loaders"][1]);
          }),
          "lacks what MilkShakeTutorial works with"},
+        // Candies that open later than the parlour's shifts order them.
+        {PackageWithChanged("UpgradesData/ice-cream.json",
+                            [](nlohmann::json& table) { table["children"][11]["components"][0]["opensAtLevel"] = 88; }),
+         "Candies opens at level 88"},
         // The burger joint's package in the parlour's place, and one that brings the burger joint's kitchen along.
         {PackageNamedFor(*AssetsManager::instance->GetRestaurantConfig("burgers")),
          "holds Restaurants/Burger-Restaurant of burgers"},

@@ -10,11 +10,12 @@
 namespace {
 
 void AddRegion(ContentCheck& check, int region, const Region& table, const RestaurantConfigHolder& holder,
-               std::vector<CheckedShift>& shifts) {
+               const CheckedShift::RestaurantFilter& keeps, std::vector<CheckedShift>& shifts) {
     int levelNo = 0;
     for (const LevelData& level : table.levelsData) {
         const int restaurant = holder.RestaurantOfLevel(++levelNo);
         if (restaurant >= std::ssize(holder.configs)) return;
+        if (keeps && !keeps(*holder.configs[restaurant])) continue;
         int shiftNo = 0;
         for (const SubLevelData& shift : level.subLevelData) {
             const ShiftNumber number{region, levelNo, ++shiftNo};
@@ -27,7 +28,7 @@ void AddRegion(ContentCheck& check, int region, const Region& table, const Resta
 
 }  // namespace
 
-std::vector<CheckedShift> CheckedShift::All(ContentCheck& check) {
+std::vector<CheckedShift> CheckedShift::All(ContentCheck& check, const RestaurantFilter& keeps) {
     const auto table = check.resources.Find<RegionDataObject>(RegionDataObject::PATH);
     const auto restaurants = check.resources.Find<RestaurantConfigData>(RestaurantConfigData::PATH);
     if (!table || !restaurants) return {};
@@ -36,7 +37,7 @@ std::vector<CheckedShift> CheckedShift::All(ContentCheck& check) {
     const std::vector<Region>& regions = table->defaultDataAsset.regions;
     const std::vector<RestaurantConfigHolder>& holders = restaurants->restaurantConfigsPerRegion;
     for (int region = 0; region < std::min(std::ssize(regions), std::ssize(holders)); ++region) {
-        AddRegion(check, region, regions[region], holders[region], shifts);
+        AddRegion(check, region, regions[region], holders[region], keeps, shifts);
     }
     return shifts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,11 @@ struct CheckedShift {
     std::string path;
     const LevelConfig& config;
 
-    /// Every shift that has a file and a restaurant; none where the resources have no region table.
-    static std::vector<CheckedShift> All(ContentCheck& check);
+    using RestaurantFilter = std::function<bool(const RestaurantConfig&)>;
+
+    /// Every shift that has a file and a restaurant; none where the resources have no region table. With a filter,
+    /// only the shifts of the restaurants that it keeps, and only their files are read.
+    static std::vector<CheckedShift> All(ContentCheck& check, const RestaurantFilter& keeps = {});
 
     /// Reports the problem against the shift's file unless the rule is kept.
     void Require(bool isKept, const std::string& problem) const {

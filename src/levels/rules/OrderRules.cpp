@@ -73,10 +73,14 @@ void CheckOpeningOrders(const CheckedShift& shift, const TutorialOccasion& lesso
     }
 }
 
+std::string MenuPath(const RestaurantConfig& restaurant) { return FoodData::FOLDER + restaurant.foodConfigName; }
+
+/// Only where the menu is among the checked resources: a package is checked as it loads, and reads no other
+/// restaurant's shifts.
 void CheckOrders(ContentCheck& check) {
-    for (const CheckedShift& shift : CheckedShift::All(check)) {
-        const std::string menuPath = FoodData::FOLDER + shift.restaurant.foodConfigName;
-        if (HoldsOwn(check, menuPath)) CheckShiftOrders(shift, *check.resources.Load<FoodData>(menuPath));
+    const auto holdsMenu = [&](const RestaurantConfig& restaurant) { return HoldsOwn(check, MenuPath(restaurant)); };
+    for (const CheckedShift& shift : CheckedShift::All(check, holdsMenu)) {
+        CheckShiftOrders(shift, *check.resources.Load<FoodData>(MenuPath(shift.restaurant)));
     }
 }
 

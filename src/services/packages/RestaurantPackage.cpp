@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
+#include <map>
+#include <vector>
 
 #include "economy/upgrades/UpgradeData.h"
 #include "economy/upgrades/shop/ShopView.h"
@@ -94,12 +97,20 @@ void RestaurantPackage::CheckPictures() const {
     std::map<std::string, int> spritesOn;
     for (const auto& [name, sprite] : resources.OwnSprites()) ++spritesOn[sprite->texture->file];
 
-    std::int64_t bytes = 0;
+    // Side by side, as the drawing decodes them: one after another they held up a launch by a tenth of a second.
+    const Pictures& pictures = *Outside::Get().pictures;
+    std::vector<std::pair<std::string, std::future<PictureSize>>> decodings;
     for (const std::string& file : files->List()) {
         if (!file.ends_with(".png")) continue;
+        decodings.emplace_back(file, std::async(std::launch::async, [&pictures, &source = *files, file] {
+                                   return pictures.Decode(source, file);
+                               }));
+    }
+    std::int64_t bytes = 0;
+    for (auto& [file, decoding] : decodings) {
         PictureSize size;
         try {
-            size = Outside::Get().pictures->Decode(*files, file);
+            size = decoding.get();
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
         }
