@@ -8,6 +8,7 @@
 #include "stations/noodles/Noodles.h"
 #include "stations/vegsoup/VegSoup.h"
 #include "support/KitchenTest.h"
+#include "support/Painting.h"
 
 namespace {
 
@@ -131,6 +132,16 @@ TEST_F(NoodleBar, EveryGroupOfMomosInTheSteamerShowsTheMomosUpgrade) {
             EXPECT_EQ(machine.Find(group)->GetComponent<SpriteRenderer>()->sprite, upgraded)
                 << group << " at upgrade level " << upgrades;
     }
+}
+
+TEST_F(NoodleBar, TheSoyaSauceBottleStandsClearOfThePlatesAroundIt) {
+    constexpr int ROOM = 8;
+    Open({.level = LEVEL, .upgradeLevel = 2}, {SPRING_ROLL_WITH_SOYA});
+    const std::vector<bool> sauce = PaintedBy(game, game.Find("Soya Sauce Slot"));
+    for (const char* plate : {"Roll Plate 1", "Roll Plate 2", "Momo Dish 0"})
+        EXPECT_FALSE(
+            ComeWithin(sauce, PaintedBy(game, game.Find(plate)), static_cast<int>(game.options.window.x), ROOM))
+            << plate;
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ kitchen.restaurant(
       'SpringRollPlate', items.rollPlates, 'Roll Plate', at=[ROLLS_X, PLATES_Y], area=[2.6, 1.9], layouts=rollPlateLayouts
     )
     + kitchen.untilOpen([prop('kitchen/tiffins', 0, -0.3, 1)]),
-    // The bottle stands tall: low and to the right, its cap clears the third roll plate.
-    bowl(menu.soyaSauce, ROLLS_X + 2.5, items.rollPlates, 'kitchen/mint-and-limes', y=STOCK_Y - 0.15),
+    // The bottle stands tall: to the right and low, its cap finds room between the roll plates and the momo plates.
+    bowl(menu.soyaSauce, ROLLS_X + 2.8, items.rollPlates, 'kitchen/mint-and-limes', y=STOCK_Y - 0.15),
     stations.steamer(at=[7.45, -1.35]) + kitchen.untilOpen([prop('kitchen/brass-pot', 0, -0.6)]),
     kitchen.topping(menu.sezwanSauce, at=[6.6, STOCK_Y - 0.1], plates=items.steamer, area=[1.5, 1.4, -0.1]) + s.scaled(0.8)
     + kitchen.untilOpen([prop('kitchen/onions', 0, -0.4)]),

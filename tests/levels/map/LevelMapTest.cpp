@@ -8,45 +8,11 @@
 #include "levels/map/RegionLayerData.h"
 #include "levels/map/buttons/UpgradeButton.h"
 #include "levels/map/locks/KeyGate.h"
-#include "platform/video/Screenshot.h"
+#include "support/Painting.h"
 
 namespace {
 
 float LayerX(int layer) { return LevelSelectionView::Current().regionLayerData->layers.at(layer)->Position().x; }
-
-/// Whether a pixel changes more than a faint shadow changes it.
-bool Differ(Screenshot::Pixel one, Screenshot::Pixel other) {
-    constexpr int FAINT = 40;
-    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > FAINT;
-}
-
-/// The pixels that the object paints on the screen as it stands: those that change plainly when it is hidden.
-std::vector<bool> PaintedBy(MapGame& game, SceneObject& object) {
-    const Screenshot shown = game.Picture();
-    object.SetActive(false);
-    const Screenshot hidden = game.Picture();
-    object.SetActive(true);
-    std::vector<bool> painted(shown.pixels.size());
-    for (size_t pixel = 0; pixel < painted.size(); ++pixel)
-        painted[pixel] = Differ(shown.pixels[pixel], hidden.pixels[pixel]);
-    return painted;
-}
-
-/// Whether two sets of painted pixels come within `reach` pixels of each other, each way.
-bool ComeWithin(const std::vector<bool>& one, const std::vector<bool>& other, int width, int reach) {
-    const int height = static_cast<int>(one.size()) / width;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (!one[y * width + x]) continue;
-            for (int v = std::max(0, y - reach); v <= std::min(height - 1, y + reach); ++v) {
-                for (int u = std::max(0, x - reach); u <= std::min(width - 1, x + reach); ++u) {
-                    if (other[v * width + u]) return true;
-                }
-            }
-        }
-    }
-    return false;
-}
 
 /// Leaves the record that a shift leaves when it has just been won.
 void RecordWin(int levelIndex, int shift) {
