@@ -13,6 +13,9 @@ region({
     { building: 'noodle-bar', stretch: 2, at: [1436, 656] },
     { building: 'bakery', stretch: 5, at: [1436, 656] },
   ],
+  // Further along the lane than the old city's first levels: a player who comes here already has the Daily and
+  // Happiness buttons down the left edge.
+  opening: [[236, 772], [384, 889]],
   // The last region leads nowhere, so its lane ends at a barrier.
   onward: { barrierAt: [520, 985] },
   back: { text: 'Spice Coast', at: [1250, 604], sprite: 'night-market/signpost-back' },

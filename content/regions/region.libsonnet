@@ -5,6 +5,8 @@
 //   backdrop      the four layers around the street, as in old-city/backdrop.libsonnet
 //   quarters      `stretches`, one for every ten levels, with an `approach` before them, a `departure` after them, and `grass`
 //   restaurants   `building` (the sprites '<building>-open' and '-closed'), `stretch` and `at`; the first is never closed
+//   opening       optional: where the region's first levels stand instead of on their course, nearer the middle,
+//                 so that the marker over the first level keeps clear of the buttons down the screen's left edge
 //   onward, back  where the signposts stand on the departure and on the first stretch, if the region has them; while
 //                 the next region cannot be reached, or the region is the last, a barrier stands at `onward.barrierAt`;
 //                 `back.sprite` may name the region's own signpost
@@ -56,8 +58,10 @@ function(plan)
     ) + placed(index, [0, 0]);
 
   // Two points more than levels: the last gift box stands on the first of them.
+  local opening = std.get(plan, 'opening', []);
+  local pointAt(index, course, n) = if index == 0 && n < std.length(opening) then opening[n] else courses[course][n];
   local points = [
-    s.object('Level ' + (10 * index + n + 1)) + placed(index, courses[quarter.course][n])
+    s.object('Level ' + (10 * index + n + 1)) + placed(index, pointAt(index, quarter.course, n))
     for index in std.range(0, count)
     for quarter in [(plan.quarters.stretches + [plan.quarters.departure])[index]]
     for n in std.range(0, if index < count then 9 else 1)

@@ -8,10 +8,45 @@
 #include "levels/map/RegionLayerData.h"
 #include "levels/map/buttons/UpgradeButton.h"
 #include "levels/map/locks/KeyGate.h"
+#include "platform/video/Screenshot.h"
 
 namespace {
 
 float LayerX(int layer) { return LevelSelectionView::Current().regionLayerData->layers.at(layer)->Position().x; }
+
+/// Whether a pixel changes more than a faint shadow changes it.
+bool Differ(Screenshot::Pixel one, Screenshot::Pixel other) {
+    constexpr int FAINT = 40;
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > FAINT;
+}
+
+/// The pixels that the object paints on the screen as it stands: those that change plainly when it is hidden.
+std::vector<bool> PaintedBy(MapGame& game, SceneObject& object) {
+    const Screenshot shown = game.Picture();
+    object.SetActive(false);
+    const Screenshot hidden = game.Picture();
+    object.SetActive(true);
+    std::vector<bool> painted(shown.pixels.size());
+    for (size_t pixel = 0; pixel < painted.size(); ++pixel)
+        painted[pixel] = Differ(shown.pixels[pixel], hidden.pixels[pixel]);
+    return painted;
+}
+
+/// Whether two sets of painted pixels come within `reach` pixels of each other, each way.
+bool ComeWithin(const std::vector<bool>& one, const std::vector<bool>& other, int width, int reach) {
+    const int height = static_cast<int>(one.size()) / width;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!one[y * width + x]) continue;
+            for (int v = std::max(0, y - reach); v <= std::min(height - 1, y + reach); ++v) {
+                for (int u = std::max(0, x - reach); u <= std::min(width - 1, x + reach); ++u) {
+                    if (other[v * width + u]) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
 
 /// Leaves the record that a shift leaves when it has just been won.
 void RecordWin(int levelIndex, int shift) {
@@ -199,6 +234,31 @@ TEST(LevelMap, EveryLevelAndTheLastGiftCanBeReachedOnEveryScreen) {
             game.ScrollTo(game.Level(c.levels + 1));
             EXPECT_TRUE(game.CanTap("Gift Box"));
             EXPECT_EQ(game.IsVisible("Next Region"), c.leadsOn);
+        }
+    }
+}
+
+TEST(LevelMap, TheMarkerOverALaterRegionsFirstLevelKeepsClearOfTheHappinessButton) {
+    // A player who reaches a later region has the Happiness button, lowest down the left edge, where a 16:9 screen
+    // brings it nearest the first level.
+    constexpr int ROOM = 16;
+    for (const int firstLevel : {91, 191}) {
+        for (const Vec2& window : {Vec2(1920, 1080), Vec2(2400, 1080), Vec2(1920, 1440)}) {
+            SCOPED_TRACE(firstLevel);
+            MapGame game;
+            game.options.window = window;
+            PreparedPlayer{.level = firstLevel, .knowsEverything = true}.Launch(game);
+            game.WaitFor("Play");
+            game.EnterMap();
+            SceneObject& marker = game.Find("Level 1/Marker");
+            SceneObject& happiness = game.Find("HUD/Happiness");
+            // At the bottom, the middle and the top of its hop.
+            for (int look = 0; look < 4; ++look) {
+                const std::vector<bool> button = PaintedBy(game, happiness);
+                EXPECT_FALSE(ComeWithin(PaintedBy(game, marker), button, static_cast<int>(window.x), ROOM))
+                    << window.x << " x " << window.y << ", look " << look;
+                game.Wait(0.2f);
+            }
         }
     }
 }
