@@ -17,6 +17,7 @@
 #include "levels/map/RegionLayerData.h"
 #include "levels/map/buttons/UpgradeButton.h"
 #include "levels/map/locks/KeyGate.h"
+#include "levels/map/regions/NewWorld.h"
 
 namespace {
 
@@ -176,6 +177,12 @@ Walk End(std::string name, int level) {
                 game.Film("last-gift", 1, 2);
                 game.Tap(100, 100);
                 game.Film("all-done", 1, 4);
+                // The signpost onward, where a next region can be reached.
+                const Ref<NewWorld> signpost = LevelSelectionView::Current().regionLayerData->newWorld;
+                if (!signpost) return;
+                game.Tap(signpost->Object());
+                game.AwaitScene(SceneHandler::MAP_SCENE);
+                game.Look("next-region");
             }};
 }
 
