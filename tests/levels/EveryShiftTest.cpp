@@ -32,7 +32,7 @@ TEST_P(EveryShift, IsWonByTheSteadyPlayer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, EveryShift, testing::Range(0, PARTS));
+INSTANTIATE_TEST_SUITE_P(Share, EveryShift, testing::Range(0, PARTS));
 
 // A region that is still closed may have its shifts already; those are played too, but no player reaches them.
 TEST_F(GameTest, NoLevelIsLeftOutOfEveryShift) {
