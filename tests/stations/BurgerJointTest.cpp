@@ -30,6 +30,8 @@ protected:
         return tool.currentFoodItem.As<Filling>()->burnEffect->IsEnabled();
     }
     static int Served() { return GamePlayManager::instance->dishServed; }
+    /// The burner's ring of flames under a griddle.
+    static bool IsLit(std::string_view griddle) { return Tool(griddle).Object().Search("Flames")->IsActive(); }
 };
 
 TEST_F(BurgerJoint, ABurgerOpensAtItsPattyAndStacksItsToppingsUnderTheTopBun) {
@@ -42,13 +44,18 @@ TEST_F(BurgerJoint, ABurgerOpensAtItsPattyAndStacksItsToppingsUnderTheTopBun) {
     EXPECT_EQ(burger->spriteRenderer->sprite, burger->plateCloseBurgerSprites.at(1));
     EXPECT_FALSE(burger->topPart);
 
+    EXPECT_FALSE(IsLit("Griddle 0") || IsLit("Griddle 1")) << "no burner burns under an empty griddle";
     game.Tap("Patties Slot");
     EXPECT_TRUE(GriddleFx().sparks->IsPlaying() && GriddleFx().cookingSmoke->IsPlaying());
+    EXPECT_TRUE(IsLit("Griddle 0"));
+    EXPECT_FALSE(IsLit("Griddle 1"));
     game.WaitUntil([] { return !Tool("Griddle 0").isCooking; });
     EXPECT_TRUE(IsFlashing(Tool("Griddle 0"))) << "a cooked patty warns that it will burn";
+    EXPECT_TRUE(IsLit("Griddle 0")) << "a cooked patty stays hot until it is taken";
     TapOnce("Griddle 0");
     EXPECT_TRUE(Tool("Griddle 0").isEmpty);
     EXPECT_FALSE(GriddleFx().sparks->IsEmitting() || GriddleFx().cookingSmoke->IsEmitting());
+    EXPECT_FALSE(IsLit("Griddle 0"));
     ASSERT_EQ(DishOn("Plate 0"), "Burger Patty");
     ASSERT_TRUE(burger->topPart);
     EXPECT_EQ(burger->spriteRenderer->sprite, burger->burgerBases.at(1));
@@ -71,6 +78,7 @@ TEST_F(BurgerJoint, APattyThatNoBurgerTakesWaitsOnItsGriddleUntilItBurns) {
     game.WaitUntil([] { return Tool("Griddle 0").isBurned; });
     EXPECT_TRUE(GriddleFx().burnSmoke->IsPlaying());
     EXPECT_FALSE(GriddleFx().sparks->IsEmitting());
+    EXPECT_FALSE(IsLit("Griddle 0")) << "the burner goes out under a burnt patty";
     EXPECT_FALSE(IsFlashing(Tool("Griddle 0")));
     game.DoubleTap("Griddle 0");
     EXPECT_TRUE(Tool("Griddle 0").isEmpty);

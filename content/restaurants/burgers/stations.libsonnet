@@ -48,13 +48,14 @@ local mixture = fx.fizz('Mixture') + fx.playing + s.at(0, -0.1) + s.off
       + s.children([mixture]),
   ),
 
-  // A patty hisses and sparks on the hot plate until it is done, and keeps sparking, flashing, until it is taken.
+  // A patty hisses and sparks on the hot plate until it is done, and keeps sparking, flashing, until it is taken. The
+  // burner is lit only under a patty that is cooking or done, and goes out when it burns.
   griddleEffects(level)::
     local smoke = './Particle System - Patty Smoke', fire = './Particle System - Patty Fire';
-    local burning = './Particle System - Patty Burning Smoke';
-    local still = [c.stop(smoke), c.stop(fire), c.stop(burning)];
+    local burning = './Particle System - Patty Burning Smoke', flames = './Flames';
+    local still = [c.stop(smoke), c.stop(fire), c.stop(burning), c.hide(flames)];
     s.children([
-      fx.flames + s.at(0, -0.45) + s.scaled(0.7),
+      fx.flames + s.at(0, -0.45) + s.scaled(0.7) + s.off,
       sparks('Particle System - Patty Fire', 1.3) + s.at(0, 0.1),
       fx.steam('Particle System - Patty Smoke', width=1.2) + s.at(0, 0.3),
       fx.blackSmoke('Particle System - Patty Burning Smoke') + s.at(0, 0.3),
@@ -63,9 +64,9 @@ local mixture = fx.fizz('Mixture') + fx.playing + s.at(0, -0.1) + s.off
       sparks: fire,
       cookingSmoke: smoke,
       burnSmoke: burning,
-      onCookingStart: [c.play(smoke), c.play(fire), c.stop(burning), c.burnColour(false)],
-      onCooked: [c.play(smoke), c.play(fire), c.stop(burning), c.burnColour(true)],
-      onBurnt: [c.stop(smoke), c.stop(fire), c.play(burning), c.burnColour(false)],
+      onCookingStart: [c.show(flames), c.play(smoke), c.play(fire), c.stop(burning), c.burnColour(false)],
+      onCooked: [c.show(flames), c.play(smoke), c.play(fire), c.stop(burning), c.burnColour(true)],
+      onBurnt: [c.hide(flames), c.stop(smoke), c.stop(fire), c.play(burning), c.burnColour(false)],
       onIngredientAdded: still + [c.burnColour(false)],
       onThrowInDustbinFx: still + [c.burnColour(false)],
     }),
