@@ -2,7 +2,10 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/tint/ColorLerpWithMainParent.h"
 #include "levels/assembly/RestaurantResources.h"
+#include "levels/data/Recipe.h"
 #include "levels/restaurants/RestaurantManager.h"
+#include "play/kitchen/FoodManager.h"
+#include "play/kitchen/Ingredient.h"
 #include "play/shift/GamePlayManager.h"
 #include "stations/burger/Burger.h"
 #include "stations/chickenleg/ChickenLeg.h"
@@ -32,6 +35,7 @@ protected:
     static int Served() { return GamePlayManager::instance->dishServed; }
     /// The burner's ring of flames under a griddle.
     static bool IsLit(std::string_view griddle) { return Tool(griddle).Object().Search("Flames")->IsActive(); }
+    static float BunHeight(const Ref<FoodItem>& burger) { return burger.As<Burger>()->topPart->LocalPosition().y; }
 };
 
 TEST_F(BurgerJoint, ABurgerOpensAtItsPattyAndStacksItsToppingsUnderTheTopBun) {
@@ -83,6 +87,32 @@ TEST_F(BurgerJoint, APattyThatNoBurgerTakesWaitsOnItsGriddleUntilItBurns) {
     game.DoubleTap("Griddle 0");
     EXPECT_TRUE(Tool("Griddle 0").isEmpty);
     EXPECT_FALSE(GriddleFx().burnSmoke->IsEmitting());
+}
+
+TEST_F(BurgerJoint, EveryBurgerInAnOrderLooksLikeTheOneThatThePlayerMakes) {
+    const std::map<std::string, std::string> slots{
+        {"CheeseSlice", "Cheese Slot"}, {"Veggies", "Veggies Slot"}, {"Sauce", "Sauce Slot"}};
+    // Nobody wants a burger, so that each goes to the dustbin.
+    Open({.level = LEVEL}, {GRAPE_JUICE});
+    const std::vector<Ref<Recipe>>& recipes = FoodManager::instance->GetFood(BURGER.foodID)->recipes;
+    ASSERT_EQ(recipes.size(), 8u);
+    for (int recipe = 0; recipe < std::ssize(recipes); ++recipe) {
+        TapOnce("Buns Slot");
+        TapOnce("Patties Slot");
+        game.WaitUntil([] { return !Tool("Griddle 0").isCooking; });
+        TapOnce("Griddle 0");
+        for (const Ref<Ingredient>& kind : recipes.at(recipe)->ingredients) {
+            if (slots.contains(kind->ClassName())) TapOnce(slots.at(kind->ClassName()));
+        }
+        game.Wait(1);
+        const Ref<FoodItem> made = Station<ServingPlate>("Plate 0").currentFoodItem;
+        const Ref<FoodItem> ordered = FoodManager::instance->GetDish({BURGER.foodID, recipe});
+        ASSERT_EQ(made->foodItemName, ordered->foodItemName);
+        EXPECT_NEAR(BunHeight(ordered), BunHeight(made), 1e-4f) << ordered->foodItemName;
+        ordered->DeSpawnSelf();
+        game.DoubleTap("Plate 0");
+        ASSERT_EQ(DishOn("Plate 0"), "");
+    }
 }
 
 TEST_F(BurgerJoint, GrapeJuiceMixesInEveryGlassFromTheShiftsStartAndAgainAfterAServe) {

@@ -1,5 +1,7 @@
 #include "play/kitchen/FoodManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Templates.h"
 #include "levels/assembly/RestaurantResources.h"
 #include "levels/data/Recipe.h"
@@ -31,10 +33,22 @@ Ref<FoodItem> FoodManager::MakeDish(FoodItem& food, int recipeIndex, int plateOr
     const Recipe& recipe = *dish->recipes.at(recipeIndex);
     dish->foodItemName = recipe.name;
     dish->SetOnPlateSprite();
-    for (const Ref<Ingredient>& kind : recipe.ingredients) {
-        const Ref<Ingredient> ingredient = Pool::Spawn(kind);
+    // Put together as the player puts it together, so that it looks like the dish that is served: an ingredient goes in
+    // once those that it needs are there, and the dish keeps its ingredients in kind order.
+    std::vector<Ref<Ingredient>> waiting = recipe.ingredients;
+    const auto isReady = [&](const Ref<Ingredient>& kind) {
+        return std::ranges::all_of(kind->requiredIngredients, [&](const Ref<Ingredient>& needed) {
+            return Ingredient::HasRequiredIngredientIn(*dish, *needed);
+        });
+    };
+    while (!waiting.empty()) {
+        auto next = std::ranges::find_if(waiting, isReady);
+        if (next == waiting.end()) next = waiting.begin();
+        const Ref<Ingredient> ingredient = Pool::Spawn(*next);
+        waiting.erase(next);
         ingredient->SetOnPlateSprite();
         dish->Attach(*ingredient);
+        Ingredient::SortByKind(dish->ingredients);
         dish->OnIngredientAdded();
     }
     dish->GeneratePlate(plateOrder);

@@ -16,6 +16,7 @@ void Bun::Open(Sprite base, Sprite top, int topOrder) {
     part->sprite = std::move(top);
     part->sortingOrder = spriteRenderer->sortingOrder + topOrder;
     topPart = &part->Object();
+    topPart->SetLocalPosition(Vec2(0));
     topPart->SetLocalScale(1);
 }
 
