@@ -137,8 +137,7 @@ void DynamicReciepeLoader::SpawnRows() {
         food->Object().SetLocalScale(100 * food->scale);
         row->item = food;
         handler->AddEditorFoodItem(*row);
-        handler->foodItems.push_back(food);
-        handler->probabilities.push_back(row->probability);
+        handler->AddItem(*food, *row->probability);
         row->tickMark->SetActive(true);
     }
 }

@@ -115,6 +115,7 @@ void ShiftHandler::LoadLevel() {
                                    config.firstCustomerSpawnTime, config.multiplier, config.customerWaitTime,
                                    config.initialCustomerSpawns);
     ShowLevel(config, *number);
+    LoadOrderData(config);
     isLoaded = true;
     isGenerated = false;
 }
@@ -166,9 +167,18 @@ void ShiftHandler::ResetEverything() {
     isLoaded = isGenerated = false;
 }
 
-bool ShiftHandler::SetLevelData(LevelConfig& levelConfig) { return ConfigEditor().WriteTo(levelConfig); }
+bool ShiftHandler::SetLevelData(LevelConfig& levelConfig) {
+    if (!ConfigEditor().WriteTo(levelConfig)) return false;
+    SetOrderData(levelConfig);
+    return true;
+}
 
 void ShiftHandler::AddEditorFoodItem(EditorFoodItem& row) { editorFoodItems.emplace_back(&row); }
+
+void ShiftHandler::AddItem(FoodItem& item, TextField& probability) {
+    foodItems.emplace_back(&item);
+    probabilities.emplace_back(&probability);
+}
 
 void ShiftHandler::ClearList() {
     foodItems.clear();

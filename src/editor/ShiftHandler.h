@@ -38,14 +38,20 @@ public:
     virtual void ResetEverything();
     /// Writes the fields into the shift; false, with the refused field named, when one is refused.
     virtual bool SetLevelData(LevelConfig& levelConfig);
+    /// Shows a shift's orders once it is read, and writes the orders shown into a shift being saved. An editor that
+    /// shows no orders leaves them as the file has them.
+    virtual void LoadOrderData(const LevelConfig& /*levelConfig*/) {}
+    virtual void SetOrderData(LevelConfig& /*levelConfig*/) {}
     void AddEditorFoodItem(EditorFoodItem& row);
+    /// Adds the dish, with its probability field, to the selection.
+    virtual void AddItem(FoodItem& item, TextField& probability);
     virtual void ClearList();
 
     void Describe(Fields& fields) override;
 
 protected:
     virtual LevelConfigEditor& ConfigEditor() const = 0;
-    /// Shows what a shift that has just been read orders, from that shift's restaurant.
+    /// Lists the menu of the restaurant of a shift that has just been read.
     virtual void ShowLevel(const LevelConfig& config, ShiftNumber number) = 0;
 
 private:

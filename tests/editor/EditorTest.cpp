@@ -365,4 +365,27 @@ TEST_F(Editor, TheDynamicEditorSavesTheFieldsAndKeepsTheOrders) {
     EXPECT_TRUE(DynamicReciepeLoader::instance->recipeContent->ChildCount() > 0);
 }
 
+TEST_F(Editor, TheDynamicEditorSelectsEveryFoodAndDropsAFoodWithItsOwnField) {
+    Press("Dynamic Editor");
+    DynamicEditorHandler& handler = *DynamicEditorHandler::instance;
+    const std::vector<Ref<EditorFoodItem>> rows = handler.editorFoodItems;
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_EQ(handler.foodItems.size(), rows.size());
+    ASSERT_EQ(handler.probabilities.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(handler.foodItems[i], rows[i]->item);
+        EXPECT_EQ(handler.probabilities[i], rows[i]->probability);
+    }
+
+    const Ref<EditorFoodItem> last = rows.back();
+    handler.RemoveFromList(*last->item);
+    ASSERT_EQ(handler.foodItems.size(), rows.size() - 1);
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        EXPECT_EQ(handler.foodItems[i], rows[i]->item);
+        EXPECT_EQ(handler.probabilities[i], rows[i]->probability) << "the field leaves with its own dish";
+    }
+    handler.RemoveFromList(*last->item);
+    EXPECT_EQ(handler.probabilities.size(), rows.size() - 1) << "a dish that is not selected changes nothing";
+}
+
 }  // namespace
