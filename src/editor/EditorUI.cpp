@@ -3,8 +3,8 @@
 #include "editor/OrderUpdate.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/ui/TextField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 REGISTER_COMPONENTS(ErrorPopup, SavePrompt, EditorMainView, EditorUI);
 

@@ -91,8 +91,11 @@ void ReciepeLoader::LoadFoods() {
     ResetReciepeContent();
     const RestaurantConfigHolder& holder = RestaurantManager::instance->HolderOf(regionDropDown->value);
     if (holder.configs.empty()) return;
-    EditorFoodManager::instance->LoadFoodData(*holder.configs.at(restaurantDropDown->value));
-    SpawnRows();
+    const RestaurantConfig& restaurant = *holder.configs.at(restaurantDropDown->value);
+    handler->WithFoodsOf(restaurant, [this, &restaurant] {
+        EditorFoodManager::instance->LoadFoodData(restaurant);
+        SpawnRows();
+    });
 }
 
 void ReciepeLoader::SpawnRows() {
