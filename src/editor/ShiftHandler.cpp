@@ -174,6 +174,8 @@ Routine ShiftHandler::Fetch(std::string restaurantID, std::string restaurantName
         co_return EditorUI::Say(fmt::format(
             "{} cannot be opened: no package of it is stored, and none could be downloaded", restaurantName));
     }
+    // What goes on may ask for foods again, and finds them at hand.
+    fetching = {};
     goOn();
 }
 
