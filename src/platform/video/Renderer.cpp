@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -72,7 +73,15 @@ void Renderer::DrawOne(const DrawBatch& batch) {
     }
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
+void Renderer::Present() {
+    SDL_RenderPresent(renderer.get());
+    // A heap keeps the pages that pictures leave behind, and the pictures of the next scene fill only some of them:
+    // some 80 MB in a kitchen. Once the pictures on their way have arrived, they go back to the system.
+    if (hasLetGo && std::ranges::none_of(copies, [](const auto& entry) { return entry.second.decoding.valid(); })) {
+        malloc_trim(0);
+        hasLetGo = false;
+    }
+}
 
 Screenshot Renderer::Capture() const {
     const Vec2 size = Size();
@@ -110,6 +119,7 @@ void Renderer::BeginLoading(const Texture& texture) {
 void Renderer::FinishLoading(Copy& copy) {
     const SdlPtr<SDL_Surface> picture = copy.decoding.get();
     if (picture) copy = Upload(picture->w, picture->h, picture->pixels, picture->pitch);
+    hasLetGo = true;
 }
 
 /// No more than one a frame, as an upload takes a good part of a frame's time.
@@ -150,5 +160,5 @@ Renderer::Copy Renderer::Upload(int width, int height, const void* pixels, int p
 void Renderer::ReleaseUnusedBy(const DrawList& list) {
     std::set<int> used;
     ForEachTexture(list, [&](const Texture& texture) { used.insert(texture.id); });
-    std::erase_if(copies, [&](const auto& entry) { return !used.contains(entry.first); });
+    if (std::erase_if(copies, [&](const auto& entry) { return !used.contains(entry.first); }) > 0) hasLetGo = true;
 }
