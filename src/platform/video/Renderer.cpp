@@ -50,10 +50,14 @@ Vec2 Renderer::Size() const {
 void Renderer::Draw(const DrawList& list) {
     if (std::exchange(sceneSerial, list.sceneSerial) != list.sceneSerial) ReleaseUnusedBy(list);
     FinishOneThatIsDecoded();
-    ForEachTexture(list, [this](const Texture& texture) { BeginLoading(texture); });
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.texture) BeginLoading(*batch.texture);
+    }
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     for (const DrawBatch& batch : list.batches) DrawOne(batch);
+    // Only now, so that the pictures for later leave the processors to those that this frame waits for.
+    for (const Texture* texture : list.preloaded) BeginLoading(*texture);
 }
 
 void Renderer::DrawOne(const DrawBatch& batch) {
