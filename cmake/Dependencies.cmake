@@ -10,7 +10,7 @@ find_package(PkgConfig REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(Threads REQUIRED)
 
-pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf sqlite3 libcurl)
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf vorbisfile sqlite3 libcurl)
 pkg_check_modules(FORMATS REQUIRED IMPORTED_TARGET libzip pugixml libcrypto)
 pkg_check_modules(BAKE REQUIRED IMPORTED_TARGET librsvg-2.0 libpng)
 find_library(JSONNET jsonnet REQUIRED)

@@ -33,7 +33,10 @@ local popups = [
 
 {
   'Scenes/Editor': s.scene('Editor', [
+    // The game's package manager, switched off so that none of the game's start-up runs: the editor asks it for the
+    // package of each downloaded restaurant that it opens.
     s.object('Managers') + s.with('RestaurantManager') + s.with('EditorFoodManager', { drawOrder: kit.order.hud + 100 })
+    + s.with('AwsS3') + s.disabled('AssetsManager', { restaurantConfigData: '@Restaurant-Config-Data' })
     + s.with('EditorUI', {
       orderUpdate: '/Interface/Order Update',
       errorPopup: '/Interface/Error Popup',

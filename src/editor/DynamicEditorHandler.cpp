@@ -1,5 +1,7 @@
 #include "editor/DynamicEditorHandler.h"
 
+#include <algorithm>
+
 #include "editor/EditorOrderHandler.h"
 #include "editor/EditorUI.h"
 #include "editor/LevelConfigEditor.h"
@@ -8,6 +10,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/TextField.h"
 #include "framework/helpers/Utility.h"
+#include "play/kitchen/FoodItem.h"
 
 REGISTER_COMPONENTS(DynamicEditorOrderHandler, DynamicEditorHandler);
 
@@ -51,6 +54,13 @@ void DynamicEditorHandler::ResetEverything() {
     DynamicReciepeLoader::instance->Reload();
     orderHandler->Reload();
     ShiftHandler::ResetEverything();
+}
+
+void DynamicEditorHandler::RemoveFromList(FoodItem& item) {
+    const auto selected = std::ranges::find(foodItems, Ref<FoodItem>(&item));
+    if (selected == foodItems.end()) return;
+    probabilities.erase(probabilities.begin() + (selected - foodItems.begin()));
+    foodItems.erase(selected);
 }
 
 void DynamicEditorHandler::ShowLevel(const LevelConfig& /*config*/, ShiftNumber number) {

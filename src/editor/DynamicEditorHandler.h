@@ -3,6 +3,7 @@
 #include "editor/ShiftHandler.h"
 
 class DynamicLevelConfigEditor;
+class FoodItem;
 class TextField;
 
 /// Two fields of the dynamic editor that nothing reads.
@@ -30,6 +31,8 @@ public:
     Ref<DynamicEditorOrderHandler> orderHandler;
 
     void ResetEverything() override;
+    /// Takes the dish and its probability field out of the selection.
+    void RemoveFromList(FoodItem& item);
 
     void Describe(Fields& fields) override;
 

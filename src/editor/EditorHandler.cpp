@@ -34,26 +34,20 @@ std::vector<int> EditorHandler::InitialSplit(int dishes) {
     return split;
 }
 
-void EditorHandler::ShowLevel(const LevelConfig& config, ShiftNumber number) {
+void EditorHandler::ShowLevel(const LevelConfig& /*config*/, ShiftNumber number) {
     ReciepeLoader::instance->SelectRestaurant(number.region, RestaurantIndexOf(number));
-    orderHandler->LoadOrders(config.orders);
+}
+
+void EditorHandler::LoadOrderData(const LevelConfig& levelConfig) { orderHandler->LoadOrders(levelConfig.orders); }
+
+void EditorHandler::SetOrderData(LevelConfig& levelConfig) {
+    levelConfig.orders = orderHandler->GetAllGeneratedOrders();
 }
 
 void EditorHandler::ResetEverything() {
     ReciepeLoader::instance->Reload();
     orderHandler->Reload();
     ShiftHandler::ResetEverything();
-}
-
-bool EditorHandler::SetLevelData(LevelConfig& levelConfig) {
-    if (!ShiftHandler::SetLevelData(levelConfig)) return false;
-    levelConfig.orders = orderHandler->GetAllGeneratedOrders();
-    return true;
-}
-
-void EditorHandler::AddItemOnInitialize(FoodItem& item, TextField& probability) {
-    foodItems.emplace_back(&item);
-    probabilities.emplace_back(&probability);
 }
 
 void EditorHandler::AddItem(FoodItem& item, TextField& probability) {

@@ -20,10 +20,11 @@ public:
     static std::vector<int> InitialSplit(int dishes);
 
     void ResetEverything() override;
-    bool SetLevelData(LevelConfig& levelConfig) override;
+    void LoadOrderData(const LevelConfig& levelConfig) override;
+    void SetOrderData(LevelConfig& levelConfig) override;
     /// Adds to the selection without sharing out again.
-    void AddItemOnInitialize(FoodItem& item, TextField& probability);
-    void AddItem(FoodItem& item, TextField& probability);
+    void AddItemOnInitialize(FoodItem& item, TextField& probability) { ShiftHandler::AddItem(item, probability); }
+    void AddItem(FoodItem& item, TextField& probability) override;
     void RemoveFromList(FoodItem& item, TextField& probability);
     void OnValueChanged(EditorFoodItem& item);
     void HandleOnLock() { HandleUsableEditorFoodItems(); }

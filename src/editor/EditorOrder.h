@@ -38,6 +38,8 @@ public:
     void HandleIngredientTotal(const FoodItem& item);
     void PrintTotalCost();
     int GetTotalCost(int index) const { return foodCosts.at(index); }
+    /// A card's dishes keep the drawing order that they were given as rows.
+    void DecreaseFoodSpriteOrder(FoodItem& /*item*/) {}
     /// Ends the dishes' pictures.
     void Clear();
 

@@ -4,8 +4,9 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
-REGISTER_COMPONENTS(ErrorPopup, SavePrompt, EditorUI);
+REGISTER_COMPONENTS(ErrorPopup, SavePrompt, EditorMainView, EditorUI);
 
 void ErrorPopup::Describe(Fields& fields) {
     REQUIRED_FIELDS(errorText);
@@ -40,6 +41,13 @@ void SavePrompt::OnYes() {
 void SavePrompt::OnNo() {
     yes = {};
     Object().SetActive(false);
+}
+
+void EditorMainView::Describe(Fields& fields) {
+    FIELDS(levelNameField);
+    OPERATION(OnSaveButton);
+    OPERATION(OnGenerateButton);
+    OPERATION(OnResetButtonClicked);
 }
 
 void EditorUI::Say(const std::string& message) { instance->errorPopup->LoadError(message); }

@@ -7,6 +7,7 @@
 
 class OrderUpdate;
 class Text;
+class TextField;
 
 /// The popup through which every message of the level editor goes.
 class ErrorPopup final : public Component {
@@ -32,6 +33,18 @@ public:
 
 private:
     std::function<void()> yes;
+};
+
+/// A screen of the level name and three buttons that leaves the work to the editors' own buttons.
+class EditorMainView final : public Component {
+public:
+    Ref<TextField> levelNameField;
+
+    void OnSaveButton() {}
+    void OnGenerateButton() {}
+    void OnResetButtonClicked() {}
+
+    void Describe(Fields& fields) override;
 };
 
 /// The editor's shared panels.

@@ -91,8 +91,11 @@ void ReciepeLoader::LoadFoods() {
     ResetReciepeContent();
     const RestaurantConfigHolder& holder = RestaurantManager::instance->HolderOf(regionDropDown->value);
     if (holder.configs.empty()) return;
-    EditorFoodManager::instance->LoadFoodData(*holder.configs.at(restaurantDropDown->value));
-    SpawnRows();
+    const RestaurantConfig& restaurant = *holder.configs.at(restaurantDropDown->value);
+    handler->WithFoodsOf(restaurant, [this, &restaurant] {
+        EditorFoodManager::instance->LoadFoodData(restaurant);
+        SpawnRows();
+    });
 }
 
 void ReciepeLoader::SpawnRows() {
@@ -137,8 +140,7 @@ void DynamicReciepeLoader::SpawnRows() {
         food->Object().SetLocalScale(100 * food->scale);
         row->item = food;
         handler->AddEditorFoodItem(*row);
-        handler->foodItems.push_back(food);
-        handler->probabilities.push_back(row->probability);
+        handler->AddItem(*food, *row->probability);
         row->tickMark->SetActive(true);
     }
 }

@@ -49,6 +49,8 @@ public:
     void InitializeValues();
     void LoadRestaurants();
     void LoadFoods();
+    void RegionValueChanged(Dropdown& /*dropdown*/) { LoadRestaurants(); }
+    void RestaurantDropDownValueChanged(Dropdown& /*dropdown*/) { LoadFoods(); }
     void Reload() { LoadFoods(); }
     /// Chooses a restaurant in the dropdowns, and lists its menu.
     void SelectRestaurant(int region, int restaurant);

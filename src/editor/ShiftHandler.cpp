@@ -14,9 +14,11 @@
 #include "levels/assembly/RestaurantResources.h"
 #include "levels/data/LevelConfig.h"
 #include "levels/data/LevelFile.h"
+#include "levels/restaurants/RestaurantConfig.h"
 #include "levels/rules/CheckedShift.h"
 #include "play/kitchen/FoodData.h"
 #include "play/kitchen/FoodItem.h"
+#include "services/packages/AssetsManager.h"
 
 namespace {
 
@@ -94,13 +96,17 @@ void ShiftHandler::LoadLevel() {
         levelName->SetValueWithoutNotify("");
         return EditorUI::Say("Level Is Not Available ");
     }
+    WithFoodsOf(RestaurantOf(*number), [this, name, number = *number, file] { Show(name, number, file); });
+}
+
+void ShiftHandler::Show(const std::string& name, ShiftNumber number, const std::filesystem::path& file) {
     LevelConfig* read = nullptr;
     try {
         read = &ReadShiftFile(file);
     } catch (const ContentError& error) {
         return EditorUI::Say(error.what());
     }
-    if (const std::string problem = OffTheMenu(*read, *LoadFoods(RestaurantOf(*number))); !problem.empty()) {
+    if (const std::string problem = OffTheMenu(*read, *LoadFoods(RestaurantOf(number))); !problem.empty()) {
         read->Object().DestroyNow();
         return EditorUI::Say(problem);
     }
@@ -114,7 +120,8 @@ void ShiftHandler::LoadLevel() {
                                    config.constraintValue, config.nextCustomerTime, config.timeVariation,
                                    config.firstCustomerSpawnTime, config.multiplier, config.customerWaitTime,
                                    config.initialCustomerSpawns);
-    ShowLevel(config, *number);
+    ShowLevel(config, number);
+    LoadOrderData(config);
     isLoaded = true;
     isGenerated = false;
 }
@@ -123,17 +130,24 @@ void ShiftHandler::SaveLevel() {
     const std::string name = levelName->Value();
     if (name.empty()) return EditorUI::Say("Level File Name Is NOT Available");
     if (!isLoaded && !isGenerated) return EditorUI::Say("Load a shift or generate one before saving");
-    const std::optional<ShiftNumber> number = FindTableShift(name);
+    GenerateLevelObject(name);
+}
+
+void ShiftHandler::GenerateLevelObject(const std::string& fileName) {
+    const std::optional<ShiftNumber> number = FindTableShift(fileName);
     if (!number) return EditorUI::Say("Level Is Not Available ");
     const std::filesystem::path file = LevelFolder() / ShiftFileName(*number);
+    WithFoodsOf(RestaurantOf(*number), [this, fileName, number = *number, file] { Save(fileName, number, file); });
+}
 
+void ShiftHandler::Save(const std::string& name, ShiftNumber number, const std::filesystem::path& file) {
     // A loaded shift keeps what the editor does not show; a generated one keeps the order and difficulty of the
     // shift that it replaces.
     LevelConfig config;
     if (isLoaded) CopyShift(*loadedAsset, config);
     if (isGenerated) KeepFromReplaced(file, config);
     if (!SetLevelData(config)) return;
-    if (const std::string problems = RuleBreaks(config, *number, name); !problems.empty()) {
+    if (const std::string problems = RuleBreaks(config, number, name); !problems.empty()) {
         return EditorUI::Say(problems);
     }
 
@@ -143,6 +157,30 @@ void ShiftHandler::SaveLevel() {
                                                    [this, name, file, text] { Write(name, file, text); });
     }
     Write(name, file, text);
+}
+
+void ShiftHandler::WithFoodsOf(const RestaurantConfig& restaurant, std::function<void()> goOn) {
+    fetching.Stop();
+    if (IsAtHand(restaurant)) return goOn();
+    fetching = StartRoutine(Fetch(restaurant.restaurantID, restaurant.restaurantName, std::move(goOn)));
+}
+
+Routine ShiftHandler::Fetch(std::string restaurantID, std::string restaurantName, std::function<void()> goOn) {
+    AssetsManager& packages = *AssetsManager::instance;
+    // The list tells whether the stored package is the current one; without it, the stored one serves.
+    if (!packages.assetBundleDataResponse) {
+        packages.RefreshList();
+        co_await Until([&] { return !packages.IsComing(restaurantID); });
+    }
+    packages.LoadOrDownloadRestaurant({restaurantID});
+    co_await Until([&] { return !packages.IsComing(restaurantID); });
+    if (!packages.IsAssetLoaded(restaurantID)) {
+        co_return EditorUI::Say(fmt::format(
+            "{} cannot be opened: no package of it is stored, and none could be downloaded", restaurantName));
+    }
+    // What goes on may ask for foods again, and finds them at hand.
+    fetching = {};
+    goOn();
 }
 
 void ShiftHandler::Write(const std::string& name, const std::filesystem::path& file, const std::string& text) {
@@ -166,9 +204,18 @@ void ShiftHandler::ResetEverything() {
     isLoaded = isGenerated = false;
 }
 
-bool ShiftHandler::SetLevelData(LevelConfig& levelConfig) { return ConfigEditor().WriteTo(levelConfig); }
+bool ShiftHandler::SetLevelData(LevelConfig& levelConfig) {
+    if (!ConfigEditor().WriteTo(levelConfig)) return false;
+    SetOrderData(levelConfig);
+    return true;
+}
 
 void ShiftHandler::AddEditorFoodItem(EditorFoodItem& row) { editorFoodItems.emplace_back(&row); }
+
+void ShiftHandler::AddItem(FoodItem& item, TextField& probability) {
+    foodItems.emplace_back(&item);
+    probabilities.emplace_back(&probability);
+}
 
 void ShiftHandler::ClearList() {
     foodItems.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class EditorFoodItem;
 class FoodItem;
 class LevelConfig;
 class LevelConfigEditor;
+class RestaurantConfig;
 class TextField;
 
 /// What both editors share: a shift of the region table opened by its name, shown in fields, checked by the rules of
@@ -35,19 +37,37 @@ public:
 
     void LoadLevel();
     void SaveLevel();
+    /// Builds the shift of that name from the fields, and from the shift loaded or the one it replaces, checks it and
+    /// writes it to its file; a name that the region table lacks is refused.
+    void GenerateLevelObject(const std::string& fileName);
     virtual void ResetEverything();
     /// Writes the fields into the shift; false, with the refused field named, when one is refused.
     virtual bool SetLevelData(LevelConfig& levelConfig);
+    /// Shows a shift's orders once it is read, and writes the orders shown into a shift being saved. An editor that
+    /// shows no orders leaves them as the file has them.
+    virtual void LoadOrderData(const LevelConfig& /*levelConfig*/) {}
+    virtual void SetOrderData(LevelConfig& /*levelConfig*/) {}
     void AddEditorFoodItem(EditorFoodItem& row);
+    /// Adds the dish, with its probability field, to the selection.
+    virtual void AddItem(FoodItem& item, TextField& probability);
     virtual void ClearList();
+    /// Goes on once the restaurant's foods are at hand: at once for a shipped restaurant or a loaded package, else
+    /// when its package has been loaded from the disk or downloaded. A later call drops one that is still waiting.
+    /// A package that cannot be had is said in one line, and nothing goes on.
+    void WithFoodsOf(const RestaurantConfig& restaurant, std::function<void()> goOn);
 
     void Describe(Fields& fields) override;
 
 protected:
     virtual LevelConfigEditor& ConfigEditor() const = 0;
-    /// Shows what a shift that has just been read orders, from that shift's restaurant.
+    /// Lists the menu of the restaurant of a shift that has just been read.
     virtual void ShowLevel(const LevelConfig& config, ShiftNumber number) = 0;
 
 private:
+    void Show(const std::string& name, ShiftNumber number, const std::filesystem::path& file);
+    void Save(const std::string& name, ShiftNumber number, const std::filesystem::path& file);
+    Routine Fetch(std::string restaurantID, std::string restaurantName, std::function<void()> goOn);
     void Write(const std::string& name, const std::filesystem::path& file, const std::string& text);
+
+    RoutineHandle fetching;
 };

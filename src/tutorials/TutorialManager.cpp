@@ -122,11 +122,11 @@ void TutorialManager::EndStep() {
 // Ending
 
 void TutorialManager::OnLevelTutorialOver(int customerArrived, int customersServed) {
-    StartRoutine(HandBack(GamePlayManager::instance, customerArrived, customersServed));
+    StartRoutine(WaitAndContinueGamePlay(GamePlayManager::instance, customerArrived, customersServed));
     OnTutorialComplete();
 }
 
-Routine TutorialManager::HandBack(Ref<GamePlayManager> shift, int customerArrived, int customersServed) {
+Routine TutorialManager::WaitAndContinueGamePlay(Ref<GamePlayManager> shift, int customerArrived, int customersServed) {
     co_await Seconds(HAND_BACK_SECONDS);
     if (shift && !shift->IsEndFinal()) shift->HandleOnTutorial(customerArrived, customersServed);
 }

@@ -65,7 +65,7 @@ private:
     Routine StartWhenLoaded(std::string tutorialClassName);
     Routine WaitForClickAction();
     Routine WaitForLoadingEnd();
-    Routine HandBack(Ref<GamePlayManager> shift, int customerArrived, int customersServed);
+    Routine WaitAndContinueGamePlay(Ref<GamePlayManager> shift, int customerArrived, int customersServed);
     void EndStep();
     void LoadTutorialUI();
     void UnloadTutorialUI();

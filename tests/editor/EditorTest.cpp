@@ -3,19 +3,25 @@
 #include <set>
 
 #include "editor/DynamicEditorHandler.h"
+#include "editor/EditorFoodManager.h"
 #include "editor/EditorHandler.h"
 #include "editor/EditorOrder.h"
 #include "editor/EditorOrderHandler.h"
 #include "editor/EditorScene.h"
 #include "editor/ReciepeLoader.h"
 #include "editor/ShiftFiles.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "levels/data/LevelConfig.h"
+#include "platform/files/Installation.h"
 #include "play/kitchen/FoodItem.h"
+#include "services/packages/AssetsManager.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -36,6 +42,22 @@ protected:
         game.options.configuration["levelFolder"] = folder.string();
         game.StartScene(EDITOR_SCENE);
         game.Frames(2);
+    }
+
+    /// The editor again, on the same folders, with its bucket on this machine.
+    void RestartWithBucket(const LoopbackServer& server) {
+        game.Kill();
+        game.options.configuration["bucketLink"] = server.Address() + "/quillmarsh/";
+        game.StartScene(EDITOR_SCENE);
+        game.Frames(2);
+    }
+
+    /// Serves the bucket while the frames pass.
+    void Frames(LoopbackServer& server, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            server.Serve();
+            game.Frames();
+        }
     }
 
     /// Clicks into a field, types over what it holds, and ends the edit with Enter.
@@ -363,6 +385,103 @@ TEST_F(Editor, TheDynamicEditorSavesTheFieldsAndKeepsTheOrders) {
     EXPECT_EQ(saved.orders, orders);
     EXPECT_EQ(game.TextOf(screen + "/Customer Wait"), "") << "a save leaves the editor fresh";
     EXPECT_TRUE(DynamicReciepeLoader::instance->recipeContent->ChildCount() > 0);
+}
+
+TEST_F(Editor, TheDynamicEditorSelectsEveryFoodAndDropsAFoodWithItsOwnField) {
+    Press("Dynamic Editor");
+    DynamicEditorHandler& handler = *DynamicEditorHandler::instance;
+    const std::vector<Ref<EditorFoodItem>> rows = handler.editorFoodItems;
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_EQ(handler.foodItems.size(), rows.size());
+    ASSERT_EQ(handler.probabilities.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(handler.foodItems[i], rows[i]->item);
+        EXPECT_EQ(handler.probabilities[i], rows[i]->probability);
+    }
+
+    const Ref<EditorFoodItem> last = rows.back();
+    handler.RemoveFromList(*last->item);
+    ASSERT_EQ(handler.foodItems.size(), rows.size() - 1);
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        EXPECT_EQ(handler.foodItems[i], rows[i]->item);
+        EXPECT_EQ(handler.probabilities[i], rows[i]->probability) << "the field leaves with its own dish";
+    }
+    handler.RemoveFromList(*last->item);
+    EXPECT_EQ(handler.probabilities.size(), rows.size() - 1) << "a dish that is not selected changes nothing";
+}
+
+TEST_F(Editor, ADownloadedRestaurantsMenuAndShiftsAreEditedAsAShippedOnes) {
+    Choose("Region", "night-market");
+    EXPECT_EQ(game.TextOf(screen + "/Restaurant"), "Burger-Restaurant");
+    game.WaitUntil([] { return !EditorHandler::instance->editorFoodItems.empty(); });
+    EXPECT_EQ(Said(), "");
+    const std::vector<Ref<EditorFoodItem>>& rows = EditorHandler::instance->editorFoodItems;
+    int recipes = 0;
+    for (const Ref<FoodItem>& food : EditorFoodManager::instance->foodItems) recipes += std::ssize(food->recipes);
+    EXPECT_EQ(std::ssize(rows), recipes) << "every recipe of the package's foods";
+    for (const Ref<EditorFoodItem>& row : rows) {
+        EXPECT_EQ(row->item->Object().Parent(), row->foodPos.Get());
+        EXPECT_TRUE(row->item->spriteRenderer->sprite) << row->item->foodItemName;
+    }
+    EXPECT_TRUE(fs::exists(game.DataFolderPath() / "AssetData" / "burgers.zip")) << "kept for the next launch";
+
+    const size_t orders = Read("2-5-1").orders.size();
+    Open("2-5-1");
+    EXPECT_EQ(Said(), "");
+    ASSERT_EQ(EditorOrderHandler::instance->editorOrders.size(), orders);
+    EditorOrder& card = Card(0);
+    ASSERT_EQ(card.foodItems.size(), 1u);
+    EXPECT_NE(card.costTotalText->text, "0-0-0") << "priced from the package's upgrades";
+    game.Tap(card.buttons[1]->Object());
+    game.Frames(20);
+    game.Tap(game.Find("Order Update/Entries").Child(0));
+    game.Frames(20);
+    Press("Save");
+    EXPECT_EQ(Said(), "Saved 2-5-1");
+    EXPECT_EQ(Read("2-5-1").orders.at(0).orderItems.size(), 2u);
+
+    // A shift of another downloaded restaurant, by its name alone.
+    Open("0-61-1");
+    EXPECT_EQ(Said(), "") << "the ice-cream parlour";
+    game.WaitUntil([] { return EditorHandler::instance->isLoaded; });
+    EXPECT_EQ(game.TextOf(screen + "/Restaurant"), "Ice-Cream-Restaurant");
+    EXPECT_EQ(EditorOrderHandler::instance->editorOrders.size(), Read("0-61-1").orders.size());
+}
+
+TEST_F(Editor, APackageThatCannotBeHadIsSaidInOneLineAndTheEditorGoesOn) {
+    LoopbackServer bucket;
+    struct Case {
+        std::string what, reply;
+    };
+    for (const Case& c : {Case{"an empty bucket", LoopbackServer::Reply("<ListVersionsResult/>")},
+                          Case{"no connection", LoopbackServer::Reply("", 503)}}) {
+        SCOPED_TRACE(c.what);
+        bucket.answer = [&](const LoopbackServer::Request&) { return c.reply; };
+        RestartWithBucket(bucket);
+        Choose("Region", "night-market");
+        Frames(bucket, 60);
+        EXPECT_EQ(Said(), "Burger-Restaurant cannot be opened: no package of it is stored, and none could be "
+                          "downloaded");
+        EXPECT_TRUE(EditorHandler::instance->editorFoodItems.empty());
+        Open("2-5-1");
+        Frames(bucket, 60);
+        EXPECT_THAT(Said(), HasSubstr("Burger-Restaurant cannot be opened"));
+        EXPECT_FALSE(EditorHandler::instance->isLoaded);
+
+        Open("0-12-2");
+        EXPECT_EQ(Said(), "");
+        EXPECT_TRUE(EditorHandler::instance->isLoaded) << "a shipped restaurant opens as ever";
+    }
+
+    // A package kept from an earlier launch serves without a connection.
+    fs::create_directories(game.DataFolderPath() / "AssetData");
+    fs::copy_file(InstallationFolder() / "packages" / "burgers", game.DataFolderPath() / "AssetData" / "burgers.zip");
+    RestartWithBucket(bucket);
+    Open("2-5-1");
+    Frames(bucket, 60);
+    EXPECT_EQ(Said(), "");
+    EXPECT_TRUE(EditorHandler::instance->isLoaded);
+    EXPECT_FALSE(EditorHandler::instance->editorFoodItems.empty());
 }
 
 }  // namespace

@@ -29,4 +29,21 @@ TEST_F(MixerSpeakerTest, WithoutASoundDeviceItIsSilentAndNoError) {
     EXPECT_TRUE(log.Failures().empty());
 }
 
+TEST_F(MixerSpeakerTest, HoldsOnlyTheTunesThatSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    MixerSpeaker speaker(resources);
+    speaker.PlayMusic("main-menu-music", 1);
+    EXPECT_EQ(speaker.HeldTunes(), 1);
+    speaker.PlayMusic("restaurant-music", 1);
+    EXPECT_EQ(speaker.HeldTunes(), 2) << "while one fades into the other";
+    speaker.PlayMusic("main-menu-music", 0);
+    speaker.Update();
+    EXPECT_EQ(speaker.HeldTunes(), 1);
+
+    speaker.PlayMusic("no-such-tune", 1);
+    speaker.Update();
+    EXPECT_EQ(speaker.HeldTunes(), 1);
+    EXPECT_TRUE(log.Failures().empty());
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
+#include <map>
+
 #include "engine/animation/ParticleEffect.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/tint/ColorLerpWithMainParent.h"
 #include "levels/assembly/RestaurantResources.h"
 #include "levels/data/Recipe.h"
 #include "levels/restaurants/RestaurantManager.h"
+#include "play/customers/Customer.h"
 #include "play/kitchen/FoodManager.h"
 #include "play/kitchen/Ingredient.h"
 #include "play/shift/GamePlayManager.h"
@@ -11,6 +14,7 @@
 #include "stations/chickenleg/ChickenLeg.h"
 #include "stations/grapejuice/GrapeJuice.h"
 #include "support/KitchenTest.h"
+#include "support/Painting.h"
 
 namespace {
 
@@ -112,6 +116,50 @@ TEST_F(BurgerJoint, EveryBurgerInAnOrderLooksLikeTheOneThatThePlayerMakes) {
         ordered->DeSpawnSelf();
         game.DoubleTap("Plate 0");
         ASSERT_EQ(DishOn("Plate 0"), "");
+    }
+}
+
+TEST_F(BurgerJoint, EveryToppingOfAnOrderedBurgerShowsInItsBubbleOnTheSmallestScreen) {
+    // What tells one burger from another in a bubble is that each of its toppings shows: under the others, a topping
+    // must still paint a third of what it paints on a burger of its own.
+    game.options.window = {1024, 768};
+    PreparedPlayer{.level = LEVEL, .knowsEverything = true}.EnterShift(game, [](LevelConfig& shift) {
+        shift.levelTarget = LevelTarget::COINS;
+        shift.mainConstraint = MainConstraint::CUSTOMERS;
+        shift.specialConstraint = SpecialConstraint::NO_CONSTRAINT;
+        shift.constraintValue = 4;
+        shift.isDynamic = false;
+        shift.orders.clear();
+        for (int recipe = 0; recipe < 8; recipe += 2) {
+            shift.orders.push_back(Order{{OrderItem{BURGER.foodID, recipe}, OrderItem{BURGER.foodID, recipe + 1}}});
+        }
+        shift.customerWaitTime = 600;
+        shift.nextCustomerTime = 0.5f;
+    });
+    WaitForCustomers(4);
+    game.Wait(3);
+
+    struct Shown {
+        std::string topping, burger;
+        long pixels;
+        bool alone;
+    };
+    std::vector<Shown> shown;
+    std::map<std::string, long> alone;
+    for (const Ref<Customer>& customer : CustomersManager::instance->SeatedCustomers()) {
+        for (const Ref<FoodItem>& burger : customer->foodOrderList) {
+            for (const Ref<Ingredient>& topping : burger->ingredients) {
+                if (topping->ClassName() == "Patty") continue;
+                const long pixels = std::ranges::count(PaintedBy(game, topping->Object()), true);
+                shown.push_back({topping->ClassName(), burger->foodItemName, pixels, burger->ingredients.size() == 2});
+                if (shown.back().alone) alone[topping->ClassName()] = pixels;
+            }
+        }
+    }
+    ASSERT_EQ(shown.size(), 12u) << "each of three toppings is on four of the eight burgers";
+    ASSERT_EQ(alone.size(), 3u);
+    for (const Shown& it : shown) {
+        EXPECT_GE(it.pixels * 3, alone.at(it.topping)) << it.topping << " hardly shows in " << it.burger;
     }
 }
 

@@ -3,6 +3,15 @@ local pieces = import 'regions/pieces.libsonnet';
 local put = pieces.put;
 local LEFT = -400;
 
+// The fair's wheel turns on its stand, and its eight cars turn against it, so that they hang level.
+local farWheel(x, y, scale) = [
+  put('far-wheel-stand', x, y, scale),
+  put('far-wheel', x, y - 176 * scale, scale, motion='turn') {
+    local cars = ['far-car-gold', 'far-car-teal', 'far-car-gold', 'far-car-pink'],
+    riders: [put(cars[i % 4], 140 * std.cos(i * 0.7854), 140 * std.sin(i * 0.7854), motion='turnBack') for i in std.range(0, 7)],
+  },
+];
+
 {
   sky(right):: [pieces.band('sky', LEFT, right)]
     + pieces.tiles('stars', 960, -960, right)
@@ -24,8 +33,7 @@ local LEFT = -400;
 
   skyline(right)::
     pieces.tiles('city-far', 1920, -1920, right)
-    + pieces.repeat([
-      put('far-wheel', 420, 470, 0.9),
+    + pieces.repeat(farWheel(420, 470, 0.9) + [
       put('far-clock', 1180, 476, 0.85),
       put('far-mosque', 1820, 476, 0.9),
       put('far-clock', 2700, 470, 0.7),

@@ -52,9 +52,10 @@ local items = {
     onPicture={ position: [0, 0.18] },
     squeezes=false
   ),
-  cheese: kitchen.garnish('CheeseSlice', items.cheese, 'cheese-slice', $.patty, layer=2),
+  // The sauce runs over the cheese, so that its drips still show on a cheese burger; the lettuce lies on both.
+  cheese: kitchen.garnish('CheeseSlice', items.cheese, 'cheese-slice', $.patty, layer=1),
+  sauce: kitchen.garnish('Sauce', items.sauce, 'sauce', $.patty, layer=2),
   veggies: kitchen.garnish('Veggies', items.veggies, 'veggies', $.patty, layer=3),
-  sauce: kitchen.garnish('Sauce', items.sauce, 'sauce', $.patty, layer=1),
 
   // Levels and tutorials name these recipes by their index: 0 is the burger with its patty alone.
   burger: kitchen.bread(

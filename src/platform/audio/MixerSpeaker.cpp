@@ -15,11 +15,9 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;
-constexpr int CHANNELS = 24;
-constexpr int MUSIC_CHANNELS = 2;
+constexpr int EFFECT_CHANNELS = 22;
 constexpr int EFFECT_GROUP = 1;
 constexpr int EVERY_CHANNEL = -1;
-constexpr int FOR_EVER = -1;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
@@ -34,33 +32,49 @@ int EffectChannel() {
     return free >= 0 ? free : Mix_GroupOldest(EFFECT_GROUP);
 }
 
+/// Longer than any effect: a sound of this length is played as a tune, and would take megabytes decoded.
+constexpr double LONGEST_EFFECT_SECONDS = 10;
+
+std::string FileOf(const std::string& sound) { return "sounds/" + sound + ".ogg"; }
+
+void MixTunes(void* tunes, Uint8* stream, int bytes) { static_cast<TuneMixer*>(tunes)->Mix(stream, bytes); }
+
 }  // namespace
 
-MixerSpeaker::MixerSpeaker(const ResourceSource& resources) : audio(SDL_INIT_AUDIO) {
+MixerSpeaker::MixerSpeaker(const ResourceSource& resources) : resources(resources), audio(SDL_INIT_AUDIO) {
     isOpen = audio.IsRunning() && OpenDevice();
     if (!isOpen) {
         Log::Info("Playing without sound: {}", SDL_GetError());
         return;
     }
-    Mix_AllocateChannels(CHANNELS);
-    Mix_ReserveChannels(MUSIC_CHANNELS);
-    Mix_GroupChannels(MUSIC_CHANNELS, CHANNELS - 1, EFFECT_GROUP);
-    decoding = std::async(std::launch::async, DecodeAll, std::cref(resources));
+    Mix_AllocateChannels(EFFECT_CHANNELS);
+    Mix_GroupChannels(0, EFFECT_CHANNELS - 1, EFFECT_GROUP);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    tunes.emplace(format, rate, channels);
+    Mix_HookMusic(MixTunes, &*tunes);
+    decoding = std::async(std::launch::async, DecodeEffects, std::cref(resources));
 }
 
 MixerSpeaker::~MixerSpeaker() {
     if (decoding.valid()) chunks = decoding.get();
     chunks.clear();
-    if (isOpen) Mix_CloseAudio();
+    if (isOpen) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_CloseAudio();
+    }
     Mix_Quit();
 }
 
 /// All at once, because decoding holds up whatever is playing, and any call of the mixer.
-MixerSpeaker::Chunks MixerSpeaker::DecodeAll(const ResourceSource& resources) {
+MixerSpeaker::Chunks MixerSpeaker::DecodeEffects(const ResourceSource& resources) {
     Chunks decoded;
     for (const std::string& file : resources.List()) {
         if (!file.starts_with("sounds/")) continue;
         const std::string bytes = resources.Read(file).value_or("");
+        if (OggSeconds(bytes).value_or(0) > LONGEST_EFFECT_SECONDS) continue;
         Chunk chunk(Mix_LoadWAV_RW(StreamOver(bytes), true), Mix_FreeChunk);
         if (!chunk) Log::Error("cannot read {}: {}", file, SDL_GetError());
         decoded.emplace(file, std::move(chunk));
@@ -69,13 +83,14 @@ MixerSpeaker::Chunks MixerSpeaker::DecodeAll(const ResourceSource& resources) {
 }
 
 void MixerSpeaker::Update() {
-    if (!decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    chunks = decoding.get();
-    if (waitingTune) PlayMusic(waitingTune->sound, waitingTune->crossFadeSeconds);
+    if (tunes) heldTunes = tunes->Collect();
+    if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        chunks = decoding.get();
+    }
 }
 
 Mix_Chunk* MixerSpeaker::Find(const std::string& sound) const {
-    const auto found = chunks.find("sounds/" + sound + ".ogg");
+    const auto found = chunks.find(FileOf(sound));
     return found == chunks.end() ? nullptr : found->second.get();
 }
 
@@ -88,29 +103,21 @@ void MixerSpeaker::PlayEffect(const std::string& sound, float volume) {
 }
 
 void MixerSpeaker::PlayMusic(const std::string& sound, float crossFadeSeconds) {
-    if (!IsReady()) waitingTune = {sound, crossFadeSeconds};
-    Mix_Chunk* tune = Find(sound);
-    if (!tune) return;
-    const int milliseconds = std::max(1, static_cast<int>(crossFadeSeconds * 1000));
-    Mix_FadeOutChannel(musicChannel, milliseconds);
-
-    // A fade works on the channel's volume, which leaves the tune's own for the player's setting.
-    musicChannel = (musicChannel + 1) % MUSIC_CHANNELS;
-    Mix_HaltChannel(musicChannel);
-    Mix_Volume(musicChannel, MIX_MAX_VOLUME);
-    Mix_VolumeChunk(tune, MixerVolume(musicVolume));
-    Mix_FadeInChannel(musicChannel, tune, FOR_EVER, milliseconds);
+    if (!tunes) return;
+    const std::string file = FileOf(sound);
+    std::optional<std::string> bytes = resources.Read(file);
+    if (!bytes) return;
+    if (!tunes->Play(std::move(*bytes), crossFadeSeconds)) return Log::Error("cannot read {}", file);
+    heldTunes = tunes->Collect();
 }
 
 void MixerSpeaker::SetMusicVolume(float volume) {
-    musicVolume = volume;
-    for (int channel = 0; IsReady() && channel < MUSIC_CHANNELS; ++channel) {
-        if (Mix_Playing(channel)) Mix_VolumeChunk(Mix_GetChunk(channel), MixerVolume(volume));
-    }
+    if (tunes) tunes->SetVolume(volume);
 }
 
 void MixerSpeaker::SetPaused(bool paused) {
-    if (!IsReady()) return;
+    if (!isOpen) return;
+    tunes->SetPaused(paused);
     if (paused) {
         Mix_Pause(EVERY_CHANNEL);
     } else {

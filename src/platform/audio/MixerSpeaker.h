@@ -6,14 +6,15 @@
 #include <optional>
 
 #include "engine/outside/Speaker.h"
+#include "platform/audio/TuneMixer.h"
 #include "platform/system/Sdl.h"
 
 class ResourceSource;
 struct Mix_Chunk;
 
-/// Plays through SDL_mixer, or silently where there is no sound device. The mixer streams only one tune at a time, so
-/// to fade from one to another the tunes are held decoded like the effects, on two channels of their own.
-/// Decoding them takes half a second, for which the launch does not wait: until then the speaker is silent.
+/// Plays through SDL_mixer, or silently where there is no sound device. The effects are held decoded, so that they
+/// start at once; decoding them takes a moment, for which the launch does not wait: until then they are silent. The
+/// tunes are decoded as they play, on the mixer's own music stream.
 class MixerSpeaker final : public Speaker {
 public:
     explicit MixerSpeaker(const ResourceSource& resources);
@@ -23,29 +24,25 @@ public:
     void PlayMusic(const std::string& sound, float crossFadeSeconds) override;
     void SetMusicVolume(float volume) override;
 
-    /// Once a frame: takes the sounds over when they are decoded, and begins a tune that was asked for meanwhile.
+    /// Once a frame: takes the effects over when they are decoded, and lets go of the tunes that have faded out.
     void Update();
     void SetPaused(bool paused);
+    /// How many tunes are held: the one playing, and one fading out.
+    int HeldTunes() const { return heldTunes; }
 
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
     /// By file.
     using Chunks = std::map<std::string, Chunk>;
 
-    struct Tune {
-        std::string sound;
-        float crossFadeSeconds;
-    };
-
-    static Chunks DecodeAll(const ResourceSource& resources);
-    bool IsReady() const { return isOpen && !decoding.valid(); }
+    static Chunks DecodeEffects(const ResourceSource& resources);
     Mix_Chunk* Find(const std::string& sound) const;
 
+    const ResourceSource& resources;
     SdlSubsystem audio;
     bool isOpen = false;
     std::future<Chunks> decoding;
     Chunks chunks;
-    std::optional<Tune> waitingTune;
-    int musicChannel = 0;
-    float musicVolume = 1;
+    std::optional<TuneMixer> tunes;
+    int heldTunes = 0;
 };

@@ -96,7 +96,8 @@ void AssetsManager::RefreshList() {
 void AssetsManager::OnGetAssetBundlesData(const std::optional<AssetBundlesData>& respose) {
     Log::Info("Response : {}", ToJson(respose));
     if (respose) StoreAwsData(*respose);
-    RegionHandler::instance->RequestCurrentRegion();
+    // A scene without the player's regions asks for the packages that it needs itself.
+    if (RegionHandler::instance) RegionHandler::instance->RequestCurrentRegion();
 }
 
 void AssetsManager::StoreAwsData(const AssetBundlesData& list) {

@@ -3,9 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/draw/SpriteRenderer.h"
 
-REGISTER_COMPONENTS(CoconutCuttingAnimation, CoconutDishHandler, CoconutCutter);
+REGISTER_COMPONENTS(CoconutCuttingAnimation, CoconutDish, CoconutDishHandler, CoconutCutter);
 REGISTER_COMPONENTS_AS(FoodItem, Coconut);
-REGISTER_COMPONENTS_AS(BatchDish, CoconutDish);
 
 void CoconutCuttingAnimation::Describe(Fields& fields) {
     REQUIRED_FIELDS(knife, coconut, coconutSprite, knifeCuttingCurve, coconutRotationCurve, coconutMoveCurve);

@@ -43,6 +43,13 @@ private:
     RoutineHandle cutting;
 };
 
+/// A place for a coconut water in the cutter's row.
+class CoconutDish final : public BatchDish {
+public:
+    void LoadDish(FoodItem& food) override { ServeOnCoconutPlate(food); }
+    void ServeOnCoconutPlate(FoodItem& food) { BatchDish::LoadDish(food); }
+};
+
 /// The row of coconuts. Every tap on it also sets the cutter going if a place is empty.
 class CoconutDishHandler final : public DishHandler {
 public:

@@ -7,6 +7,13 @@
 class MoveWithCurveOptimized;
 class ParticleEffect;
 
+/// A place on the fryer's tray, which takes the vada at its own size; only the tray's handler takes taps.
+class MeduVadaDish final : public BatchDish {
+public:
+    void LoadDish(FoodItem& food) override { ServeOnMeduVadaDish(food); }
+    void ServeOnMeduVadaDish(FoodItem& food) { BatchDish::LoadDish(food); }
+};
+
 /// Fries a batch of vadas for every empty place of its row when it is tapped. The vada that bobs in the oil and the
 /// bubbles are cues of its content.
 class MeduVadaFryer final : public TapStartedDispenser {

@@ -4,10 +4,8 @@
 #include "engine/content/Fields.h"
 #include "play/kitchen/FoodItem.h"
 
-REGISTER_COMPONENTS(VegSoupDispenser);
+REGISTER_COMPONENTS(VegSoupDish, VegSoupDispenser);
 REGISTER_COMPONENTS_AS(FoodItem, VegSoup);
-// A bowl takes taps itself, and the row's handler serves the first that is full.
-REGISTER_COMPONENTS_AS(BatchDish, VegSoupDish);
 REGISTER_DISH_ROW(DishHandler, VegSoupDispenserDishHandler, vegSoupDish, VegSoupDish);
 
 void VegSoupDispenser::Describe(Fields& fields) {

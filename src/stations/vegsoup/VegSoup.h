@@ -7,6 +7,14 @@
 
 class ParticleEffect;
 
+/// A bowl of the dispenser's row, filled as a fritter plate is. It takes taps itself, and the row's handler serves the
+/// first that is full.
+class VegSoupDish final : public BatchDish {
+public:
+    void LoadDish(FoodItem& food) override { ServeOnBananaFritterPlate(food); }
+    void ServeOnBananaFritterPlate(FoodItem& food) { BatchDish::LoadDish(food); }
+};
+
 /// Simmers a pot of soup for every empty bowl when it is tapped; the simmering soup and its steam are cues of its
 /// content.
 class VegSoupDispenser final : public TapStartedDispenser {

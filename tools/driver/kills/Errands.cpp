@@ -16,6 +16,7 @@
 #include "driver/players/TestPlayer.h"
 #include "economy/calendar/DailyRewardsManager.h"
 #include "economy/lives/EnergyManager.h"
+#include "editor/EditorHandler.h"
 #include "editor/EditorScene.h"
 #include "editor/ShiftFiles.h"
 #include "engine/content/Resources.h"
@@ -178,7 +179,8 @@ Action EditShift(std::string name) {
         ReplaceFile(folder / (name + ".json"), ShiftFileText(name));
         TypeInto(game, "Shift", name);
         game.Tap(std::string(EDITOR_SCREEN) + "Load");
-        game.Frames(2);
+        // A downloaded restaurant's shift opens once its package has come.
+        game.WaitUntil([] { return EditorHandler::instance->isLoaded; });
         TypeInto(game, "Customer Wait", "97");
     };
 }
@@ -271,14 +273,13 @@ std::vector<Errand> AllErrands() {
             errands.push_back({"the download of " + restaurant.id, LosePackage(restaurant), Download});
         }
     }
-    // The editor reads the foods of a shipped restaurant only: a region whose restaurants are all downloaded has no
-    // save among the errands.
-    for (int region = 0; region < atlas.reachableRegions; ++region) {
-        const Atlas::Region& map = atlas.regions[region];
-        const auto shipped = std::ranges::find(map.restaurants, false, &Atlas::Restaurant::isDownloaded);
-        if (shipped == map.restaurants.end()) continue;
-        const std::string shift = ShiftName({region, shipped->firstLevel - map.firstLevel + 2, 1});
-        errands.push_back({"a save of the shift " + shift,
+    // A shift of each region's first restaurant, and of every downloaded one, whose menu the editor takes from its
+    // package.
+    for (const Atlas::Restaurant& restaurant : atlas.RestaurantsOf(atlas.reachableRegions)) {
+        const Atlas::Region& map = atlas.regions[restaurant.region];
+        if (restaurant.firstLevel != map.firstLevel && !restaurant.isDownloaded) continue;
+        const std::string shift = ShiftName({restaurant.region, restaurant.firstLevel - map.firstLevel + 2, 1});
+        errands.push_back({"a save in the level editor of the shift " + shift,
                            EditShift(shift),
                            SaveShift,
                            {},
