@@ -130,10 +130,14 @@ void ShiftHandler::SaveLevel() {
     const std::string name = levelName->Value();
     if (name.empty()) return EditorUI::Say("Level File Name Is NOT Available");
     if (!isLoaded && !isGenerated) return EditorUI::Say("Load a shift or generate one before saving");
-    const std::optional<ShiftNumber> number = FindTableShift(name);
+    GenerateLevelObject(name);
+}
+
+void ShiftHandler::GenerateLevelObject(const std::string& fileName) {
+    const std::optional<ShiftNumber> number = FindTableShift(fileName);
     if (!number) return EditorUI::Say("Level Is Not Available ");
     const std::filesystem::path file = LevelFolder() / ShiftFileName(*number);
-    WithFoodsOf(RestaurantOf(*number), [this, name, number = *number, file] { Save(name, number, file); });
+    WithFoodsOf(RestaurantOf(*number), [this, fileName, number = *number, file] { Save(fileName, number, file); });
 }
 
 void ShiftHandler::Save(const std::string& name, ShiftNumber number, const std::filesystem::path& file) {

@@ -37,6 +37,9 @@ public:
 
     void LoadLevel();
     void SaveLevel();
+    /// Builds the shift of that name from the fields, and from the shift loaded or the one it replaces, checks it and
+    /// writes it to its file; a name that the region table lacks is refused.
+    void GenerateLevelObject(const std::string& fileName);
     virtual void ResetEverything();
     /// Writes the fields into the shift; false, with the refused field named, when one is refused.
     virtual bool SetLevelData(LevelConfig& levelConfig);

@@ -87,7 +87,7 @@ TEST_F(LivesOnScreen, TheTimerAddsALifeAndStartsOnTheNextUntilAllAreBack) {
         Open(lives);
         game.MoveClock(18.5 * MINUTE);
         game.RestartToMap();
-        game.WaitUntil([&] { return Timer() == "1:0"; });
+        game.WaitUntil([&] { return Timer() == "1:00"; });
         game.Wait(59);
         EXPECT_EQ(Hearts(), lives);
         game.Wait(3);

@@ -24,7 +24,7 @@ TEST(Lollipops, ThoseEarnedEarlierAreKeptAndAWholeLoadIsCollectedOnce) {
     game.DoubleTap("Collect Lollipops");
     EXPECT_EQ(game.Player().Lolipop(), 8);
     EXPECT_EQ(game.StockOnButton(), "8/10");
-    EXPECT_EQ(game.WaitOnButton(), "3:0:0");
+    EXPECT_EQ(game.WaitOnButton(), "3:00:00");
     game.Wait(1.5f);
     EXPECT_EQ(game.WaitOnButton(), "2:59:59");
     EXPECT_EQ(game.TextOf("Lollipop Popup/Wait"), "2:59:59");

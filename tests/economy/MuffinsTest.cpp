@@ -64,7 +64,7 @@ TEST_F(Muffins, AreClaimedAndGrowBackOverAMovedClockAndARestart) {
     Choose("Muffin Upgrade/OK");
     Choose("Muffins");
     game.Wait(11);
-    EXPECT_EQ(game.TextOf("Wait/Amount"), "0:0:0");
+    EXPECT_EQ(game.TextOf("Wait/Amount"), "0:00:00");
     EXPECT_TRUE(IsReady());
 
     game.MoveClock(5);

@@ -1,6 +1,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/draw/Material.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "framework/motion/MoveWithCurveOptimized.h"
 #include "play/kitchen/Container.h"
 #include "play/kitchen/CookTimer.h"
 #include "play/kitchen/Ingredient.h"
@@ -10,6 +11,7 @@
 #include "stations/dosa/Dosa.h"
 #include "stations/kebab/Kebab.h"
 #include "stations/masalaaloo/MasalaAloo.h"
+#include "stations/meduvada/MeduVada.h"
 #include "support/KitchenTest.h"
 
 namespace {
@@ -243,6 +245,24 @@ TEST_F(Tawa, AServedDosaStopsTheSpreadingThereAndThen) {
     game.Wait(1);
     EXPECT_FALSE(fx->cookingDosa->IsActive());
     EXPECT_FLOAT_EQ(Fill(), 0.2f);
+}
+
+using VadaKadai = KitchenTest;
+
+TEST_F(VadaKadai, AVadaBobsInBubblingOilJustWhileABatchFries) {
+    Open({.level = 90 + 70, .upgradeLevel = 2}, {{0, 0}});
+    // The idli-dosa cafe's last slot.
+    const MeduVadaFryer& fryer = *Kitchen().InSlot<MeduVadaFryer>(12);
+    const auto frying = [&] { return fryer.meduVada->Object().IsActive() && fryer.bubbles->IsEmitting(); };
+    const auto still = [&] { return !fryer.meduVada->Object().IsActive() && !fryer.bubbles->IsEmitting(); };
+    EXPECT_TRUE(still());
+
+    game.Tap("Vada Kadai Slot");
+    ASSERT_TRUE(fryer.isCooking);
+    EXPECT_TRUE(frying());
+    game.WaitUntil([&] { return !fryer.isCooking; });
+    EXPECT_TRUE(still());
+    EXPECT_EQ(fryer.meduVadaDishHandler->GetNoEmptyDishes(), 0);
 }
 
 }  // namespace

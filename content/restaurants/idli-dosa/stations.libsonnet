@@ -182,7 +182,5 @@ local vadaParts(level) =
       meduVadaDishHandler: './Vada Row',
       meduVada: './Frying Vada',
       bubbles: './Bubbles',
-      onCookingStart: [c.show('./Frying Vada'), c.play('./Bubbles')],
-      onCookingDone: [c.hide('./Frying Vada'), c.stop('./Bubbles')],
     })),
 }

@@ -98,7 +98,7 @@ Countdown::Tick EnergySystemUIManager::TimerWriter() {
 void EnergySystemUIManager::UpdateTimertext(float second) {
     if (Lives().IsEnergyFull() && !EnergyManager::IsInfinite()) return OnEnergyFull();
     const int whole = std::max(static_cast<int>(second), 0);
-    lifeTimeLeftText->text = fmt::format("{}:{}", whole / 60, whole % 60);
+    lifeTimeLeftText->text = fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
 void EnergySystemUIManager::OnAmountChange(int amount) {

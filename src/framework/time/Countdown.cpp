@@ -21,7 +21,7 @@ Routine Count(float seconds, Countdown::Tick onTick, std::function<void()> onEnd
 
 std::string Countdown::Text(float seconds) {
     const int whole = static_cast<int>(seconds);
-    return fmt::format("{}:{}:{}", whole / 3600, whole % 3600 / 60, whole % 60);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole % 3600 / 60, whole % 60);
 }
 
 void Countdown::Start(Component& owner, float seconds, Tick onTick, std::function<void()> onEnd) {

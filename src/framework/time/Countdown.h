@@ -10,7 +10,7 @@ class Countdown {
 public:
     using Tick = std::function<void(float secondsLeft)>;
 
-    /// Whole hours, minutes and seconds without leading zeros, as "2:5:9".
+    /// Whole hours, then minutes and seconds of two digits each, as "2:05:09".
     static std::string Text(float seconds);
 
     /// Replaces the count that runs. `onTick` is called at once and after every second while time is left, then

@@ -119,27 +119,31 @@ bool Customer::HasRequirement(const std::string& item) const {
 
 void Customer::GiveFoodItem(FoodItem& foodItem) {
     const auto picture = std::ranges::find_if(foodOrderList, IsNamed(foodItem.foodItemName));
+    if (picture != foodOrderList.end()) HandleGiveFood(foodItem, **picture);
+}
+
+void Customer::HandleGiveFood(FoodItem& foodItem, FoodItem& item) {
+    const auto picture = std::ranges::find(foodOrderList, Ref<FoodItem>(&item));
+    if (picture == foodOrderList.end()) return;
     ++noOfCallsAwaited;
     --orderView->foodItemsIndex;
     if (foodItem.hasPlate && foodItem.thisPlate) foodItem.thisPlate->SetActive(true);
-    StartRoutine(GiveFoodAnimation(&foodItem, *picture, FLIGHT_SECONDS));
+    StartRoutine(GiveFoodAnimation(&foodItem, &item, FLIGHT_SECONDS));
     foodOrderList.erase(picture);
 
     const int tip = tipValue * (1 + static_cast<int>(foodItem.ingredients.size()));
     tempTotalTipValue += tip;
     GamePlayManager::instance->OnDishServed(foodItem.dishCost, tip);
-    if (foodOrderList.empty()) OnLastDishAccepted();
-    waitTime = customerWaitTime;
-}
-
-void Customer::OnLastDishAccepted() {
-    if (Patience() > LOW_PATIENCE) {
-        const Vec2 seat = TipManager::Instance->tipPositions.at(customerHolderIndex)->Position();
-        CustomerFeedback::Instance->ShowRandomFeedback(seat + FEEDBACK_OFFSET, FEEDBACK_RISE);
+    if (foodOrderList.empty()) {
+        if (Patience() > LOW_PATIENCE) {
+            const Vec2 seat = TipManager::Instance->tipPositions.at(customerHolderIndex)->Position();
+            CustomerFeedback::Instance->ShowRandomFeedback(seat + FEEDBACK_OFFSET, FEEDBACK_RISE);
+        }
+        PayTip();
+        RetireBar();
+        DailyTaskManager::Instance->AddProgressToDailyTask(DailyTaskEnum::SERVERDCUSTOMER, 1);
     }
-    PayTip();
-    RetireBar();
-    DailyTaskManager::Instance->AddProgressToDailyTask(DailyTaskEnum::SERVERDCUSTOMER, 1);
+    waitTime = customerWaitTime;
 }
 
 void Customer::PayTip() {

@@ -73,6 +73,9 @@ public:
     bool HasRequirement(const std::string& item) const;
     /// Only for a dish that `HasRequirement` accepts.
     void GiveFoodItem(FoodItem& foodItem);
+    /// Takes the dish for `item`, its picture in the order, and pays for it; the last dish of the order ends the wait
+    /// and counts the customer as served. A picture that the order does not hold takes nothing.
+    void HandleGiveFood(FoodItem& foodItem, FoodItem& item);
     void OnCheckAnimationComplete(CheckMark& mark);
 
     /// How full the bar is, from 0 to 1.
@@ -102,7 +105,6 @@ private:
     Routine ShowOrder(float time);
     void SetReached(bool reached);
     Routine GiveFoodAnimation(Ref<FoodItem> dish, Ref<FoodItem> picture, float time);
-    void OnLastDishAccepted();
     void PayTip();
     void CheckAllOrderOfCustomerSatisfied();
     void OnCustomerWaitTimeOver();

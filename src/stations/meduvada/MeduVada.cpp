@@ -12,3 +12,22 @@ void MeduVadaFryer::Describe(Fields& fields) {
     BatchDispenser::Describe(fields);
     REQUIRED_FIELDS(meduVadaDishHandler, meduVada, bubbles);
 }
+
+void MeduVadaFryer::StartEffects() {
+    BatchDispenser::StartEffects();
+    ShowMeduVadaCooking(true);
+}
+
+void MeduVadaFryer::StopEffects() {
+    BatchDispenser::StopEffects();
+    ShowMeduVadaCooking(false);
+}
+
+void MeduVadaFryer::ShowMeduVadaCooking(bool status) {
+    meduVada->Object().SetActive(status);
+    if (status) {
+        bubbles->Play();
+    } else {
+        bubbles->Stop();
+    }
+}

@@ -14,8 +14,8 @@ public:
     void ServeOnMeduVadaDish(FoodItem& food) { BatchDish::LoadDish(food); }
 };
 
-/// Fries a batch of vadas for every empty place of its row when it is tapped. The vada that bobs in the oil and the
-/// bubbles are cues of its content.
+/// Fries a batch of vadas for every empty place of its row when it is tapped; a vada bobs in the bubbling oil while it
+/// fries.
 class MeduVadaFryer final : public TapStartedDispenser {
 public:
     Ref<DishHandler> meduVadaDishHandler;
@@ -30,4 +30,10 @@ public:
 
 protected:
     float InstantCookTime() const override { return 0.1f; }
+    void StartEffects() override;
+    void StopEffects() override;
+
+private:
+    /// Shows the frying vada and the bubbles, or takes them away.
+    void ShowMeduVadaCooking(bool status);
 };

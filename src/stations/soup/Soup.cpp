@@ -6,11 +6,18 @@
 
 REGISTER_COMPONENTS(SoupDish, SoupPot);
 REGISTER_COMPONENTS_AS(FoodItem, Soup);
-REGISTER_DISH_ROW(DishHandler, SoupDishHandler, soupDish, SoupDish);
+REGISTER_DISH_ROW(SoupDishHandler, SoupDishHandler, soupDish, SoupDish);
 
 void SoupDish::Describe(Fields& fields) {
     BatchDish::Describe(fields);
     REQUIRED_FIELDS(soupPot);
+}
+
+void SoupDish::LoadDishes() {
+    const Ref<FoodItem> food = FreshFood(soupPot->eatableTemplate, soupPot->itemCost);
+    // A bowl shows the soup as it simmers.
+    food->SetCookingSprite();
+    ServeOnSoupDish(*food);
 }
 
 void SoupDish::OnClicked() {
@@ -28,12 +35,10 @@ void SoupPot::Describe(Fields& fields) {
     REQUIRED_FIELDS(soupDishHandler, soup, ladle);
 }
 
-void SoupPot::FillDishes() {
+void SoupDishHandler::LoadDishes() {
     for (const Ref<BatchDish>& dish : Dishes()) {
         if (!dish->isEmpty) break;
-        const Ref<FoodItem> food = FreshFood(eatableTemplate, itemCost);
-        Dress(*food);
-        dish->LoadDish(*food);
+        dish.As<SoupDish>()->LoadDishes();
     }
 }
 

@@ -13,6 +13,8 @@ class SoupDish final : public BatchDish {
 public:
     Ref<SoupPot> soupPot;
 
+    /// Takes a new bowl of soup from the pot.
+    void LoadDishes();
     void LoadDish(FoodItem& food) override { ServeOnSoupDish(food); }
     void ServeOnSoupDish(FoodItem& food) { BatchDish::LoadDish(food); }
     void OnClicked() override;
@@ -23,26 +25,31 @@ protected:
     void OnServedSuccessfully() override;
 };
 
+/// The tap area over the pot's row of bowls.
+class SoupDishHandler final : public DishHandler {
+public:
+    /// Fills the bowls from the first up to the first that still holds soup.
+    void LoadDishes();
+};
+
 /// Cooks a pot of soup when the shift starts and after every serve, and ladles it into the empty bowls at the front
 /// of its row.
 class SoupPot final : public SelfStartingDispenser {
 public:
-    Ref<DishHandler> soupDishHandler;
+    Ref<SoupDishHandler> soupDishHandler;
     /// The soup simmering in the pot during a batch.
     Ref<SpriteAnimation> soup;
     /// Stirs while a batch runs.
     Ref<Animator> ladle;
 
     DishRow Dishes() const override { return soupDishHandler->Dishes(); }
-    /// Fills the bowls from the first up to the first that still holds soup.
-    void FillDishes() override;
+    void FillDishes() override { soupDishHandler->LoadDishes(); }
 
     void Describe(Fields& fields) override;
 
 protected:
     void StartEffects() override;
     void StopEffects() override;
-    void Dress(FoodItem& food) const override { food.SetCookingSprite(); }
 
 private:
     void SetEffects(bool status);

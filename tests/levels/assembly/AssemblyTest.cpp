@@ -8,6 +8,7 @@
 #include "play/kitchen/ServingPlateHandler.h"
 #include "stations/cola/Cola.h"
 #include "support/KitchenTest.h"
+#include "support/Painting.h"
 
 namespace {
 
@@ -84,6 +85,24 @@ TEST_F(Assembly, TheFirstRestaurantKeepsTheIndexesThatTutorialsRelyOn) {
                                      "Puri Onion Spicy Water"));
     for (int place = 0; place < 5; ++place) shop.push_back(Upgrades().upgradesData.at(place)->itemId);
     EXPECT_THAT(shop, ElementsAre("puri", "purip", "pfryer", "colaMachine", "cola"));
+}
+
+TEST_F(Assembly, TheAwningIsDrawnOnlyByItselfSoThatATallScreenShowsItOnce) {
+    // On a screen taller than 16:9 the awning keeps to the top edge and the street shows what lies above its 16:9
+    // place. A street that drew the awning as well would show it there a second time, below the held one; at 16:9 the
+    // two lie on each other, and hiding the awning changes nothing.
+    constexpr int ROWS = 4;
+    for (const Vec2& window : {Vec2(1920, 1080), Vec2(1024, 768)}) {
+        game.options.window = window;
+        for (const int firstLevel : {1, 11, 31, 61, 91, 121, 161, 191, 221, 251}) {
+            Open({.level = firstLevel}, {COLA});
+            const std::vector<bool> painted = PaintedBy(game, *Kitchen().Object().Find("Awning"));
+            const auto top = painted.begin() + ROWS * static_cast<int>(window.x);
+            EXPECT_GT(std::count(painted.begin(), top, true), (top - painted.begin()) / 2)
+                << "level " << firstLevel << " at " << window.x << " x " << window.y;
+            game.Quit();
+        }
+    }
 }
 
 }  // namespace

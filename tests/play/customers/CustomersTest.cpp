@@ -128,6 +128,23 @@ TEST_F(CustomersTest, ADishGoesToTheLeastPatientCustomerWhoseOrderShows) {
     }
 }
 
+TEST_F(CustomersTest, ADishHandedForAPictureOfAnotherOrderIsNotTaken) {
+    const std::vector<Ref<Customer>> seated = EnterWith(game, 2, {.order = {PURI, COLA}});
+    const Ref<FoodItem> cola = CustomersManager::instance->GetDish(COLA);
+    const auto pictureIn = [&](const Customer& customer) {
+        return *std::ranges::find(customer.foodOrderList, cola->foodItemName, &FoodItem::foodItemName);
+    };
+
+    seated[0]->HandleGiveFood(*cola, *pictureIn(*seated[1]));
+    EXPECT_EQ(seated[0]->foodOrderList.size(), 2u);
+    EXPECT_EQ(seated[1]->foodOrderList.size(), 2u);
+    EXPECT_EQ(GamePlayManager::instance->dishServed, 0);
+
+    seated[0]->HandleGiveFood(*cola, *pictureIn(*seated[0]));
+    EXPECT_EQ(seated[0]->foodOrderList.size(), 1u);
+    EXPECT_EQ(GamePlayManager::instance->dishServed, 1);
+}
+
 TEST(CustomerRewards, TipsAndLikesDependOnThePatienceLeft) {
     struct Case {
         LevelTarget target;
