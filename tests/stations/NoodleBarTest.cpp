@@ -123,14 +123,22 @@ TEST_F(NoodleBar, MomosSteamUnderTheLidTakeSauceInOrderAndAreThrownAwayByADouble
     EXPECT_EQ(Served(), 1);
 }
 
-TEST_F(NoodleBar, EveryGroupOfMomosInTheSteamerShowsTheMomosUpgrade) {
+TEST_F(NoodleBar, EveryGroupOfMomosInTheSteamerShowsTheMomosUpgradeAndIsRawWhileItSteams) {
     for (int upgrades = 0; upgrades < 3; ++upgrades) {
         Open({.level = LEVEL, .upgradeLevel = upgrades}, {MOMO_WITH_SEZWAN});
         const Sprite& upgraded = Steamer().momoUpgradeSprites.at(upgrades);
         const SceneObject& machine = *Steamer().Object().Find("Machine");
-        for (const char* group : {"Momos", "Left Momos", "Right Momos"})
-            EXPECT_EQ(machine.Find(group)->GetComponent<SpriteRenderer>()->sprite, upgraded)
-                << group << " at upgrade level " << upgrades;
+        const auto expectEveryGroup = [&](const Sprite& momos, const char* when) {
+            for (const char* group : {"Momos", "Left Momos", "Right Momos"})
+                EXPECT_EQ(machine.Find(group)->GetComponent<SpriteRenderer>()->sprite, momos)
+                    << group << " at upgrade level " << upgrades << ", " << when;
+        };
+        expectEveryGroup(upgraded, "idle");
+        game.Tap("Momo Steamer Slot");
+        expectEveryGroup(Steamer().rawMomos, "steaming");
+        ASSERT_NE(Steamer().rawMomos, upgraded);
+        game.WaitUntil([] { return !Steamer().isCooking; });
+        expectEveryGroup(upgraded, "done");
     }
 }
 

@@ -58,7 +58,8 @@ local STEAMER_SCALE = 0.82;
 local MOMO_DISH_SCALE = 0.5;
 local momoPlaces = [[[0, 0]], [[-0.68, 0], [0.68, 0]], [[-1.36, 0], [0, 0], [1.36, 0]]];
 
-// The lid drops on for a batch and lifts off when the momos are done, in a puff of steam.
+// The lid drops on for a batch and lifts off when the momos are done, in a puff of steam. The momos in the basket go in
+// raw, and the lid's rim leaves their bottoms in sight.
 local lidClips = [
   anim.clip('Momo Steamer Animation In', 0.35, anim.show('', [[0, true]]) + anim.moveY('', anim.eased([[0, 0.7], [0.25, -0.03], [0.35, 0]]))),
   anim.clip('Momo Steamer Animation Out', 0.4, anim.moveY('', anim.eased([[0, 0], [0.3, 0.8]])) + anim.show('', [[0, true], [0.4, false]])),
@@ -95,6 +96,7 @@ local steamerParts(level) =
     machineMomos: './Machine/Momos',
     sideMomos: ['./Machine/Left Momos', './Machine/Right Momos'],
     momoUpgradeSprites: [kitchen.art(name) for name in ['momos-steamed', 'momos-steamed-1', 'momos-steamed-2']],
+    rawMomos: kitchen.art('momos-raw'),
     capAnimation: './Machine/Lid',
     normalSmoke: './Machine/Steam',
     cookedSmoke: './Machine/Done Steam',

@@ -69,7 +69,7 @@ bool MomoDish::IsAddIngredient(Ingredient& item) { return !PlatedDish::Take(food
 
 void MomoSteamer::Describe(Fields& fields) {
     BatchDispenser::Describe(fields);
-    REQUIRED_FIELDS(momoDish, machineMomos, momoUpgradeSprites, capAnimation, normalSmoke, cookedSmoke);
+    REQUIRED_FIELDS(momoDish, machineMomos, momoUpgradeSprites, rawMomos, capAnimation, normalSmoke, cookedSmoke);
     FIELDS(sideMomos);
 }
 
@@ -77,22 +77,29 @@ bool MomoSteamer::AddIngredient(Ingredient& item) {
     return std::ranges::any_of(momoDish, [&item](const Ref<MomoDish>& dish) { return !dish->IsAddIngredient(item); });
 }
 
-void MomoSteamer::Start() {
-    BatchDispenser::Start();
-    const Sprite& momos = momoUpgradeSprites.at(PlayerManager::instance->GetUpgradeIndex(MOMO_ID));
+void MomoSteamer::ShowMomos(const Sprite& momos) {
     machineMomos->sprite = momos;
     for (const Ref<SpriteRenderer>& group : sideMomos) group->sprite = momos;
+}
+
+void MomoSteamer::Start() {
+    BatchDispenser::Start();
+    steamedMomos = momoUpgradeSprites.at(PlayerManager::instance->GetUpgradeIndex(MOMO_ID));
+    ShowMomos(steamedMomos);
     normalSmoke->Play();
 }
 
 void MomoSteamer::StartEffects() {
     BatchDispenser::StartEffects();
+    ShowMomos(rawMomos);
     capAnimation->Play("Momo Steamer Animation In");
     normalSmoke->Stop();
 }
 
 void MomoSteamer::StopEffects() {
     BatchDispenser::StopEffects();
+    // A tutorial may end a batch before the steamer has started, when its momos still show as the kitchen drew them.
+    if (steamedMomos) ShowMomos(steamedMomos);
     capAnimation->Play("Momo Steamer Animation Out");
     normalSmoke->Play();
     cookedSmoke->Play();

@@ -46,6 +46,8 @@ public:
     /// The groups of momos beside them, which show the same picture.
     std::vector<Ref<SpriteRenderer>> sideMomos;
     std::vector<Sprite> momoUpgradeSprites;
+    /// What all the groups show while a batch steams, since the lid leaves the bottoms of the momos in sight.
+    Sprite rawMomos;
     /// Has the clips "Momo Steamer Animation In" and "Momo Steamer Animation Out".
     Ref<Animator> capAnimation;
     Ref<ParticleEffect> normalSmoke;
@@ -62,6 +64,12 @@ protected:
     void StartEffects() override;
     void StopEffects() override;
     void Dress(FoodItem& food) const override;
+
+private:
+    void ShowMomos(const Sprite& momos);
+
+    /// The picture of the player's momos, as the steamer started.
+    Sprite steamedMomos;
 };
 
 /// Offers its sauce to the momos of a steamer, never to plates.
