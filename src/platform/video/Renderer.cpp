@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -49,10 +50,14 @@ Vec2 Renderer::Size() const {
 void Renderer::Draw(const DrawList& list) {
     if (std::exchange(sceneSerial, list.sceneSerial) != list.sceneSerial) ReleaseUnusedBy(list);
     FinishOneThatIsDecoded();
-    ForEachTexture(list, [this](const Texture& texture) { BeginLoading(texture); });
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.texture) BeginLoading(*batch.texture);
+    }
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     for (const DrawBatch& batch : list.batches) DrawOne(batch);
+    // Only now, so that the pictures for later leave the processors to those that this frame waits for.
+    for (const Texture* texture : list.preloaded) BeginLoading(*texture);
 }
 
 void Renderer::DrawOne(const DrawBatch& batch) {
@@ -72,7 +77,15 @@ void Renderer::DrawOne(const DrawBatch& batch) {
     }
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
+void Renderer::Present() {
+    SDL_RenderPresent(renderer.get());
+    // A heap keeps the pages that pictures leave behind, and the pictures of the next scene fill only some of them:
+    // some 80 MB in a kitchen. Once the pictures on their way have arrived, they go back to the system.
+    if (hasLetGo && std::ranges::none_of(copies, [](const auto& entry) { return entry.second.decoding.valid(); })) {
+        malloc_trim(0);
+        hasLetGo = false;
+    }
+}
 
 Screenshot Renderer::Capture() const {
     const Vec2 size = Size();
@@ -110,6 +123,7 @@ void Renderer::BeginLoading(const Texture& texture) {
 void Renderer::FinishLoading(Copy& copy) {
     const SdlPtr<SDL_Surface> picture = copy.decoding.get();
     if (picture) copy = Upload(picture->w, picture->h, picture->pixels, picture->pitch);
+    hasLetGo = true;
 }
 
 /// No more than one a frame, as an upload takes a good part of a frame's time.
@@ -150,5 +164,5 @@ Renderer::Copy Renderer::Upload(int width, int height, const void* pixels, int p
 void Renderer::ReleaseUnusedBy(const DrawList& list) {
     std::set<int> used;
     ForEachTexture(list, [&](const Texture& texture) { used.insert(texture.id); });
-    std::erase_if(copies, [&](const auto& entry) { return !used.contains(entry.first); });
+    if (std::erase_if(copies, [&](const auto& entry) { return !used.contains(entry.first); }) > 0) hasLetGo = true;
 }

@@ -45,4 +45,6 @@ private:
     SdlPtr<SDL_Renderer> renderer;
     std::unordered_map<int, Copy> copies;
     int sceneSerial = 0;
+    /// Memory has been let go of since the heap was last trimmed.
+    bool hasLetGo = false;
 };

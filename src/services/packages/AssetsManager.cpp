@@ -37,9 +37,7 @@ bool IsOnStartScreen() { return Scenes::Current() == SceneHandler::START_SCENE &
 std::unique_ptr<RestaurantPackage> Open(const std::string& file, const RestaurantConfig& restaurant,
                                         bool checksPictures = false) {
     try {
-        auto package = std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(file), restaurant);
-        if (checksPictures) package->CheckPictures();
-        return package;
+        return std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(file), restaurant, checksPictures);
     } catch (const std::exception& error) {
         Log::Warning("The package of {} does not load: {}", restaurant.restaurantID, error.what());
         return nullptr;

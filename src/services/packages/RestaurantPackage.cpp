@@ -76,36 +76,49 @@ std::unique_ptr<ResourceSource> OnlyOf(std::unique_ptr<ResourceSource> files, co
     return files;
 }
 
+/// Side by side, as the drawing decodes them: one after another they held up a launch by a tenth of a second.
+std::vector<std::pair<std::string, std::future<PictureSize>>> StartDecoding(const ResourceSource& files) {
+    const Pictures& pictures = *Outside::Get().pictures;
+    std::vector<std::pair<std::string, std::future<PictureSize>>> decodings;
+    for (const std::string& file : files.List()) {
+        if (!file.ends_with(".png")) continue;
+        decodings.emplace_back(
+            file, std::async(std::launch::async, [&pictures, &files, file] { return pictures.Decode(files, file); }));
+    }
+    return decodings;
+}
+
 }  // namespace
 
-RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source)
-    : files(std::move(source)), resources(*files, &Resources::Shipped()) {
+RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, bool checksPictures, std::nullptr_t)
+    : files(std::move(source)),
+      decodings(checksPictures ? StartDecoding(*files) : Decodings()),
+      resources(*files, &Resources::Shipped()) {
     const std::vector<ContentProblem> problems = CheckContent(resources);
     if (!problems.empty()) throw ContentError(problems.front().message).Within(problems.front().document);
 }
 
-RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, const RestaurantConfig& restaurant)
-    : RestaurantPackage(OnlyOf(std::move(source), restaurant)) {
+RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, bool checksPictures)
+    : RestaurantPackage(std::move(source), checksPictures, nullptr) {
+    CheckPictures();
+}
+
+RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, const RestaurantConfig& restaurant,
+                                     bool checksPictures)
+    : RestaurantPackage(OnlyOf(std::move(source), restaurant), checksPictures, nullptr) {
     const Ref<MainLoader> kitchen = resources.Load<MainLoader>(MainLoader::FOLDER + restaurant.restaurantName);
     for (const std::string& lesson : LessonsIn(restaurant)) RecipeTutorial::CheckKitchen(lesson, *kitchen);
     resources.Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
     resources.Load<RestaurantUpgradesData>(RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName);
     resources.Load<ShopView>(ShopView::FOLDER + restaurant.shopName);
+    CheckPictures();
 }
 
-void RestaurantPackage::CheckPictures() const {
+void RestaurantPackage::CheckPictures() {
+    if (decodings.empty()) return;
     std::map<std::string, int> spritesOn;
     for (const auto& [name, sprite] : resources.OwnSprites()) ++spritesOn[sprite->texture->file];
 
-    // Side by side, as the drawing decodes them: one after another they held up a launch by a tenth of a second.
-    const Pictures& pictures = *Outside::Get().pictures;
-    std::vector<std::pair<std::string, std::future<PictureSize>>> decodings;
-    for (const std::string& file : files->List()) {
-        if (!file.ends_with(".png")) continue;
-        decodings.emplace_back(file, std::async(std::launch::async, [&pictures, &source = *files, file] {
-                                   return pictures.Decode(source, file);
-                               }));
-    }
     std::int64_t bytes = 0;
     for (auto& [file, decoding] : decodings) {
         PictureSize size;
@@ -125,4 +138,5 @@ void RestaurantPackage::CheckPictures() const {
                 fmt::format("its pictures take more than our own art's {} MB", MOST_PICTURE_BYTES >> 20));
         }
     }
+    decodings.clear();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/Resources.h"
+#include "engine/outside/Pictures.h"
 #include "engine/outside/ResourceSource.h"
 
 class RestaurantConfig;
@@ -11,17 +16,25 @@ class RestaurantConfig;
 class RestaurantPackage {
 public:
     /// Throws a `std::runtime_error` unless the files pass the checks of the content build, hold all that the
-    /// restaurant's configuration names, and nothing that another restaurant's names.
-    RestaurantPackage(std::unique_ptr<ResourceSource> files, const RestaurantConfig& restaurant);
+    /// restaurant's configuration names, and nothing that another restaurant's names. `checksPictures` also decodes
+    /// every picture, and throws unless each does and the textures keep to the sizes of our own art.
+    RestaurantPackage(std::unique_ptr<ResourceSource> files, const RestaurantConfig& restaurant,
+                      bool checksPictures = false);
     /// Only the checks of the content build, for a package whose restaurant is not known.
-    explicit RestaurantPackage(std::unique_ptr<ResourceSource> files);
+    explicit RestaurantPackage(std::unique_ptr<ResourceSource> files, bool checksPictures = false);
 
     Resources& Contents() { return resources; }
-    /// Decodes every picture, and throws a `std::runtime_error` unless each does and the textures keep to the sizes
-    /// of our own art.
-    void CheckPictures() const;
 
 private:
+    /// By file.
+    using Decodings = std::vector<std::pair<std::string, std::future<PictureSize>>>;
+
+    /// Everything but the look at the decoded pictures.
+    RestaurantPackage(std::unique_ptr<ResourceSource> files, bool checksPictures, std::nullptr_t);
+    void CheckPictures();
+
     std::unique_ptr<ResourceSource> files;
+    /// On their way while the documents are checked. Should a check fail, they are waited for before the files go.
+    Decodings decodings;
     Resources resources;
 };

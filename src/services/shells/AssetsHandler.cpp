@@ -139,9 +139,7 @@ void AssetsHandler::HandleLoadedAssetBundle(int restaurantID, std::unique_ptr<Re
 
 std::unique_ptr<RestaurantPackage> AssetsHandler::Open(const std::string& name, bool checksPictures) {
     try {
-        auto package = std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(name));
-        if (checksPictures) package->CheckPictures();
-        return package;
+        return std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(name), checksPictures);
     } catch (const std::runtime_error& error) {
         Log::Warning("The package {} does not load: {}", name, error.what());
         return nullptr;
