@@ -371,6 +371,10 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         // The parlour's last texture is the one that its small sprites share.
         {PackageWith("textures/ice-cream-3.png", Picture(2100, 16)), "ice-cream-3.png is 2100 by 16 pixels"},
         {PackageOfHugeTextures(), "its pictures take more than"},
+        // A sprite that nothing of the parlour shows.
+        {PackageWithChanged("sprites.json",
+                            [](nlohmann::json& index) { index["ice-cream/leftover"] = index["ice-cream/street"]; }),
+         "\"ice-cream/leftover\" is drawn, but nothing in the package shows it"},
         // Kitchens that lack what the parlour's two lessons work with: the cotton candy machine's slot, and the milk
         // in the first slot.
         {PackageWithKitchen([](nlohmann::json& kitchen) { kitchen["components"][0]["loaders"].erase(10); }),
