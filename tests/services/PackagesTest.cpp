@@ -383,6 +383,19 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
              std::swap(kitchen["components"][0]["loaders"][0], kitchen["components"][0]["loaders"][1]);
          }),
          "lacks what MilkShakeTutorial works with"},
+        // A batch of cotton candy that would give its machine the picture of the food's upgrade level: a batch has
+        // no one food to ask.
+        {PackageWithKitchen([](nlohmann::json& kitchen) {
+             for (nlohmann::json& slot : kitchen["children"]) {
+                 if (slot["name"] != "Candy Maker Slot") continue;
+                 for (nlohmann::json& component : slot["children"][0]["components"]) {
+                     if (component["class"] != "CottonCandyMaker") continue;
+                     component["onCookingDone"] = {
+                         {{"picture", "./Machine"}, {"sprites", {"ice-cream/floss-maker-0"}}}};
+                 }
+             }
+         }),
+         "onCookingDone: entry 0: a batch has no food to change"},
         // Candies that open later than the parlour's shifts order them.
         {PackageWithChanged("UpgradesData/ice-cream.json",
                             [](nlohmann::json& table) { table["children"][11]["components"][0]["opensAtLevel"] = 88; }),
