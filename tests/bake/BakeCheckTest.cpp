@@ -5,6 +5,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// A shipped sprite and template, and a package with one of each.
 class BakeCheck : public BakeFixture {
@@ -57,6 +58,18 @@ TEST_F(BakeCheck, APackageMayUseWhatIsShippedAndIsCheckedAgainWhenThatGoes) {
     Write({{"art/kit/a.svg", Sheet(Square("gem"))}});
     EXPECT_FALSE(Bake());
     EXPECT_THAT(output, HasSubstr("content/restaurants/cafe/stall.jsonnet: Stall: "));
+}
+
+TEST_F(BakeCheck, EverySpriteOfAPackageIsShownByIt) {
+    // The urn shows no cup, and nothing shows the coin, which code may find by its name.
+    EXPECT_FALSE(Bake());
+    EXPECT_THAT(output,
+                HasSubstr("content/restaurants/cafe/package.json: sprites: \"cafe/cup\" is drawn, but nothing"));
+    EXPECT_THAT(output, Not(HasSubstr("kit/coin")));
+
+    Write({{"restaurants/cafe/urn.jsonnet",
+            "{ Urn: { name: 'Urn', components: [{ class: 'Image', sprite: 'cafe/cup' }] } }"}});
+    EXPECT_TRUE(Bake()) << output;
 }
 
 TEST_F(BakeCheck, ARowOfTheLessonsNamesALessonThatOpensAShiftThatIsThere) {

@@ -29,7 +29,8 @@ protected:
 
     void WritePackage() const {
         Write({{"restaurants/cafe/package.json", R"({"id": "r9", "art": ["cafe"]})"},
-               {"restaurants/cafe/kitchen.jsonnet", "{ Cafe: { name: 'Cafe' } }"},
+               {"restaurants/cafe/kitchen.jsonnet",
+                "{ Cafe: { name: 'Cafe', components: [{ class: 'Image', sprite: 'cafe/cup' }] } }"},
                {"restaurants/cafe-two/kitchen.jsonnet", "{ Shipped: { name: 'Shipped' } }"},
                {"art/cafe/a.svg", Sheet(Square("cup"))}});
     }

@@ -371,6 +371,10 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
         // The parlour's last texture is the one that its small sprites share.
         {PackageWith("textures/ice-cream-3.png", Picture(2100, 16)), "ice-cream-3.png is 2100 by 16 pixels"},
         {PackageOfHugeTextures(), "its pictures take more than"},
+        // A sprite that nothing of the parlour shows.
+        {PackageWithChanged("sprites.json",
+                            [](nlohmann::json& index) { index["ice-cream/leftover"] = index["ice-cream/street"]; }),
+         "\"ice-cream/leftover\" is drawn, but nothing in the package shows it"},
         // Kitchens that lack what the parlour's two lessons work with: the cotton candy machine's slot, and the milk
         // in the first slot.
         {PackageWithKitchen([](nlohmann::json& kitchen) { kitchen["components"][0]["loaders"].erase(10); }),
@@ -379,6 +383,19 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
              std::swap(kitchen["components"][0]["loaders"][0], kitchen["components"][0]["loaders"][1]);
          }),
          "lacks what MilkShakeTutorial works with"},
+        // A batch of cotton candy that would give its machine the picture of the food's upgrade level: a batch has
+        // no one food to ask.
+        {PackageWithKitchen([](nlohmann::json& kitchen) {
+             for (nlohmann::json& slot : kitchen["children"]) {
+                 if (slot["name"] != "Candy Maker Slot") continue;
+                 for (nlohmann::json& component : slot["children"][0]["components"]) {
+                     if (component["class"] != "CottonCandyMaker") continue;
+                     component["onCookingDone"] = {
+                         {{"picture", "./Machine"}, {"sprites", {"ice-cream/floss-maker-0"}}}};
+                 }
+             }
+         }),
+         "onCookingDone: entry 0: a batch has no food to change"},
         // Candies that open later than the parlour's shifts order them.
         {PackageWithChanged("UpgradesData/ice-cream.json",
                             [](nlohmann::json& table) { table["children"][11]["components"][0]["opensAtLevel"] = 88; }),

@@ -31,6 +31,8 @@ public:
     const SpriteData* operator->() const { return data.get(); }
     const SpriteData& operator*() const { return *data; }
     bool operator==(const Sprite&) const = default;
+    /// How many handles share the picture: the resources that hold it have one, and so has each field that shows it.
+    long Handles() const { return data.use_count(); }
 
 private:
     std::shared_ptr<const SpriteData> data;

@@ -84,7 +84,8 @@ void Cue::Run(const Moment& moment) const {
 }
 
 bool Cue::TouchesFood() const {
-    return !FoodParts().empty() || foodPicture || cookedPicture || resetPicture || enclose;
+    // A picture for each upgrade level is chosen by the food's.
+    return !FoodParts().empty() || !sprites.empty() || foodPicture || cookedPicture || resetPicture || enclose;
 }
 
 std::vector<std::string> Cue::FoodParts() const {

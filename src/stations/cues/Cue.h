@@ -69,7 +69,8 @@ struct Cue {
     };
     void Run(const Moment& moment) const;
 
-    /// Whether it changes the food, which not every station has at hand.
+    /// Whether it changes the food or reads its upgrade level, and so needs a food, which not every station has at
+    /// hand.
     bool TouchesFood() const;
     /// The names of the food's fields that it needs.
     std::vector<std::string> FoodParts() const;
