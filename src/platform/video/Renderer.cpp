@@ -13,11 +13,21 @@
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+// A few, as every decode holds its file and its picture: with one for each picture a scene's pictures would all lie in
+// memory at once, next to the uploaded copies.
+constexpr int DECODING_THREADS = 3;
+// The pictures for later that may lie decoded, waiting for their upload at one a frame, before no more are begun.
+constexpr size_t MOST_WAITING_BYTES = 24 << 20;
 
 // Each thread that decodes pictures would take a heap of its own, where a decoded picture, once uploaded, leaves its
 // memory behind in pieces that the system never gets back: some 70 MB on a map. In the one heap it is used again. This
 // holds only for threads that start later, so it is set as the program starts.
 [[maybe_unused]] const int ONE_HEAP = mallopt(M_ARENA_MAX, 1);
+// A block of some MB, such as a decoded picture or the card's copy of one, has pages of its own that go back to the
+// system as soon as it is let go of. Left to itself the heap would take such blocks in once the first has gone, and a
+// scene's decoded pictures would stay in it, between the uploaded ones, until the heap is trimmed: some 30 MB more at
+// the moment a kitchen loads.
+[[maybe_unused]] const int BIG_ALONE = mallopt(M_MMAP_THRESHOLD, 4 << 20);
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                   offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord),
@@ -34,7 +44,8 @@ void ForEachTexture(const DrawList& list, const Visit& visit) {
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window, bool waitsForDisplay)
-    : renderer(SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)) {
+    : renderer(SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
+      decoder(DECODING_THREADS, MOST_WAITING_BYTES) {
     if (!renderer) ThrowSdlError("cannot draw");
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer.get(), &info);
@@ -51,13 +62,13 @@ void Renderer::Draw(const DrawList& list) {
     if (std::exchange(sceneSerial, list.sceneSerial) != list.sceneSerial) ReleaseUnusedBy(list);
     FinishOneThatIsDecoded();
     for (const DrawBatch& batch : list.batches) {
-        if (batch.texture) BeginLoading(*batch.texture);
+        if (batch.texture) BeginLoading(*batch.texture, true);
     }
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     for (const DrawBatch& batch : list.batches) DrawOne(batch);
     // Only now, so that the pictures for later leave the processors to those that this frame waits for.
-    for (const Texture* texture : list.preloaded) BeginLoading(*texture);
+    for (const Texture* texture : list.preloaded) BeginLoading(*texture, false);
 }
 
 void Renderer::DrawOne(const DrawBatch& batch) {
@@ -107,7 +118,7 @@ size_t Renderer::TextureBytes() {
     return total;
 }
 
-void Renderer::BeginLoading(const Texture& texture) {
+void Renderer::BeginLoading(const Texture& texture, bool isForNow) {
     if (!texture.source || copies.contains(texture.id)) return;
     const auto decode = [&source = *texture.source, file = texture.file] {
         try {
@@ -117,11 +128,11 @@ void Renderer::BeginLoading(const Texture& texture) {
             return SdlPtr<SDL_Surface>();
         }
     };
-    copies[texture.id].decoding = std::async(std::launch::async, decode);
+    copies[texture.id].decoding = decoder.Start(decode, isForNow);
 }
 
 void Renderer::FinishLoading(Copy& copy) {
-    const SdlPtr<SDL_Surface> picture = copy.decoding.get();
+    const SdlPtr<SDL_Surface> picture = copy.decoding.Take();
     if (picture) copy = Upload(picture->w, picture->h, picture->pixels, picture->pitch);
     hasLetGo = true;
 }
@@ -129,8 +140,7 @@ void Renderer::FinishLoading(Copy& copy) {
 /// No more than one a frame, as an upload takes a good part of a frame's time.
 void Renderer::FinishOneThatIsDecoded() {
     for (auto& [id, copy] : copies) {
-        if (copy.decoding.valid() && copy.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            return FinishLoading(copy);
+        if (copy.decoding.IsDecoded()) return FinishLoading(copy);
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <future>
 #include <unordered_map>
 
 #include "engine/draw/DrawList.h"
 #include "platform/system/Sdl.h"
+#include "platform/video/PictureDecoder.h"
 #include "platform/video/Screenshot.h"
 
 /// Draws the engine's lists into a window. A texture goes to the graphics card when a list first draws or preloads
 /// it, and leaves it with the first scene that begins by doing neither.
-/// Files are decoded side by side on other threads, and a frame waits only for those that it draws from.
+/// Files are decoded side by side on a few other threads, and a frame waits only for those that it draws from.
 class Renderer {
 public:
     Renderer(SDL_Window& window, bool waitsForDisplay);
@@ -31,11 +31,11 @@ private:
         int version = 0;
         size_t bytes = 0;
         /// Until the file has been uploaded.
-        std::future<SdlPtr<SDL_Surface>> decoding = {};
+        PictureDecoder::Pending decoding = {};
     };
 
     void DrawOne(const DrawBatch& batch);
-    void BeginLoading(const Texture& texture);
+    void BeginLoading(const Texture& texture, bool isForNow);
     void FinishLoading(Copy& copy);
     void FinishOneThatIsDecoded();
     SDL_Texture* CopyOf(const Texture& texture);
@@ -43,6 +43,8 @@ private:
     void ReleaseUnusedBy(const DrawList& list);
 
     SdlPtr<SDL_Renderer> renderer;
+    /// Before the copies, whose decodes may still be on its threads.
+    PictureDecoder decoder;
     std::unordered_map<int, Copy> copies;
     int sceneSerial = 0;
     /// Memory has been let go of since the heap was last trimmed.
