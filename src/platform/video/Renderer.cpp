@@ -164,5 +164,8 @@ Renderer::Copy Renderer::Upload(int width, int height, const void* pixels, int p
 void Renderer::ReleaseUnusedBy(const DrawList& list) {
     std::set<int> used;
     ForEachTexture(list, [&](const Texture& texture) { used.insert(texture.id); });
-    if (std::erase_if(copies, [&](const auto& entry) { return !used.contains(entry.first); }) > 0) hasLetGo = true;
+    if (std::erase_if(copies, [&](const auto& entry) { return !used.contains(entry.first); }) == 0) return;
+    // The last scene's pages go back before the next scene's pictures need pages of their own.
+    malloc_trim(0);
+    hasLetGo = true;
 }
