@@ -105,8 +105,8 @@ size_t TextureBytesWithPopups(Driver& game, Way way) {
     return most;
 }
 
-/// From nothing to the first picture with the Play button. The budget is 1 s, less the 0.3 s that the
-/// loading bar is shown for.
+/// From nothing to the first picture with the Play button. The budget is 0.3 s. The clock is virtual, so the 0.3 s
+/// for which the loading bar stays on the screen is not counted, only the work of its frames.
 void LaunchToPlay(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     for (auto _ : state) {

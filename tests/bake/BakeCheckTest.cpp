@@ -72,6 +72,24 @@ TEST_F(BakeCheck, EverySpriteOfAPackageIsShownByIt) {
     EXPECT_TRUE(Bake()) << output;
 }
 
+TEST_F(BakeCheck, EveryShippedSpriteIsShownByTheGameOrAPackage) {
+    // The kit is a palette that layouts pick from, and code finds the loading pictures by name.
+    Write({{"art/stall/a.svg",
+            Sheet(Square("awning") +
+                  "<g id='pole' data-box='0 0 8 8' data-name='Sprites/Pole'><rect width='8' height='8'/></g>")},
+           {"restaurants/cafe/urn.jsonnet",
+            "{ Urn: { name: 'Urn', components: [{ class: 'Image', sprite: 'cafe/cup' }] } }"}});
+    EXPECT_FALSE(Bake());
+    EXPECT_THAT(output, HasSubstr("sprites: \"stall/awning\" is drawn, but nothing in the game shows it"));
+    EXPECT_THAT(output, Not(HasSubstr("Sprites/Pole")));
+    EXPECT_THAT(output, Not(HasSubstr("kit/coin")));
+
+    // A package's document may be all that shows a shipped sprite.
+    Write({{"restaurants/cafe/urn.jsonnet", "{ Urn: { name: 'Urn', components: [{ class: 'Image', sprite: 'cafe/cup' },"
+                                            "{ class: 'Image', sprite: 'stall/awning' }] } }"}});
+    EXPECT_TRUE(Bake()) << output;
+}
+
 TEST_F(BakeCheck, ARowOfTheLessonsNamesALessonThatOpensAShiftThatIsThere) {
     Write({{"tutorials/occasions.jsonnet", R"({ 'Tutorial/Occasions': { name: 'Occasions', components: [{
                  class: 'TutorialOccasions',

@@ -113,7 +113,9 @@ TEST_F(BakeTest, RemovesItsOwnStaleFilesAndRestoresMissingOnes) {
     ASSERT_TRUE(Bake()) << output;
     fs::rename(folder / "resources/Tools/Pan.json", folder / "resources/not-baked.txt");
     fs::remove(folder / "content/pot.jsonnet");
+    // Its art goes with the package, since the shipped art holds no sprite that nothing shows.
     fs::remove_all(folder / "content/restaurants");
+    fs::remove_all(folder / "content/art/cafe");
 
     ASSERT_TRUE(Bake()) << output;
     EXPECT_FALSE(Exists("resources/Tools/Pot.json"));

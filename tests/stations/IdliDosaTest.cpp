@@ -249,12 +249,16 @@ TEST_F(Tawa, AServedDosaStopsTheSpreadingThereAndThen) {
 
 using VadaKadai = KitchenTest;
 
-TEST_F(VadaKadai, AVadaBobsInBubblingOilJustWhileABatchFries) {
+TEST_F(VadaKadai, AGoldenAndAPaleVadaBobInBubblingOilJustWhileABatchFries) {
     Open({.level = 90 + 70, .upgradeLevel = 2}, {{0, 0}});
     // The idli-dosa cafe's last slot.
     const MeduVadaFryer& fryer = *Kitchen().InSlot<MeduVadaFryer>(12);
-    const auto frying = [&] { return fryer.meduVada->Object().IsActive() && fryer.bubbles->IsEmitting(); };
-    const auto still = [&] { return !fryer.meduVada->Object().IsActive() && !fryer.bubbles->IsEmitting(); };
+    const Ref<SceneObject> fresh = fryer.meduVada->Object().Find("Fresh Vada");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fryer.meduVada->Object().GetComponent<SpriteRenderer>()->sprite->name, "idli-dosa/medu-vada-fried");
+    EXPECT_EQ(fresh->GetComponent<SpriteRenderer>()->sprite->name, "idli-dosa/medu-vada-raw");
+    const auto frying = [&] { return fresh->IsActive() && fryer.bubbles->IsEmitting(); };
+    const auto still = [&] { return !fresh->IsActive() && !fryer.bubbles->IsEmitting(); };
     EXPECT_TRUE(still());
 
     game.Tap("Vada Kadai Slot");

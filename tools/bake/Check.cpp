@@ -1,9 +1,12 @@
 #include "bake/Check.h"
 
+#include <memory>
+
 #include "bake/core/BakeError.h"
 #include "engine/Engine.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Resources.h"
+#include "engine/content/Value.h"
 #include "engine/outside/ResourceSource.h"
 
 namespace bake {
@@ -30,12 +33,35 @@ private:
     const std::map<std::string, ResourceTree::File>& files;
 };
 
-/// The faults of `tree`, which is either `shipped` itself or lies over it.
-std::vector<std::string> FaultsOf(const ResourceTree& tree, const ResourceTree& shipped) {
+/// Reads every document of the packages over what is shipped, so that the shipped sprites they show are held. A broken
+/// package is left to its own check.
+std::vector<std::unique_ptr<Resources>> ReadPackages(const std::vector<TreeSource>& packages) {
+    std::vector<std::unique_ptr<Resources>> read;
+    for (const TreeSource& package : packages) {
+        try {
+            auto& resources = *read.emplace_back(std::make_unique<Resources>(package, &Resources::Shipped()));
+            for (const std::string& path : resources.Documents()) resources.Find(path);
+        } catch (const ContentError&) {
+        }
+    }
+    return read;
+}
+
+/// The faults of `tree`, which is either `shipped` itself or lies over it. What is shipped is checked with `packages`
+/// read, since they may show its sprites.
+std::vector<std::string> FaultsOf(const ResourceTree& tree, const ResourceTree& shipped,
+                                  const std::vector<const ResourceTree*>& packages) {
     const TreeSource shippedSource(shipped), source(tree);
     const Engine engine({.resources = &shippedSource});
     std::optional<Resources> addition;
-    if (&tree != &shipped) addition.emplace(source, &Resources::Shipped());
+    std::vector<TreeSource> packageSources;
+    std::vector<std::unique_ptr<Resources>> packagesRead;
+    if (&tree != &shipped) {
+        addition.emplace(source, &Resources::Shipped());
+    } else {
+        for (const ResourceTree* package : packages) packageSources.emplace_back(*package);
+        packagesRead = ReadPackages(packageSources);
+    }
 
     std::vector<std::string> faults;
     for (const auto& [document, message] : CheckContent(addition ? *addition : Resources::Shipped())) {
@@ -67,7 +93,10 @@ void Check(const BakedContent& content, const ResourceTree* base, Cache& cache) 
 
     cache.Once(inputs, [&] {
         std::vector<std::string> faults;
-        for (const ResourceTree* tree : trees) std::ranges::move(FaultsOf(*tree, shipped), back_inserter(faults));
+        const std::vector packages(trees.begin() + 1, trees.end());
+        for (const ResourceTree* tree : trees) {
+            std::ranges::move(FaultsOf(*tree, shipped, packages), back_inserter(faults));
+        }
         ThrowIfAny(faults);
     });
 }

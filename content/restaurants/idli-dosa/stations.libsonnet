@@ -116,11 +116,13 @@ local vadaParts(level) =
     s.object('Vada Row') + plates
     + kitchen.tapArea([3.3, 1.2, -1.5], order.plate)
     + s.with('MeduVadaDishHandler', { meduVadaDish: plates.members }),
-    s.sprite('Frying Vada', kitchen.art('medu-vada-fried'), order.detail) + s.scaled(0.8) + s.off
+    // A vada that has turned golden bobs in the oil beside a fresh one, still pale, and takes it along.
+    s.sprite('Frying Vada', kitchen.art('medu-vada-fried'), order.detail) + s.scaled(0.6) + s.off
+    + s.children([s.sprite('Fresh Vada', kitchen.art('medu-vada-raw'), order.detail - 1) + s.at(-0.56, 0.18) + s.turned(-10)])
     + s.disabled('MoveWithCurveOptimized', {
-      startPos: [-0.2, 0],
-      endPos: [0.2, 0.04],
-      onDisablePos: [0, 0],
+      startPos: [0.06, 0],
+      endPos: [0.26, 0.04],
+      onDisablePos: [0.16, 0],
       speed: 1.4,
       animationCurve: anim.pulse,
       useLoop: true,
