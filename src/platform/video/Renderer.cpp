@@ -23,11 +23,12 @@ constexpr size_t MOST_WAITING_BYTES = 24 << 20;
 // memory behind in pieces that the system never gets back: some 70 MB on a map. In the one heap it is used again. This
 // holds only for threads that start later, so it is set as the program starts.
 [[maybe_unused]] const int ONE_HEAP = mallopt(M_ARENA_MAX, 1);
-// A block of some MB, such as a decoded picture or the card's copy of one, has pages of its own that go back to the
-// system as soon as it is let go of. Left to itself the heap would take such blocks in once the first has gone, and a
-// scene's decoded pictures would stay in it, between the uploaded ones, until the heap is trimmed: some 30 MB more at
-// the moment a kitchen loads.
-[[maybe_unused]] const int BIG_ALONE = mallopt(M_MMAP_THRESHOLD, 4 << 20);
+// A block of 16 MB or more, such as a large decoded picture or the card's copy of one, has pages of its own that go
+// back to the system as soon as it is let go of. Left to itself the heap would take such blocks in once the first has
+// gone, and a scene's decoded pictures would stay in it, between the uploaded ones, until the heap is trimmed: some
+// 30 MB more at the moment a kitchen loads. Smaller blocks stay in the heap, as fresh pages for each would slow the
+// launch by a third.
+[[maybe_unused]] const int BIG_ALONE = mallopt(M_MMAP_THRESHOLD, 16 << 20);
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                   offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord),
