@@ -124,6 +124,14 @@ protected:
         return card;
     }
 
+    /// Puts the dish chooser's entry into the card's place, through the chooser as a developer does.
+    void PutDish(EditorOrder& card, int place, int entry) {
+        game.Tap(card.buttons[place]->Object());
+        game.Frames(20);
+        game.Tap(game.Find("Order Update/Entries").Child(entry));
+        game.Frames(20);
+    }
+
     fs::path folder;
     std::string screen = "Level Editor";
     std::vector<Ref<SceneObject>> read;
@@ -159,10 +167,7 @@ TEST_F(Editor, AShiftChangedByMouseAndKeysIsSavedWhole) {
     const size_t orders = EditorOrderHandler::instance->editorOrders.size();
     Press("Add Order");
     EditorOrder& added = Card(static_cast<int>(orders));
-    game.Tap(added.buttons[0]->Object());
-    game.Frames(20);
-    game.Tap(game.Find("Order Update/Entries").Child(1));
-    game.Frames(20);
+    PutDish(added, 0, 1);
     Press("Save");
     EXPECT_EQ(Said(), "Saved 0-20-3");
 
@@ -432,10 +437,7 @@ TEST_F(Editor, ADownloadedRestaurantsMenuAndShiftsAreEditedAsAShippedOnes) {
     EditorOrder& card = Card(0);
     ASSERT_EQ(card.foodItems.size(), 1u);
     EXPECT_NE(card.costTotalText->text, "0-0-0") << "priced from the package's upgrades";
-    game.Tap(card.buttons[1]->Object());
-    game.Frames(20);
-    game.Tap(game.Find("Order Update/Entries").Child(0));
-    game.Frames(20);
+    PutDish(card, 1, 0);
     Press("Save");
     EXPECT_EQ(Said(), "Saved 2-5-1");
     EXPECT_EQ(Read("2-5-1").orders.at(0).orderItems.size(), 2u);
