@@ -54,6 +54,14 @@ void Options::AddTo(CLI::App& program) {
     program.set_version_flag("--version", program.get_name() + " " PANTRY_BLOOM_VERSION);
 }
 
+CLI::Option* Bound(CLI::Option* option, int low, int high) {
+    const std::string range =
+        high == std::numeric_limits<int>::max() ? fmt::format("at least {}", low) : fmt::format("{} to {}", low, high);
+    return option->check(CLI::Range(low, high).description(""))
+        ->type_name("N")
+        ->description(fmt::format("{} ({})", option->get_description(), range));
+}
+
 std::optional<int> ParseCommandLine(CLI::App& program, int count, char** arguments) {
     try {
         program.parse(count, arguments);

@@ -104,6 +104,24 @@ TEST_F(ProgramsTest, ShiftsAreReportedAsCsv) {
     EXPECT_FALSE(Run("playtest shifts --levels 900-901").succeeded);
 }
 
+TEST_F(ProgramsTest, TheHelpShowsEachValueAsTheParserTakesIt) {
+    for (const char* command : {"campaign", "difficulty", "kills", "monkey", "script", "shifts", "shots"}) {
+        const Outcome help = Run(fmt::format("playtest {} --help", command));
+        EXPECT_TRUE(help.succeeded);
+        // A range checked by the parser used to show as a second type, "--upgrades INT:INT in [0 - 2]".
+        EXPECT_THAT(help.output, Not(testing::ContainsRegex("--[a-z-]+ [A-Z]+:"))) << command;
+    }
+    EXPECT_THAT(Run("playtest script --help").output, HasSubstr("--upgrades N"));
+
+    Write("script", "wait 0.1\n");
+    EXPECT_TRUE(Run("playtest script script --level 3 --shift 2 --upgrades 2").succeeded);
+    for (const char* wrong : {"--upgrades 1:2", "--upgrades 3", "--shift 0"}) {
+        const Outcome outcome = Run(fmt::format("playtest script script --level 3 {}", wrong));
+        EXPECT_FALSE(outcome.succeeded) << wrong;
+        EXPECT_THAT(outcome.output, HasSubstr("see --help")) << wrong;
+    }
+}
+
 TEST_F(ProgramsTest, AScriptFailsAtTheLineThatCannotBePlayed) {
     for (const std::string step : {"tap \"Thanks\"", "tap 10", "wait 1 2", "key shift", "dance"}) {
         Write("script", "wait 0.1\n" + step + "\n");

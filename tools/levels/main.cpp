@@ -87,7 +87,7 @@ int main(int count, char** arguments) {
     int processes = CoreCount();
     program.add_option("RESTAURANT", ids, "By id; all of them when there is none");
     program.add_option("--content", content, "Holds the plans, and takes the level files")->capture_default_str();
-    program.add_option("--jobs", processes, "Processes at a time")->check(CLI::Range(1, 256));
+    Bound(program.add_option("--jobs", processes, "Processes at a time"), 1, 256);
     if (const std::optional<int> status = ParseCommandLine(program, count, arguments)) return *status;
 
     try {

@@ -11,8 +11,8 @@ namespace {
 class CampaignCommand final : public Command {
 public:
     void AddOptions(CLI::App& options) override {
-        options.add_option("--to-level", campaign.lastLevel, "Stops once the key of this level is won")
-            ->check(CLI::Range(1, campaign.lastLevel))
+        Bound(options.add_option("--to-level", campaign.lastLevel, "Stops once the key of this level is won"), 1,
+              campaign.lastLevel)
             ->capture_default_str();
         options.add_flag("--every-shift", campaign.playsEveryShift, "Also plays the shifts that win no key");
     }

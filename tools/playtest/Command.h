@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Options.h"
 #include "driver/Driver.h"
 
 namespace CLI {

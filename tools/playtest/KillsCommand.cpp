@@ -13,8 +13,8 @@ namespace {
 class KillsCommand final : public Command {
 public:
     void AddOptions(CLI::App& options) override {
-        options.add_option("--kills", kills, "How many in all")->check(CLI::PositiveNumber)->capture_default_str();
-        options.add_option("--jobs", jobs, "Games at a time")->check(CLI::PositiveNumber);
+        Bound(options.add_option("--kills", kills, "How many in all"), 1)->capture_default_str();
+        Bound(options.add_option("--jobs", jobs, "Games at a time"), 1);
         options.add_option("--errands", only, "Only the errands whose names contain this text");
     }
 

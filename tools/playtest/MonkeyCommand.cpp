@@ -24,8 +24,8 @@ void LookForLeaks() {
 class MonkeyCommand final : public Command {
 public:
     void AddOptions(CLI::App& options) override {
-        options.add_option("--frames", frames, "At least so many in all")->required()->check(CLI::PositiveNumber);
-        options.add_option("--jobs", jobs, "Outings at a time")->check(CLI::PositiveNumber);
+        Bound(options.add_option("--frames", frames, "At least so many in all"), 1)->required();
+        Bound(options.add_option("--jobs", jobs, "Outings at a time"), 1);
     }
 
     void Run(const DriverOptions& options) override {

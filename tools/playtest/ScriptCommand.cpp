@@ -16,11 +16,8 @@ public:
         options.add_option("--fixture", fixture, "Starts this scene of tests/content instead of the game")
             ->type_name("PATH");
         level = options.add_option("--level", player.level, "First prepares a player who has reached this level");
-        options.add_option("--shift", shift, "Goes straight into this shift of that level")
-            ->check(CLI::Range(1, 3))
-            ->needs(level);
-        options.add_option("--upgrades", player.upgradeLevel, "That player's level of every kitchen item")
-            ->check(CLI::Range(0, 2))
+        Bound(options.add_option("--shift", shift, "Goes straight into this shift of that level"), 1, 3)->needs(level);
+        Bound(options.add_option("--upgrades", player.upgradeLevel, "That player's level of every kitchen item"), 0, 2)
             ->needs(level);
         options.add_flag("--no-tutorials", player.knowsEverything, "That player has seen every tutorial")->needs(level);
         options.footer(std::string(SCRIPT_HELP));

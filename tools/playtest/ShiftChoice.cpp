@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <regex>
 
+#include "app/Options.h"
 #include "levels/data/RegionData.h"
 
 void ShiftChoice::AddTo(CLI::App& options) {
@@ -14,10 +15,10 @@ void ShiftChoice::AddTo(CLI::App& options) {
         firstLevel = std::stoi(numbers[1]);
         lastLevel = numbers[2].matched ? std::stoi(numbers[2]) : firstLevel;
     };
-    options.add_option("--seeds", seeds, "Plays of each shift")->check(CLI::Range(1, 1000))->capture_default_str();
+    Bound(options.add_option("--seeds", seeds, "Plays of each shift"), 1, 1000)->capture_default_str();
     options.add_option_function<std::string>("--levels", readLevels, "Only these, counted through all regions")
         ->type_name("A-B");
-    options.add_option("--jobs", jobs, "Processes at a time; one for each core by default")->check(CLI::Range(1, 256));
+    Bound(options.add_option("--jobs", jobs, "Processes at a time; one for each core by default"), 1, 256);
 }
 
 std::vector<Trial> ShiftChoice::TrialsOf(const std::vector<Venue>& venues) const {

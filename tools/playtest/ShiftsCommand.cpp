@@ -12,7 +12,8 @@ class ShiftsCommand final : public Command {
 public:
     void AddOptions(CLI::App& options) override {
         options.add_option("--player", playerName, "Who plays")
-            ->check(CLI::IsMember({STEADY.name.data(), NOVICE.name.data()}))
+            ->check(CLI::IsMember({STEADY.name.data(), NOVICE.name.data()}).description(""))
+            ->type_name(fmt::format("{}|{}", STEADY.name, NOVICE.name))
             ->capture_default_str();
         choice.AddTo(options);
         options.add_flag("--never-upgraded", isNeverUpgraded, "Leaves out the upgrades that earlier shifts pay for");

@@ -16,7 +16,7 @@ public:
     void AddOptions(CLI::App& options) override {
         options.add_option("DIR", folder, "Where the pictures go")->required();
         options.add_option("--only", prefixes, "Only the walks whose names begin so")->type_name("NAME");
-        options.add_option("--jobs", jobs, "Walks taken at a time")->check(CLI::PositiveNumber);
+        Bound(options.add_option("--jobs", jobs, "Walks taken at a time"), 1);
     }
 
     void Run(const DriverOptions& options) override {
