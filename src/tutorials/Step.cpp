@@ -70,7 +70,7 @@ void Step::ExecuteStep() const {
 }
 
 void Step::Show(TutorialView& view) const {
-    view.HighLightImage->SetEnabled(isDimmed);
+    view.HighLightImage->SetEnabled(IsDimmed());
     view.SetHighLightObject(highlight);
     view.SetSpecialConstraintHighLightObject(customerHighlight);
 

@@ -49,6 +49,10 @@ public:
     Step& OnlyIf(Condition condition);
 
     bool HasSpot() const { return end == End::CLICK || end == End::DOUBLE_CLICK; }
+    /// A step that shows nothing, such as a lesson's closing pause, does not dim the screen for its frame either.
+    bool IsDimmed() const {
+        return isDimmed && (!message.empty() || highlight || customerHighlight || target || arrow);
+    }
     bool IsPassedOver() const { return requirement && !requirement(); }
     void ExecuteStep() const;
 

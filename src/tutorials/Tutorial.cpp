@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "framework/settings/DataManager.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/overlay/TutorialView.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ void Tutorial::PerformNextStep() {
     while (stepIndex < std::ssize(steps) && steps[stepIndex].IsPassedOver()) ++stepIndex;
     if (stepIndex == std::ssize(steps)) return OnTutorialOver();
     steps[stepIndex++].ExecuteStep();
+    if (IsHandingOver()) TutorialManager::instance->tutorialView->LetTapsThrough(true);
+}
+
+bool Tutorial::IsHandingOver() const {
+    return handsTheShiftBack && stepIndex == std::ssize(steps) && !CurrentStep().HasSpot() && !CurrentStep().IsDimmed();
 }
 
 void Tutorial::OnTutorialOver() {

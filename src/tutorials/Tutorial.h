@@ -24,8 +24,14 @@ public:
     const Step& CurrentStep() const { return steps.at(stepIndex - 1); }
     /// When its set-up failed, and it is not taught: what it held back goes on without it.
     virtual void OnPassedOver() {}
+    /// Whether a lesson that hands the shift back has come to its last step, an undimmed one without a hot spot: the
+    /// kitchen is the player's again, and the tap or key that ends the step reaches the game as well.
+    bool IsHandingOver() const;
 
 protected:
+    /// Set by the lessons that hand a shift back when they end.
+    bool handsTheShiftBack = false;
+
     /// Tells the manager, and stores the done-flag.
     virtual void OnTutorialOver();
     /// The end call; a kitchen tutorial's hands the shift back.

@@ -30,6 +30,8 @@ bool TutorialManager::Exists(const std::string& tutorialClassName) { return Comp
 
 bool TutorialManager::IsRunning() { return instance && instance->currentTutorial; }
 
+bool TutorialManager::IsHandingOver() { return IsRunning() && instance->currentTutorial->IsHandingOver(); }
+
 void TutorialManager::SetOverlayShown(bool shown) {
     if (!IsRunning()) return;
     instance->tutorialView->Object().SetActive(shown);

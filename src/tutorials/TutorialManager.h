@@ -31,6 +31,9 @@ public:
     static bool Exists(const std::string& tutorialClassName);
     /// Whether a tutorial is on the screen, which silences the back key.
     static bool IsRunning();
+    /// Whether the running tutorial has done its teaching and waits only for the tap that ends it
+    /// (`Tutorial::IsHandingOver`).
+    static bool IsHandingOver();
     /// For a popup that opens and closes over a running tutorial.
     static void SetOverlayShown(bool shown);
 

@@ -5,10 +5,13 @@
 #include "economy/upgrades/shop/UpgradeUI.h"
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/input/TapArea.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/ui/Text.h"
 #include "framework/profile/PlayerManager.h"
 #include "levels/LevelManager.h"
+#include "levels/assembly/RestaurantLoader.h"
 #include "play/boosters/BoostManager.h"
 #include "play/customers/ComboManager.h"
 #include "play/kitchen/CookingTool.h"
@@ -17,6 +20,7 @@
 #include "support/GameTest.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/kitchen/RecipeTutorial.h"
 #include "tutorials/overlay/TutorialOverlayView.h"
 #include "tutorials/overlay/TutorialView.h"
 
@@ -236,5 +240,55 @@ TEST_P(EveryTutorialTest, WaitsForASlowPlayerAndFitsEveryScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryTutorialTest, testing::ValuesIn(Showing::All()), testing::PrintToStringParamName());
+
+bool IsInTheKitchen(const SceneObject* object) {
+    for (; object; object = object->Parent())
+        if (object == &RestaurantLoader::instance->Object()) return true;
+    return false;
+}
+
+/// The showings of the lessons that teach a recipe in a kitchen.
+std::vector<Showing> KitchenLessons() {
+    std::vector<Showing> lessons;
+    for (const Showing& showing : Showing::All()) {
+        const std::unique_ptr<Component> made = ComponentType::Named(showing.name)->create();
+        if (dynamic_cast<RecipeTutorial*>(made.get())) lessons.push_back(showing);
+    }
+    return lessons;
+}
+
+using KitchenLessonTest = EveryTutorialTest;
+
+/// Once a lesson has done its teaching, the kitchen is the player's at once: the first tap on a station and the pause
+/// key reach the game, also while its last step, undimmed, still waits for the tap that ends it.
+TEST_P(KitchenLessonTest, TheFirstTapOrKeyAfterItsTeachingReachesTheKitchen) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "the pause key" : "a tap on its first station");
+        TestGame game;
+        GetParam().reach(game);
+        game.WaitUntil(TutorialManager::IsRunning);
+        const Ref<Tutorial> lesson = TutorialManager::instance->currentTutorial;
+        const auto spot = std::ranges::find_if(lesson->steps, [](const Step& step) { return step.HasSpot(); });
+        ASSERT_NE(spot, lesson->steps.end());
+        const Target station = spot->target;
+        // Up to its last step, and past that too when it still shows something.
+        while (lesson && (lesson->stepIndex < std::ssize(lesson->steps) || lesson->CurrentStep().IsDimmed())) {
+            TapForTutorial(game);
+            game.Frames(1);
+        }
+
+        if (byKey) {
+            game.Key(Key::ESCAPE);
+            EXPECT_EQ(GamePlayManager::instance->currentGameState, GameState::PAUSE);
+        } else {
+            game.Tap(Screen::FromWorld(station.Bounds().value().Centre()));
+            EXPECT_TRUE(IsInTheKitchen(Input::PressedObject().Get()))
+                << "the tap went to " << (Input::PressedObject() ? Input::PressedObject()->Path() : "nothing");
+            game.WaitUntil([] { return !TutorialManager::IsRunning(); }, 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, KitchenLessonTest, testing::ValuesIn(KitchenLessons()), testing::PrintToStringParamName());
 
 }  // namespace

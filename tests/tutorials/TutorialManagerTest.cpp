@@ -39,7 +39,7 @@ int DishesOrdered() {
 
 using TutorialManagerTest = GameTest;
 
-TEST_F(TutorialManagerTest, NoTapAndNoKeyReachesTheGameDimmedOrNot) {
+TEST_F(TutorialManagerTest, NoTapAndNoKeyReachesTheGameUntilTheLessonHandsItBack) {
     PreparedPlayer{.level = 1}.EnterShift(game);
     PlayUpTo(game, "PlainPuriStepTwo");
     game.Tap("Pause");
@@ -47,11 +47,12 @@ TEST_F(TutorialManagerTest, NoTapAndNoKeyReachesTheGameDimmedOrNot) {
     EXPECT_EQ(GamePlayManager::instance->currentGameState, GameState::RUNNING);
     EXPECT_EQ(StepName(), "PlainPuriStepTwo");
 
+    // The last hint points at the raw puris on an undimmed kitchen: the tap that ends it takes one, as it would later.
     PlayUpTo(game, "PlainPuriStepEight");
     game.Frames(2);
     game.Tap("Puri Slot");
     EXPECT_FALSE(TutorialManager::IsRunning());
-    EXPECT_TRUE(game.Find("Fryer 0").GetComponent<CookingTool>()->IsEmpty());
+    EXPECT_FALSE(game.Find("Fryer 0").GetComponent<CookingTool>()->IsEmpty());
     game.Key(Key::ESCAPE);
     EXPECT_EQ(GamePlayManager::instance->currentGameState, GameState::PAUSE);
 }

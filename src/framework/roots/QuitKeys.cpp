@@ -7,5 +7,6 @@
 
 bool QuitKeyWentDown() {
     if (!Input::KeyWentDown(Key::ESCAPE) && !Input::KeyWentDown(Key::Q)) return false;
-    return !TutorialManager::IsRunning() && !UIManager::instance->initialUI->IsLoading();
+    const bool isTaught = TutorialManager::IsRunning() && !TutorialManager::IsHandingOver();
+    return !isTaught && !UIManager::instance->initialUI->IsLoading();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/draw/Camera.h"
+#include "engine/input/TapArea.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dimmer.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@ void TutorialView::Describe(Fields& fields) {
 
 void TutorialView::RefreshScreen() {
     shown = {};
+    LetTapsThrough(false);
     overlay->HideAll();
     Arrange();
 }
@@ -51,6 +53,8 @@ void TutorialView::SetSpecialConstarintMessageBox(const std::string& msg) {
 }
 
 void TutorialView::SetTapToContinue() { overlay->tapToContinue->SetActive(true); }
+
+void TutorialView::LetTapsThrough(bool through) { GetComponent<TapArea>()->SetEnabled(!through); }
 
 void TutorialView::SetSpecialConstraint() {
     Image& picture = *overlay->specialConstarintImage;

@@ -43,6 +43,8 @@ public:
     void SetMessageBox(const std::string& msg);
     void SetSpecialConstarintMessageBox(const std::string& msg);
     void SetTapToContinue();
+    /// Lets presses through to the game beneath, or has the view take every press that misses its spots again.
+    void LetTapsThrough(bool through);
     /// Shows the shift's special rule beside the highlight.
     void SetSpecialConstraint();
     /// Brings everything to its target, as happens late in every frame.

@@ -7,7 +7,9 @@
 class OpeningTutorial : public Tutorial {
 protected:
     /// How many customers the script calls, and how many of them it serves.
-    OpeningTutorial(int arrived, int served) : customersArrived(arrived), customersServed(served) {}
+    OpeningTutorial(int arrived, int served) : customersArrived(arrived), customersServed(served) {
+        handsTheShiftBack = true;
+    }
 
     void ReportEnd() override;
 
