@@ -212,7 +212,8 @@ TEST_F(Editor, EveryRefusalNamesItsField) {
                           Case{"Limit Value", "", "Constraint Value  is Missing"},
                           Case{"Customer Wait", "", "Customer Wait Time  is Missing"},
                           Case{"Next Customer", "-1", "nextCustomerTime: must not be negative"},
-                          Case{"Multiplier", "", "Multiplier is Missing"}}) {
+                          Case{"Multiplier", "", "Multiplier is Missing"},
+                          Case{"Multiplier", "-1", "multiplier: must not be negative"}}) {
         const std::string kept = game.TextOf(screen + "/" + c.field);
         Type(c.field, c.typed);
         Press("Save");
