@@ -152,6 +152,10 @@ bool EditorOrderHandler::CheckForOrderAndItem() {
         EditorUI::Say(ORDER_COUNT_MESSAGE);
         return false;
     }
+    if (*orders > MOST_ORDERS) {
+        EditorUI::Say(fmt::format("Total Order must not be above {}", MOST_ORDERS));
+        return false;
+    }
     return true;
 }
 
@@ -176,6 +180,7 @@ void EditorOrderHandler::GenerateOrders() {
     GenerateAllItems();
     SetToOrders();
     EditorHandler::instance->isGenerated = true;
+    EditorHandler::instance->ordersOf = EditorFoodManager::instance->restaurant;
 }
 
 void EditorOrderHandler::GenerateAllItems() {
