@@ -320,6 +320,9 @@ TEST_F(Editor, GenerationMakesNoMoreOrdersThanAShiftHolds) {
     Press("Generate");
     EXPECT_EQ(Said(), "");
     ASSERT_EQ(EditorOrderHandler::instance->editorOrders.size(), 100u);
+    Press("Add Order");
+    EXPECT_EQ(Said(), "Total Order must not be above 100");
+    EXPECT_EQ(EditorOrderHandler::instance->editorOrders.size(), 100u) << "no card beyond them either";
     Type("Shift", "0-8-1");
     Type("Target Value", "40");
     Type("Limit Value", "10");
