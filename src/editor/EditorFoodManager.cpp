@@ -12,8 +12,9 @@ REGISTER_COMPONENTS(EditorFoodManager);
 
 void EditorFoodManager::Describe(Fields& fields) { FIELDS(drawOrder); }
 
-void EditorFoodManager::LoadFoodData(const RestaurantConfig& restaurant) {
-    foodItems = LoadFoods(restaurant)->foodItems;
+void EditorFoodManager::LoadFoodData(const RestaurantConfig& menuOf) {
+    restaurant = &menuOf;
+    foodItems = LoadFoods(menuOf)->foodItems;
 }
 
 Ref<FoodItem> EditorFoodManager::GetFoodItem(int foodId, int reciepe) const {

@@ -13,12 +13,13 @@ class EditorFoodManager final : public Component {
 public:
     static inline Ref<EditorFoodManager> instance;
 
-    /// The restaurant's foods.
+    /// The restaurant whose menu is held, and its foods.
+    const RestaurantConfig* restaurant = nullptr;
     std::vector<Ref<FoodItem>> foodItems;
     /// Above everything that lies under a dish in the editor.
     int drawOrder = 0;
 
-    void LoadFoodData(const RestaurantConfig& restaurant);
+    void LoadFoodData(const RestaurantConfig& menuOf);
     /// A pooled copy of the food, with its recipe's ingredients on it, that knows its food and recipe. The caller ends
     /// it with `DeSpawnSelf`.
     Ref<FoodItem> GetFoodItem(int foodId, int reciepe) const;

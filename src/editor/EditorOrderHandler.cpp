@@ -28,6 +28,11 @@ constexpr int MOST_TRIES = 1001;
 constexpr const char* ORDER_COUNT_MESSAGE =
     "Total Order must Greater Than 0 & totla Item Must Be GREATER THAN OR EQUAL TO Total Order";
 
+/// Said when the orders would be more than a shift holds.
+void SayTooManyOrders() {
+    EditorUI::Say(fmt::format("Total Order must not be above {}", EditorOrderHandler::MOST_ORDERS));
+}
+
 /// The percentage typed beside a selected dish; an empty or unreadable field counts as none.
 int PercentIn(const TextField& probability) { return Utility::NumberIn<int>(probability.Value()).value_or(0); }
 
@@ -116,6 +121,7 @@ void EditorOrderHandler::OnTotalItemsChanged(int changeValue) {
 }
 
 void EditorOrderHandler::AddOrder() {
+    if (std::ssize(editorOrders) >= MOST_ORDERS) return SayTooManyOrders();
     NewCard();
     totalOrders = static_cast<int>(editorOrders.size());
     totalOrdersText->SetValueWithoutNotify(std::to_string(totalOrders));
@@ -152,6 +158,10 @@ bool EditorOrderHandler::CheckForOrderAndItem() {
         EditorUI::Say(ORDER_COUNT_MESSAGE);
         return false;
     }
+    if (*orders > MOST_ORDERS) {
+        SayTooManyOrders();
+        return false;
+    }
     return true;
 }
 
@@ -176,6 +186,7 @@ void EditorOrderHandler::GenerateOrders() {
     GenerateAllItems();
     SetToOrders();
     EditorHandler::instance->isGenerated = true;
+    EditorHandler::instance->ordersOf = EditorFoodManager::instance->restaurant;
 }
 
 void EditorOrderHandler::GenerateAllItems() {

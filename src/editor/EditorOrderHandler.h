@@ -16,6 +16,8 @@ struct Order;
 class EditorOrderHandler final : public Component {
 public:
     static inline Ref<EditorOrderHandler> instance;
+    /// The most orders that a shift of the editor holds: more customers than the longest shift serves.
+    static constexpr int MOST_ORDERS = 100;
 
     Ref<TextField> totalOrdersText;
     Ref<TextField> totalItemsText;

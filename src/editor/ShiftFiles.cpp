@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -88,22 +93,41 @@ LevelConfig& ReadShiftFile(const std::filesystem::path& file) {
 }
 
 void ReplaceFile(const std::filesystem::path& file, const std::string& text) {
+    const std::string name = file.filename().string();
     std::filesystem::path temporary = file;
     temporary += ".saving";
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream << text;
-        if (!stream.flush()) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error("cannot write " + file.filename().string());
-        }
+    // What a save cut short left behind goes; so does a link, without touching what it points to. The new file is
+    // then made here, and nowhere else.
+    struct stat found {};
+    if (lstat(temporary.c_str(), &found) == 0 && (S_ISREG(found.st_mode) || S_ISLNK(found.st_mode))) {
+        unlink(temporary.c_str());
     }
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) throw std::runtime_error("cannot write " + name);
+
+    bool isWritten = true;
+    for (size_t done = 0; isWritten && done < text.size();) {
+        const ssize_t wrote = write(descriptor, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        isWritten = wrote > 0;
+        if (isWritten) done += static_cast<size_t>(wrote);
+    }
+    // Only the file made above is put in place: the name must still be it, a regular file.
+    struct stat made {};
+    struct stat named {};
+    const bool isOurs = fstat(descriptor, &made) == 0 && lstat(temporary.c_str(), &named) == 0 &&
+                        S_ISREG(named.st_mode) && named.st_dev == made.st_dev && named.st_ino == made.st_ino;
+    isWritten = close(descriptor) == 0 && isWritten;
+    if (!isOurs) throw std::runtime_error("cannot write " + name);
     std::error_code error;
+    if (!isWritten) {
+        std::filesystem::remove(temporary, error);
+        throw std::runtime_error("cannot write " + name);
+    }
     std::filesystem::rename(temporary, file, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        throw std::runtime_error("cannot replace " + file.filename().string());
+        throw std::runtime_error("cannot replace " + name);
     }
 }
 

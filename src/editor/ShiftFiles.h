@@ -23,8 +23,8 @@ int RestaurantIndexOf(ShiftNumber number);
 /// Reads a shift's file into a configuration of its own, below a switched-off object that the caller destroys. Throws a
 /// `ContentError` when the file cannot be read as a shift.
 LevelConfig& ReadShiftFile(const std::filesystem::path& file);
-/// Writes the file whole under a temporary name and then puts it in place, so that the old one stays whole until the
-/// new one is. Throws a `std::runtime_error` when it cannot.
+/// Writes the file whole under a temporary name beside it, a file made anew that no link leads astray, and then puts
+/// it in place, so that the old one stays whole until the new one is. Throws a `std::runtime_error` when it cannot.
 void ReplaceFile(const std::filesystem::path& file, const std::string& text);
 
 /// The list in a folder of level files of the shifts that the level editor has saved, which the drafter leaves alone.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "editor/EditorOrder.h"
+#include "editor/EditorOrderHandler.h"
 #include "editor/EditorUI.h"
 #include "editor/LevelConfigEditor.h"
 #include "editor/ReciepeLoader.h"
@@ -39,10 +41,21 @@ void CopyShift(const LevelConfig& from, LevelConfig& to) {
     to.difficulty = from.difficulty;
 }
 
-/// Every order item names a dish of the menu, in the words of the content build; empty when all do.
-std::string OffTheMenu(const LevelConfig& config, const FoodData& menu) {
+/// What keeps the editor from showing the shift whole, in one line: more orders than it holds, an order with more
+/// dishes than a card has places, or a dish that the menu lacks, in the words of the content build. Empty when
+/// nothing does.
+std::string Unshowable(const LevelConfig& config, const FoodData& menu) {
+    if (std::ssize(config.orders) > EditorOrderHandler::MOST_ORDERS) {
+        return fmt::format("orders: {} of them, and the editor holds {} at most", config.orders.size(),
+                           EditorOrderHandler::MOST_ORDERS);
+    }
     for (size_t i = 0; i < config.orders.size(); ++i) {
-        for (const OrderItem& item : config.orders[i].orderItems) {
+        const std::vector<OrderItem>& items = config.orders[i].orderItems;
+        if (std::ssize(items) > EditorOrder::MOST_DISHES) {
+            return fmt::format("orders[{}]: {} dishes, and a card holds {} at most", i, items.size(),
+                               EditorOrder::MOST_DISHES);
+        }
+        for (const OrderItem& item : items) {
             const bool isOnMenu = item.foodID >= 0 && item.foodID < std::ssize(menu.foodItems) &&
                                   item.reciepeIndex >= 0 &&
                                   item.reciepeIndex < std::ssize(menu.foodItems[item.foodID]->recipes);
@@ -106,7 +119,7 @@ void ShiftHandler::Show(const std::string& name, ShiftNumber number, const std::
     } catch (const ContentError& error) {
         return EditorUI::Say(error.what());
     }
-    if (const std::string problem = OffTheMenu(*read, *LoadFoods(RestaurantOf(number))); !problem.empty()) {
+    if (const std::string problem = Unshowable(*read, *LoadFoods(RestaurantOf(number))); !problem.empty()) {
         read->Object().DestroyNow();
         return EditorUI::Say(problem);
     }
@@ -114,6 +127,7 @@ void ShiftHandler::Show(const std::string& name, ShiftNumber number, const std::
     if (loadedAsset) loadedAsset->Object().Destroy();
     loadedAsset = read;
     loadedName = name;
+    ordersOf = &RestaurantOf(number);
     const LevelConfig& config = *read;
     ConfigEditor().SetLevelConfigs(static_cast<int>(config.levelTarget), static_cast<int>(config.mainConstraint),
                                    static_cast<int>(config.specialConstraint), config.targetValue,
@@ -136,8 +150,14 @@ void ShiftHandler::SaveLevel() {
 void ShiftHandler::GenerateLevelObject(const std::string& fileName) {
     const std::optional<ShiftNumber> number = FindTableShift(fileName);
     if (!number) return EditorUI::Say("Level Is Not Available ");
+    // The orders name dishes by their place on one menu, and would name others on another.
+    const RestaurantConfig& restaurant = RestaurantOf(*number);
+    if (ordersOf && ordersOf->restaurantID != restaurant.restaurantID) {
+        return EditorUI::Say(fmt::format("Not saved: the orders are of {}, and {} is a shift of {}",
+                                         ordersOf->restaurantName, fileName, restaurant.restaurantName));
+    }
     const std::filesystem::path file = LevelFolder() / ShiftFileName(*number);
-    WithFoodsOf(RestaurantOf(*number), [this, fileName, number = *number, file] { Save(fileName, number, file); });
+    WithFoodsOf(restaurant, [this, fileName, number = *number, file] { Save(fileName, number, file); });
 }
 
 void ShiftHandler::Save(const std::string& name, ShiftNumber number, const std::filesystem::path& file) {
@@ -201,6 +221,7 @@ void ShiftHandler::ResetEverything() {
     if (loadedAsset) loadedAsset->Object().Destroy();
     loadedAsset = nullptr;
     loadedName.clear();
+    ordersOf = nullptr;
     isLoaded = isGenerated = false;
 }
 

@@ -31,6 +31,9 @@ public:
     /// The shift as its file holds it; switched off, and this editor's own.
     Ref<LevelConfig> loadedAsset;
     std::string loadedName;
+    /// The restaurant whose menu the orders name: the loaded shift's, or the one whose dishes were generated. A shift
+    /// is saved only as one of this restaurant.
+    const RestaurantConfig* ordersOf = nullptr;
 
     /// The folder of level files that the editor opens and saves: the setting "levelFolder", or content/levels.
     static std::filesystem::path LevelFolder();

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "levels/data/LevelConfig.h"
+#include "levels/data/LevelFile.h"
 #include "platform/files/Installation.h"
 #include "play/kitchen/FoodItem.h"
 #include "services/packages/AssetsManager.h"
@@ -212,7 +213,8 @@ TEST_F(Editor, EveryRefusalNamesItsField) {
                           Case{"Limit Value", "", "Constraint Value  is Missing"},
                           Case{"Customer Wait", "", "Customer Wait Time  is Missing"},
                           Case{"Next Customer", "-1", "nextCustomerTime: must not be negative"},
-                          Case{"Multiplier", "", "Multiplier is Missing"}}) {
+                          Case{"Multiplier", "", "Multiplier is Missing"},
+                          Case{"Multiplier", "-1", "multiplier: must not be negative"}}) {
         const std::string kept = game.TextOf(screen + "/" + c.field);
         Type(c.field, c.typed);
         Press("Save");
@@ -247,6 +249,104 @@ TEST_F(Editor, ASaveAsksBeforeReplacingAnotherShiftAndKeepsTheEditorWhenItCannot
     EXPECT_THAT(Said(), HasSubstr("Not saved"));
     EXPECT_TRUE(EditorHandler::instance->isLoaded);
     EXPECT_EQ(game.TextOf(screen + "/Target Value"), "11");
+}
+
+TEST_F(Editor, AShiftIsSavedOnlyAsAShiftOfTheRestaurantItsOrdersAreOf) {
+    const std::string panipuri = File("0-9-3");
+    const std::string vadapav = File("0-12-3");
+    const auto refused = [&](const std::string& as, const std::string& said) {
+        Type("Shift", as);
+        Press("Save");
+        EXPECT_FALSE(game.IsVisible("Save Prompt")) << "nothing to ask";
+        EXPECT_EQ(Said(), said);
+        EXPECT_EQ(File("0-9-3"), panipuri);
+        EXPECT_EQ(File("0-12-3"), vadapav);
+    };
+    Type("Total Orders", "10");
+    Press("Generate");
+    ASSERT_TRUE(EditorHandler::instance->isGenerated);
+    refused("0-12-3",
+            "Not saved: the orders are of Pani-Puri-Restaurant, and 0-12-3 is a shift of Vada-Pav-Restaurant");
+
+    Open("0-12-2");
+    refused("0-9-3", "Not saved: the orders are of Vada-Pav-Restaurant, and 0-9-3 is a shift of Pani-Puri-Restaurant");
+    EXPECT_TRUE(EditorHandler::instance->isLoaded) << "a refused save keeps the editor as it was";
+
+    Press("Dynamic Editor");
+    screen = "Dynamic Editor";
+    Open("0-12-2");
+    refused("0-9-3", "Not saved: the orders are of Vada-Pav-Restaurant, and 0-9-3 is a shift of Pani-Puri-Restaurant");
+}
+
+TEST_F(Editor, AFileThatTheEditorCannotShowWholeIsRefusedOnLoad) {
+    struct Case {
+        std::string what;
+        void (*change)(LevelConfig& config);
+        std::string said;
+    };
+    for (const Case& c : {Case{"an order of 50 dishes",
+                               [](LevelConfig& config) {
+                                   std::vector<OrderItem>& items = config.orders.at(3).orderItems;
+                                   items.resize(50, items.front());
+                               },
+                               "orders[3]: 50 dishes, and a card holds 3 at most"},
+                          Case{"more orders than a shift holds",
+                               [](LevelConfig& config) { config.orders.resize(101, config.orders.front()); },
+                               "orders: 101 of them, and the editor holds 100 at most"}}) {
+        SCOPED_TRACE(c.what);
+        LevelConfig& config = Read("0-2-1");
+        c.change(config);
+        const std::string broken = LevelFileText(config);
+        WriteWholeFile(folder / "0-2-1.json", broken);
+        Open("0-2-1");
+        EXPECT_EQ(Said(), c.said);
+        EXPECT_FALSE(EditorHandler::instance->isLoaded);
+        Type("Shift", "0-2-1");
+        Press("Save");
+        EXPECT_EQ(Said(), "Load a shift or generate one before saving");
+        EXPECT_EQ(File("0-2-1"), broken) << "nothing is written";
+    }
+}
+
+TEST_F(Editor, GenerationMakesNoMoreOrdersThanAShiftHolds) {
+    for (const char* typed : {"101", "20000", "1000000"}) {
+        Type("Total Orders", typed);
+        Press("Generate");
+        EXPECT_EQ(Said(), "Total Order must not be above 100") << typed;
+        EXPECT_TRUE(EditorOrderHandler::instance->editorOrders.empty());
+    }
+    Choose("Difficulty", "4");
+    Type("Total Orders", "100");
+    Press("Generate");
+    EXPECT_EQ(Said(), "");
+    ASSERT_EQ(EditorOrderHandler::instance->editorOrders.size(), 100u);
+    Press("Add Order");
+    EXPECT_EQ(Said(), "Total Order must not be above 100");
+    EXPECT_EQ(EditorOrderHandler::instance->editorOrders.size(), 100u) << "no card beyond them either";
+    Type("Shift", "0-8-1");
+    Type("Target Value", "40");
+    Type("Limit Value", "10");
+    Press("Save");
+    Answer("Yes");
+    EXPECT_EQ(Said(), "Saved 0-8-1");
+    EXPECT_EQ(Read("0-8-1").orders.size(), 100u);
+}
+
+TEST_F(Editor, ASaveWritesNothingThroughALinkPlantedBesideItsFiles) {
+    const fs::path outside = game.DataFolderPath() / "outside.json";
+    WriteWholeFile(outside, "mine");
+    const std::vector<fs::path> planted{folder / "0-12-2.json.saving", folder / "edited.txt.saving"};
+    for (const fs::path& link : planted) fs::create_symlink(outside, link);
+    const std::string before = File("0-12-2");
+    Open("0-12-2");
+    Press("Save");
+    EXPECT_EQ(Said(), "Saved 0-12-2");
+    EXPECT_EQ(ReadWholeFile(outside), "mine");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "0-12-2.json")));
+    EXPECT_EQ(File("0-12-2"), before);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / EDITED_LIST)));
+    EXPECT_TRUE(ReadEditedShifts(folder).contains("0-12-2"));
+    for (const fs::path& link : planted) EXPECT_FALSE(fs::exists(fs::symlink_status(link))) << link.filename();
 }
 
 TEST_F(Editor, OrdersAreCheckedAgainstTheLevelsOwnMenu) {

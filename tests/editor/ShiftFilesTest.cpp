@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 
 const fs::path LEVELS = fs::path(SOURCE_FOLDER) / "content" / "levels";
 
+/// What a file outside the levels folder holds, if it is there.
+std::string OutsideFile(const fs::path& file) { return fs::exists(file) ? ReadWholeFile(file) : "(none)"; }
+
 class ShiftFiles : public GameTest {
 protected:
     void SetUp() override { game.StartEmpty(); }
@@ -52,6 +55,44 @@ TEST_F(ShiftFiles, AFileIsReplacedWholeOrNotAtAll) {
     MarkEdited(folder, "0-2-1");
     EXPECT_EQ(ReadWholeFile(folder / EDITED_LIST), "0-1-3\n0-2-1\n");
     EXPECT_THROW(ReadShiftFile(folder / EDITED_LIST), ContentError);
+}
+
+TEST_F(ShiftFiles, AFileIsWrittenBesideItselfThroughNoLinkAndPastWhatASaveCutShortLeft) {
+    const fs::path outside = game.DataFolderPath() / "outside.json";
+    const fs::path folder = game.DataFolderPath() / "levels";
+    fs::create_directory(folder);
+    const fs::path file = folder / "2-5-1.json";
+    fs::path temporary = file;
+    temporary += ".saving";
+    struct Case {
+        std::string what;
+        void (*plant)(const fs::path& file, const fs::path& temporary, const fs::path& outside);
+    };
+    for (const Case& c :
+         {Case{"a link where the file is written first",
+               [](const fs::path&, const fs::path&temporary, const fs::path&outside) {
+                   fs::create_symlink(outside, temporary);
+               }},
+          Case{"a link to a file not there yet",
+               [](const fs::path&, const fs::path&temporary, const fs::path&outside) {
+                   fs::remove(outside);
+                   fs::create_symlink(outside, temporary);
+               }},
+          Case{"a link in the file's place",
+               [](const fs::path&file, const fs::path&, const fs::path&outside) { fs::create_symlink(outside, file); }},
+          Case{"what a save cut short left",
+               [](const fs::path&, const fs::path&temporary, const fs::path&) { WriteWholeFile(temporary, "ha"); }}}) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(outside, "mine");
+        c.plant(file, temporary, outside);
+        const std::string before = OutsideFile(outside);
+        ReplaceFile(file, "new");
+        EXPECT_EQ(OutsideFile(outside), before);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(ReadWholeFile(file), "new");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        fs::remove(file);
+    }
 }
 
 }  // namespace

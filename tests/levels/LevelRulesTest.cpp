@@ -44,6 +44,7 @@ const Breach BREACHES[] = {
      },
      "LevelData/0-1-1: orders[1]: the tutorial serves ColaItem"},
     {[] { Shift("0-2-1").isDynamic = true; }, "LevelData/0-2-1: isDynamic"},
+    {[] { Shift("0-7-2").multiplier = -1; }, "LevelData/0-7-2: multiplier: must not be negative"},
     {[] { Shift("0-3-2").levelTarget = LevelTarget::DISHES; },
      "LevelData/0-3-2: levelTarget: no DISHES before level 4"},
     {[] { Shift("0-9-1").mainConstraint = MainConstraint::TIME; },

@@ -18,6 +18,7 @@ void CheckPlayable(const CheckedShift& shift) {
     const LevelConfig& config = shift.config;
     shift.Require(config.targetValue >= 0, "targetValue: must not be negative");
     shift.Require(config.constraintValue > 0, "constraintValue: must be above 0");
+    shift.Require(config.multiplier >= 0, "multiplier: must not be negative");
     shift.Require(config.levelTarget == LevelTarget::COINS || config.multiplier > 0,
                   "multiplier: dishes must pay coins");
     shift.Require(!config.orders.empty(), "orders: there are none");
