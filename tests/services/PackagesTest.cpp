@@ -683,6 +683,14 @@ protected:
 
     static bool IsLoadedAs(const std::string& id) { return AssetsManager::instance->IsAssetLoaded(id); }
 
+    /// The package that the build made, with a file added.
+    static std::string WithNote(const std::string& id) {
+        const ZipSource built(InstallationFolder() / "packages" / id);
+        std::map<std::string, std::string> files{{"note", ""}};
+        for (const std::string& file : built.List()) files.emplace(file, *built.Read(file));
+        return Zip(files);
+    }
+
     void ExpectInPlace(const std::string& id, const std::string& version, const std::string& package) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(IsLoadedAs(id));
@@ -705,12 +713,7 @@ TEST_F(MarketPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOnesServeMeanwhile) 
     }
 
     // The noodle bar's new version is held back on its way, and no list is stored to start from.
-    published[NOODLES] = {"v2", [] {
-                              const ZipSource built(InstallationFolder() / "packages" / NOODLES);
-                              std::map<std::string, std::string> files{{"note", ""}};
-                              for (const std::string& file : built.List()) files.emplace(file, *built.Read(file));
-                              return Zip(files);
-                          }()};
+    published[NOODLES] = {"v2", WithNote(NOODLES)};
     ListAll();
     answers[NOODLES] = "";
     game.Stored().Delete("awsData");
@@ -747,6 +750,39 @@ TEST_F(MarketPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
     game.Tap("Level 1");
     Serve(1);
     EXPECT_TRUE(game.IsVisible("Level Popup"));
+}
+
+TEST_F(MarketPackages, ADownloadThatBarelyMovesIsGivenUpAndTheQueueGoesOn) {
+    const auto first = published;
+    for (const std::string& id : MARKET) published[id] = {"v2", WithNote(id)};
+    ListAll();
+    const auto burgersAt = [](size_t bytes, int everyServes) {
+        return [=](const LoopbackServer::Request& request, int serve) {
+            if (request.target != "/quillmarsh/" + BURGERS) return std::string::npos;
+            return serve % everyServes == 0 ? bytes : 0;
+        };
+    };
+
+    // A hundred bytes every fifteen seconds, queued before the noodle bar and the bakery.
+    server.pace = burgersAt(100, 15 * 60);
+    Relaunch();
+    Serve(5);
+    ExpectInPlace(BURGERS, "v1", first.at(BURGERS).second);
+    for (const std::string& id : {NOODLES, BAKERY}) ExpectInPlace(id, "v2", published.at(id).second);
+    EXPECT_EQ(std::ranges::count_if(game.log.Lines(),
+                                    [](const std::string& line) {
+                                        return line.find("Error loading burgers: the server is too slow") !=
+                                               std::string::npos;
+                                    }),
+              1);
+
+    // A line that is slow but keeps moving brings the package, however long that takes.
+    server.pace = burgersAt(1024, 1);
+    Relaunch();
+    EXPECT_EQ(game.StoredText("ASSETBUNDLE" + BURGERS), "v1") << "still on its way";
+    Serve(15);
+    ExpectInPlace(BURGERS, "v2", published.at(BURGERS).second);
+    EXPECT_EQ(DownloadsOf(BURGERS), 1);
 }
 
 /// The night market's three restaurants, whose packages nothing has brought yet.

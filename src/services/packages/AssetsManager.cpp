@@ -213,7 +213,9 @@ void AssetsManager::FlushQueue() {
 Routine AssetsManager::Download(AssetBundleData listed) {
     Log::Info("Downloading....");
     const std::unique_ptr<Transfer> transfer =
-        Outside::Get().http->Send({.url = Outside::Get().bucket->Address(listed.url), .mostBytes = listed.sizeInBytes});
+        Outside::Get().http->Send({.url = Outside::Get().bucket->Address(listed.url),
+                                   .mostBytes = listed.sizeInBytes,
+                                   .leastBytes = LEAST_BYTES});
     do {
         downloadStatus.isDownloading = true;
         downloadStatus.currentDownloadProgress =

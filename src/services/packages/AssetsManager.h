@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,9 @@ public:
     static inline Ref<AssetsManager> instance;
     /// How often in one run a package that arrives but does not load is downloaded.
     static constexpr int MOST_TRIES = 3;
+    /// A download that brings fewer bytes in `Transfer::STALL_SECONDS` is given up: at that pace a package of ours
+    /// would take most of an hour.
+    static constexpr std::int64_t LEAST_BYTES = 16 << 10;
 
     Ref<RestaurantConfigData> restaurantConfigData;
     std::optional<AssetBundlesData> assetBundleDataResponse;
