@@ -219,6 +219,12 @@ protected:
     }
     std::filesystem::path Folder() const { return game.DataFolderPath() / "AssetData"; }
 
+    /// What the player has earned.
+    static std::string Belongings() {
+        const PlayerData& profile = PlayerManager::instance->playerData;
+        return ToJson(profile.consumableData) + ToJson(profile.levelData) + ToJson(profile.upgradesData);
+    }
+
     void ExpectInPlace(const std::string& version, const std::string& package) {
         EXPECT_TRUE(IsLoaded());
         EXPECT_EQ(game.StoredText(VERSION_KEY), version);
@@ -502,6 +508,66 @@ TEST_F(Packages, AFailedWriteStoresNoVersionAndADamagedFileIsFetchedAgain) {
     Publish("v1", first);
     Relaunch();
     ExpectInPlace("v1", first);
+}
+
+TEST_F(Packages, OneDamagedOnTheDiskIsSetAsideAndFetchedAgain) {
+    const std::string picture = *ZipSource(BuiltPackage()).Read("textures/ice-cream-0.png");
+    std::string wide = picture;
+    wide.replace(16, 4, std::string("\0\0\xea\x60", 4));
+    const std::pair<std::string, std::string> cases[] = {
+        {PackageWith("textures/ice-cream-0.png", picture.substr(0, picture.size() / 2)),
+         "ice-cream-0.png: it cannot be decoded"},
+        {PackageWith("textures/ice-cream-0.png", DamagedPicture()), "ice-cream-0.png: it cannot be decoded"},
+        {PackageWith("textures/ice-cream-0.png", wide), "ice-cream-0.png: not a PNG of a reasonable size"},
+        {PackageWith("textures/ice-cream-0.png", Picture(4100, 16)), "ice-cream-0.png: not a PNG of a reasonable size"},
+        {PackageWith("textures/ice-cream-0.png", "plain text"), "ice-cream-0.png: not a PNG of a reasonable size"},
+        {PackageOfHugeTextures(), "its pictures take more than"},
+    };
+    PreparedPlayer{.level = 61, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Play");
+    Serve(1);
+    const std::string belongings = Belongings();
+    const auto lives = game.StoredInt("EnergyAmount");
+    for (const auto& [damaged, logged] : cases) {
+        SCOPED_TRACE(logged);
+        ExpectInPlace("v1", first);
+        WriteWholeFile(Folder() / "ice-cream.zip", damaged);
+        const size_t linesBefore = game.log.Lines().size();
+        Relaunch();
+        ExpectInPlace("v1", first);
+        EXPECT_EQ(Downloads(), 1);
+        const std::vector lines(game.log.Lines().begin() + linesBefore, game.log.Lines().end());
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const std::string& line) { return line.find("does not load") != std::string::npos; }),
+                  1);
+        EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr("ice-cream does not load"),
+                                                            testing::HasSubstr(logged),
+                                                            testing::HasSubstr("ice-cream.damaged.zip"))));
+        EXPECT_TRUE(ReadWholeFile(Folder() / "ice-cream.damaged.zip") == damaged);
+    }
+
+    // Without a connection the parlour waits for its package as one that has never come.
+    WriteWholeFile(Folder() / "ice-cream.zip", cases[0].first);
+    GoOffline();
+    Relaunch();
+    EXPECT_FALSE(IsLoaded());
+    EXPECT_FALSE(game.StoredText(VERSION_KEY));
+    game.Tap("Play");
+    Serve(3);
+    game.Tap("Level 61");
+    Serve(1);
+    EXPECT_TRUE(game.IsVisible("Offline Popup"));
+    probe = LoopbackServer::Reply("up");
+    Publish("v1", first);
+    game.Tap("Retry");
+    Serve(3);
+    ExpectInPlace("v1", first);
+    EXPECT_EQ(Belongings(), belongings);
+    EXPECT_EQ(game.StoredInt("EnergyAmount"), lives);
+    game.Tap("Level 61");
+    Serve(1);
+    EXPECT_TRUE(game.IsVisible("Level Popup"));
 }
 
 TEST_F(Packages, AFirstStartWithoutAConnectionAsksUntilThereIsOne) {
@@ -795,11 +861,7 @@ TEST_F(Packages, ASwitchIntoARegionWithoutAConnectionOrAPackageLosesNothing) {
     Serve(3);
     MapProgress::SwitchToRegion(1);
     Serve(3);
-    const auto belongings = [] {
-        const PlayerData& profile = PlayerManager::instance->playerData;
-        return ToJson(profile.consumableData) + ToJson(profile.levelData) + ToJson(profile.upgradesData);
-    };
-    const std::string before = belongings();
+    const std::string before = Belongings();
     const auto lives = game.StoredInt("EnergyAmount");
     const size_t linesBefore = game.log.Lines().size();
 
@@ -822,7 +884,7 @@ TEST_F(Packages, ASwitchIntoARegionWithoutAConnectionOrAPackageLosesNothing) {
     EXPECT_EQ(Scenes::Current(), SceneHandler::MAP_SCENE);
     EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 2);
     EXPECT_TRUE(game.CanTap("Level 1/Level Button"));
-    EXPECT_EQ(belongings(), before);
+    EXPECT_EQ(Belongings(), before);
     EXPECT_EQ(game.StoredInt("EnergyAmount"), lives);
     EXPECT_FALSE(std::filesystem::exists(Folder()) && !std::filesystem::is_empty(Folder()));
 }

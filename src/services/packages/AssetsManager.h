@@ -93,7 +93,7 @@ private:
     void OnDownloadFailed(const std::string& restaurantID, const std::string& reason);
     /// Puts the bytes in the package's place if they load, and says whether they did.
     bool Install(const RestaurantConfig& restaurant, const std::string& bytes);
-    /// Says whether the package is loaded afterwards.
+    /// Says whether the package is loaded afterwards. A file that does not load is set aside.
     bool LoadFromDisk(const std::string& restaurantID);
 
     /// Ids with the version that is on its way.
