@@ -25,12 +25,14 @@
 #include "framework/roots/InitalUI.h"
 #include "framework/scenes/SceneHandler.h"
 #include "framework/scenes/UIManager.h"
+#include "framework/settings/Constants.h"
 #include "levels/LevelManager.h"
 #include "levels/data/LevelConfig.h"
 #include "levels/map/MapProgress.h"
 #include "platform/audio/MixerSpeaker.h"
 #include "platform/files/FolderSource.h"
 #include "platform/files/Installation.h"
+#include "services/packages/AssetsManager.h"
 
 namespace {
 
@@ -119,6 +121,39 @@ void LaunchToPlay(benchmark::State& state) {
         game.WaitFor("Play");
         game.Picture();
         state.SetIterationTime(stopwatch.Seconds());
+    }
+}
+
+/// The same for a veteran of the region, whose downloaded restaurants have their packages on the disk, loaded before
+/// the Play button shows. `isFirstLook`: the files have not been found sound before, so each of their pictures is
+/// decoded, as at the first launch after they were damaged or brought by another version of the game.
+void LaunchWithPackages(benchmark::State& state, const Atlas::Region& region, bool isFirstLook) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    std::vector<std::string> packages;
+    for (const Atlas::Restaurant& restaurant : region.restaurants) {
+        if (restaurant.isDownloaded) packages.push_back(restaurant.id);
+    }
+    const auto areLoaded = [&] {
+        return std::ranges::all_of(packages, [](const std::string& id) {
+            return AssetsManager::instance && AssetsManager::instance->IsAssetLoaded(id);
+        });
+    };
+    Driver game;
+    LaunchVeteran(game, region.lastLevel);
+    game.WaitUntil(areLoaded);
+    game.Quit();
+    for (auto _ : state) {
+        if (isFirstLook) {
+            for (const std::string& id : packages) game.Stored().Delete(Constants::SOUND_PACKAGE + id);
+        }
+        const Stopwatch stopwatch;
+        game.Start();
+        game.Picture();
+        game.WaitFor("Play");
+        game.Picture();
+        state.SetIterationTime(stopwatch.Seconds());
+        if (!areLoaded()) state.SkipWithError("a package has not loaded");
+        game.Quit();
     }
 }
 
@@ -269,6 +304,16 @@ void RegisterLoadingBenchmarks(const Atlas& atlas) {
         if (!restaurant.isBuilt) continue;
         SceneReadyAt("kitchen", restaurant.id, restaurant.lastLevel);
         SceneReadyAt("shop", restaurant.id, restaurant.lastLevel);
+    }
+    // The region with the most downloaded restaurants.
+    const auto downloads = [](const Atlas::Region& region) {
+        return std::ranges::count_if(region.restaurants, &Atlas::Restaurant::isDownloaded);
+    };
+    const Atlas::Region& downloaded = *std::ranges::max_element(tour, {}, downloads);
+    for (const bool isFirstLook : {false, true}) {
+        benchmark::RegisterBenchmark(isFirstLook ? "LaunchWithPackages/firstLook" : "LaunchWithPackages/known",
+                                     LaunchWithPackages, downloaded, isFirstLook)
+            ->Apply(ThriceByHand);
     }
     const int switches = SwitchesOfTour(tour);
     benchmark::RegisterBenchmark("ManySceneSwitches", ManySceneSwitches, tour)

@@ -219,6 +219,12 @@ protected:
     }
     std::filesystem::path Folder() const { return game.DataFolderPath() / "AssetData"; }
 
+    /// What the player has earned.
+    static std::string Belongings() {
+        const PlayerData& profile = PlayerManager::instance->playerData;
+        return ToJson(profile.consumableData) + ToJson(profile.levelData) + ToJson(profile.upgradesData);
+    }
+
     void ExpectInPlace(const std::string& version, const std::string& package) {
         EXPECT_TRUE(IsLoaded());
         EXPECT_EQ(game.StoredText(VERSION_KEY), version);
@@ -504,6 +510,66 @@ TEST_F(Packages, AFailedWriteStoresNoVersionAndADamagedFileIsFetchedAgain) {
     ExpectInPlace("v1", first);
 }
 
+TEST_F(Packages, OneDamagedOnTheDiskIsSetAsideAndFetchedAgain) {
+    const std::string picture = *ZipSource(BuiltPackage()).Read("textures/ice-cream-0.png");
+    std::string wide = picture;
+    wide.replace(16, 4, std::string("\0\0\xea\x60", 4));
+    const std::pair<std::string, std::string> cases[] = {
+        {PackageWith("textures/ice-cream-0.png", picture.substr(0, picture.size() / 2)),
+         "ice-cream-0.png: it cannot be decoded"},
+        {PackageWith("textures/ice-cream-0.png", DamagedPicture()), "ice-cream-0.png: it cannot be decoded"},
+        {PackageWith("textures/ice-cream-0.png", wide), "ice-cream-0.png: not a PNG of a reasonable size"},
+        {PackageWith("textures/ice-cream-0.png", Picture(4100, 16)), "ice-cream-0.png: not a PNG of a reasonable size"},
+        {PackageWith("textures/ice-cream-0.png", "plain text"), "ice-cream-0.png: not a PNG of a reasonable size"},
+        {PackageOfHugeTextures(), "its pictures take more than"},
+    };
+    PreparedPlayer{.level = 61, .knowsEverything = true}.Launch(game);
+    Serve();
+    game.Tap("Play");
+    Serve(1);
+    const std::string belongings = Belongings();
+    const auto lives = game.StoredInt("EnergyAmount");
+    for (const auto& [damaged, logged] : cases) {
+        SCOPED_TRACE(logged);
+        ExpectInPlace("v1", first);
+        WriteWholeFile(Folder() / "ice-cream.zip", damaged);
+        const size_t linesBefore = game.log.Lines().size();
+        Relaunch();
+        ExpectInPlace("v1", first);
+        EXPECT_EQ(Downloads(), 1);
+        const std::vector lines(game.log.Lines().begin() + linesBefore, game.log.Lines().end());
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const std::string& line) { return line.find("does not load") != std::string::npos; }),
+                  1);
+        EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr("ice-cream does not load"),
+                                                            testing::HasSubstr(logged),
+                                                            testing::HasSubstr("ice-cream.damaged.zip"))));
+        EXPECT_TRUE(ReadWholeFile(Folder() / "ice-cream.damaged.zip") == damaged);
+    }
+
+    // Without a connection the parlour waits for its package as one that has never come.
+    WriteWholeFile(Folder() / "ice-cream.zip", cases[0].first);
+    GoOffline();
+    Relaunch();
+    EXPECT_FALSE(IsLoaded());
+    EXPECT_FALSE(game.StoredText(VERSION_KEY));
+    game.Tap("Play");
+    Serve(3);
+    game.Tap("Level 61");
+    Serve(1);
+    EXPECT_TRUE(game.IsVisible("Offline Popup"));
+    probe = LoopbackServer::Reply("up");
+    Publish("v1", first);
+    game.Tap("Retry");
+    Serve(3);
+    ExpectInPlace("v1", first);
+    EXPECT_EQ(Belongings(), belongings);
+    EXPECT_EQ(game.StoredInt("EnergyAmount"), lives);
+    game.Tap("Level 61");
+    Serve(1);
+    EXPECT_TRUE(game.IsVisible("Level Popup"));
+}
+
 TEST_F(Packages, AFirstStartWithoutAConnectionAsksUntilThereIsOne) {
     const std::string up = std::exchange(probe, "");
     Relaunch();
@@ -683,6 +749,14 @@ protected:
 
     static bool IsLoadedAs(const std::string& id) { return AssetsManager::instance->IsAssetLoaded(id); }
 
+    /// The package that the build made, with a file added.
+    static std::string WithNote(const std::string& id) {
+        const ZipSource built(InstallationFolder() / "packages" / id);
+        std::map<std::string, std::string> files{{"note", ""}};
+        for (const std::string& file : built.List()) files.emplace(file, *built.Read(file));
+        return Zip(files);
+    }
+
     void ExpectInPlace(const std::string& id, const std::string& version, const std::string& package) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(IsLoadedAs(id));
@@ -705,12 +779,7 @@ TEST_F(MarketPackages, OnlyTheStaleOneIsFetchedAndTheCurrentOnesServeMeanwhile) 
     }
 
     // The noodle bar's new version is held back on its way, and no list is stored to start from.
-    published[NOODLES] = {"v2", [] {
-                              const ZipSource built(InstallationFolder() / "packages" / NOODLES);
-                              std::map<std::string, std::string> files{{"note", ""}};
-                              for (const std::string& file : built.List()) files.emplace(file, *built.Read(file));
-                              return Zip(files);
-                          }()};
+    published[NOODLES] = {"v2", WithNote(NOODLES)};
     ListAll();
     answers[NOODLES] = "";
     game.Stored().Delete("awsData");
@@ -749,6 +818,39 @@ TEST_F(MarketPackages, BadOnesOfARegionEachKeepTheirOldPackage) {
     EXPECT_TRUE(game.IsVisible("Level Popup"));
 }
 
+TEST_F(MarketPackages, ADownloadThatBarelyMovesIsGivenUpAndTheQueueGoesOn) {
+    const auto first = published;
+    for (const std::string& id : MARKET) published[id] = {"v2", WithNote(id)};
+    ListAll();
+    const auto burgersAt = [](size_t bytes, int everyServes) {
+        return [=](const LoopbackServer::Request& request, int serve) {
+            if (request.target != "/quillmarsh/" + BURGERS) return std::string::npos;
+            return serve % everyServes == 0 ? bytes : 0;
+        };
+    };
+
+    // A hundred bytes every fifteen seconds, queued before the noodle bar and the bakery.
+    server.pace = burgersAt(100, 15 * 60);
+    Relaunch();
+    Serve(5);
+    ExpectInPlace(BURGERS, "v1", first.at(BURGERS).second);
+    for (const std::string& id : {NOODLES, BAKERY}) ExpectInPlace(id, "v2", published.at(id).second);
+    EXPECT_EQ(std::ranges::count_if(game.log.Lines(),
+                                    [](const std::string& line) {
+                                        return line.find("Error loading burgers: the server is too slow") !=
+                                               std::string::npos;
+                                    }),
+              1);
+
+    // A line that is slow but keeps moving brings the package, however long that takes.
+    server.pace = burgersAt(1024, 1);
+    Relaunch();
+    EXPECT_EQ(game.StoredText("ASSETBUNDLE" + BURGERS), "v1") << "still on its way";
+    Serve(15);
+    ExpectInPlace(BURGERS, "v2", published.at(BURGERS).second);
+    EXPECT_EQ(DownloadsOf(BURGERS), 1);
+}
+
 /// The night market's three restaurants, whose packages nothing has brought yet.
 TEST_F(Packages, ASwitchIntoARegionWithoutAConnectionOrAPackageLosesNothing) {
     const std::string market[] = {"burgers", "noodle-bar", "bakery"};
@@ -759,11 +861,7 @@ TEST_F(Packages, ASwitchIntoARegionWithoutAConnectionOrAPackageLosesNothing) {
     Serve(3);
     MapProgress::SwitchToRegion(1);
     Serve(3);
-    const auto belongings = [] {
-        const PlayerData& profile = PlayerManager::instance->playerData;
-        return ToJson(profile.consumableData) + ToJson(profile.levelData) + ToJson(profile.upgradesData);
-    };
-    const std::string before = belongings();
+    const std::string before = Belongings();
     const auto lives = game.StoredInt("EnergyAmount");
     const size_t linesBefore = game.log.Lines().size();
 
@@ -786,7 +884,7 @@ TEST_F(Packages, ASwitchIntoARegionWithoutAConnectionOrAPackageLosesNothing) {
     EXPECT_EQ(Scenes::Current(), SceneHandler::MAP_SCENE);
     EXPECT_EQ(LevelManager::instance->GetCurrentRegionIndex(), 2);
     EXPECT_TRUE(game.CanTap("Level 1/Level Button"));
-    EXPECT_EQ(belongings(), before);
+    EXPECT_EQ(Belongings(), before);
     EXPECT_EQ(game.StoredInt("EnergyAmount"), lives);
     EXPECT_FALSE(std::filesystem::exists(Folder()) && !std::filesystem::is_empty(Folder()));
 }

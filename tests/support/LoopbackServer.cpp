@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -38,7 +39,8 @@ void LoopbackServer::Serve() {
             connection.unsent = answer(*connection.request);
             connection.isAnswered = !connection.unsent.empty();
         }
-        if (!connection.unsent.empty()) Send(connection);
+        if (connection.unsent.empty()) continue;
+        Send(connection, pace ? pace(*connection.request, connection.serves++) : connection.unsent.size());
     }
     std::erase_if(connections, [](const Connection& connection) { return connection.socket < 0; });
 }
@@ -63,8 +65,10 @@ void LoopbackServer::Receive(Connection& connection) {
     connection.request = request;
 }
 
-void LoopbackServer::Send(Connection& connection) {
-    const ssize_t sent = send(connection.socket, connection.unsent.data(), connection.unsent.size(), MSG_NOSIGNAL);
+void LoopbackServer::Send(Connection& connection, size_t bytes) {
+    if (bytes == 0) return;
+    const ssize_t sent =
+        send(connection.socket, connection.unsent.data(), std::min(bytes, connection.unsent.size()), MSG_NOSIGNAL);
     if (sent < 0 && errno == EAGAIN) return;
     connection.unsent.erase(0, sent < 0 ? std::string::npos : sent);
     if (connection.unsent.empty()) close(std::exchange(connection.socket, -1));

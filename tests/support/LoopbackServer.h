@@ -19,6 +19,9 @@ public:
     /// The bytes to send back, after which the connection is closed. With none the connection stays silent, and the
     /// request is asked about again at the next `Serve`.
     std::function<std::string(const Request&)> answer;
+    /// How many bytes of the answer may go out at a `Serve`, the how-manieth since the answer this is (from 0);
+    /// without one, all of them.
+    std::function<size_t(const Request&, int serve)> pace;
     std::vector<Request> requests;
 
     static std::string Reply(const std::string& body, int status = 200);
@@ -37,10 +40,11 @@ private:
         std::optional<Request> request;
         std::string unsent;
         bool isAnswered = false;
+        int serves = 0;
     };
 
     void Receive(Connection& connection);
-    static void Send(Connection& connection);
+    static void Send(Connection& connection, size_t bytes);
 
     int listener;
     int port;

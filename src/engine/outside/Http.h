@@ -18,6 +18,8 @@ struct HttpRequest {
     std::optional<Form> form;
     /// A longer reply is a failure.
     std::int64_t mostBytes = 4 << 20;
+    /// Fewer arriving in `Transfer::STALL_SECONDS` give the request up, however long it has been on its way.
+    std::int64_t leastBytes = 1;
 };
 
 /// One request on its way. Destroying it gives the request up.
@@ -28,7 +30,7 @@ public:
     virtual ~Transfer() = default;
 
     /// Does the work that can be done without waiting, and says whether the request is over. Called once a frame; it
-    /// fails when nothing has arrived for `STALL_SECONDS` of real time.
+    /// fails when its `leastBytes` have not arrived within `STALL_SECONDS` of real time.
     bool Advance();
     /// Advances it every frame until it is over.
     Routine Finish();
@@ -41,12 +43,17 @@ public:
     std::string error;
 
 protected:
+    explicit Transfer(std::int64_t leastBytes = 1) : leastBytes(leastBytes) {}
+
     /// Adds to `body` and, at the end, answers true; on a failure it sets `error` first.
     virtual bool Work() = 0;
 
 private:
+    std::int64_t leastBytes;
     bool isOver = false;
-    float silentFor = 0;
+    /// Since the last time that `leastBytes` had arrived, and what has arrived meanwhile.
+    float slowFor = 0;
+    std::int64_t arrivedLately = 0;
 };
 
 class Http {

@@ -23,8 +23,10 @@ inline constexpr char DATA_VERSION[] = "DATA_VERSION";
 inline constexpr char RATEUS_CLICKED[] = "RateUsClicked";
 inline constexpr char ACHIEVEMENT_DATA[] = "achievements";
 
-// Downloaded restaurants. ASSET_BUNDLE is a prefix, followed by the restaurant's id.
+// Downloaded restaurants. ASSET_BUNDLE and SOUND_PACKAGE are prefixes, followed by the restaurant's id: the version in
+// place, and what the files of the last package that was found sound come to.
 inline constexpr char ASSET_BUNDLE[] = "ASSETBUNDLE";
+inline constexpr char SOUND_PACKAGE[] = "SOUNDPACKAGE";
 inline constexpr char AWS_DATA[] = "awsData";
 
 // Booster names.

@@ -10,7 +10,7 @@ constexpr char SHA256_OF_NOTHING[] = "e3b0c44298fc1c149afbf4c8996fb92427ae41e464
 
 class CurlTransfer final : public Transfer {
 public:
-    explicit CurlTransfer(const HttpRequest& request) : mostBytes(request.mostBytes) {
+    explicit CurlTransfer(const HttpRequest& request) : Transfer(request.leastBytes), mostBytes(request.mostBytes) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

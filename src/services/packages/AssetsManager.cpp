@@ -1,5 +1,7 @@
 #include "services/packages/AssetsManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/content/Json.h"
@@ -28,19 +30,40 @@ REGISTER_COMPONENTS(AssetsManager);
 namespace {
 
 constexpr long LARGEST_PACKAGE = 128 << 20;
+/// Added to the name of a package file that is set aside.
+constexpr char DAMAGED[] = ".damaged";
 
 std::string VersionKey(const std::string& restaurantID) { return Constants::ASSET_BUNDLE + restaurantID; }
+std::string SoundKey(const std::string& restaurantID) { return Constants::SOUND_PACKAGE + restaurantID; }
 
 bool IsOnStartScreen() { return Scenes::Current() == SceneHandler::START_SCENE && !Scenes::IsSwitching(); }
 
-/// None, and a warning, when the file does not load. The pictures of a package in place were checked as it arrived.
+/// None, and why, when the file does not load. Its pictures are decoded only when the same files have not been found
+/// sound before: decoding them all takes longer than a launch may.
 std::unique_ptr<RestaurantPackage> Open(const std::string& file, const RestaurantConfig& restaurant,
-                                        bool checksPictures = false) {
+                                        std::string& problem) {
     try {
-        return std::make_unique<RestaurantPackage>(Outside::Get().packages->Open(file), restaurant, checksPictures);
+        std::unique_ptr<ResourceSource> files = Outside::Get().packages->Open(file);
+        const std::string fingerprint = FingerprintOf(*files);
+        const std::string soundKey = SoundKey(restaurant.restaurantID);
+        const bool isKnownSound = DataManager::GetStringPrefData(soundKey) == fingerprint;
+        auto package = std::make_unique<RestaurantPackage>(std::move(files), restaurant, !isKnownSound);
+        if (!isKnownSound) DataManager::SetStringPrefData(soundKey, fingerprint);
+        return package;
     } catch (const std::exception& error) {
-        Log::Warning("The package of {} does not load: {}", restaurant.restaurantID, error.what());
+        problem = fmt::format("The package of {} does not load: {}", restaurant.restaurantID, error.what());
         return nullptr;
+    }
+}
+
+/// Moves a package file out of the way, and says where to.
+std::string SetAside(PackageFolder& folder, const std::string& file) {
+    try {
+        folder.Rename(file, file + DAMAGED);
+        return "set aside as " + folder.PathOf(file + DAMAGED);
+    } catch (const std::runtime_error&) {
+        folder.Remove(file);
+        return "removed";
     }
 }
 
@@ -146,8 +169,15 @@ bool AssetsManager::LoadFromDisk(const std::string& restaurantID) {
     const Ref<RestaurantConfig> restaurant = GetRestaurantConfig(restaurantID);
     if (!restaurant || !Outside::Get().packages->Has(restaurant->diskRestaurantPath)) return false;
 
-    std::unique_ptr<RestaurantPackage> package = Open(restaurant->diskRestaurantPath, *restaurant);
-    if (!package) return false;
+    const std::string& file = restaurant->diskRestaurantPath;
+    std::string problem;
+    std::unique_ptr<RestaurantPackage> package = Open(file, *restaurant, problem);
+    if (!package) {
+        // Damaged on the disk since it arrived. Without it the restaurant is one whose package has not come yet.
+        Log::Warning("{}; it is {}", problem, SetAside(*Outside::Get().packages, file));
+        DataManager::DeleteKey(VersionKey(restaurantID));
+        return false;
+    }
     _assetBundles[restaurantID] = std::move(package);
     Log::Info("Restaurant Loaded");
     return true;
@@ -213,7 +243,9 @@ void AssetsManager::FlushQueue() {
 Routine AssetsManager::Download(AssetBundleData listed) {
     Log::Info("Downloading....");
     const std::unique_ptr<Transfer> transfer =
-        Outside::Get().http->Send({.url = Outside::Get().bucket->Address(listed.url), .mostBytes = listed.sizeInBytes});
+        Outside::Get().http->Send({.url = Outside::Get().bucket->Address(listed.url),
+                                   .mostBytes = listed.sizeInBytes,
+                                   .leastBytes = LEAST_BYTES});
     do {
         downloadStatus.isDownloading = true;
         downloadStatus.currentDownloadProgress =
@@ -264,8 +296,10 @@ bool AssetsManager::Install(const RestaurantConfig& restaurant, const std::strin
     std::unique_ptr<RestaurantPackage> package;
     try {
         folder.Write(trial, bytes);
-        package = Open(trial, restaurant, true);
+        std::string problem;
+        package = Open(trial, restaurant, problem);
         if (package) folder.Rename(trial, file);
+        if (!package) Log::Warning("{}", problem);
     } catch (const std::runtime_error& error) {
         Log::Warning("Failed To Save Data to: {}", folder.PathOf(file));
         Log::Warning("Error: {}", error.what());

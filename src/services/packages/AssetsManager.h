@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,9 @@ public:
     static inline Ref<AssetsManager> instance;
     /// How often in one run a package that arrives but does not load is downloaded.
     static constexpr int MOST_TRIES = 3;
+    /// A download that brings fewer bytes in `Transfer::STALL_SECONDS` is given up: at that pace a package of ours
+    /// would take most of an hour.
+    static constexpr std::int64_t LEAST_BYTES = 16 << 10;
 
     Ref<RestaurantConfigData> restaurantConfigData;
     std::optional<AssetBundlesData> assetBundleDataResponse;
@@ -89,7 +93,7 @@ private:
     void OnDownloadFailed(const std::string& restaurantID, const std::string& reason);
     /// Puts the bytes in the package's place if they load, and says whether they did.
     bool Install(const RestaurantConfig& restaurant, const std::string& bytes);
-    /// Says whether the package is loaded afterwards.
+    /// Says whether the package is loaded afterwards. A file that does not load is set aside.
     bool LoadFromDisk(const std::string& restaurantID);
 
     /// Ids with the version that is on its way.

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <vector>
@@ -89,6 +91,18 @@ std::vector<std::pair<std::string, std::future<PictureSize>>> StartDecoding(cons
 }
 
 }  // namespace
+
+std::string FingerprintOf(const ResourceSource& files) {
+    std::size_t sum = 0;
+    const auto add = [&sum](const std::string& text) {
+        sum ^= std::hash<std::string>()(text) + 0x9e3779b97f4a7c15 + (sum << 6) + (sum >> 2);
+    };
+    for (const std::string& file : files.List()) {
+        add(file);
+        add(files.Read(file).value_or(""));
+    }
+    return fmt::format("{:016x}", sum);
+}
 
 RestaurantPackage::RestaurantPackage(std::unique_ptr<ResourceSource> source, bool checksPictures, std::nullptr_t)
     : files(std::move(source)),

@@ -12,6 +12,10 @@
 
 class RestaurantConfig;
 
+/// What the files come to: the same for the same names and contents, and different, but by the rarest chance, for
+/// any change.
+std::string FingerprintOf(const ResourceSource& files);
+
 /// A downloaded restaurant in memory, read through and found sound.
 class RestaurantPackage {
 public:
