@@ -3,6 +3,7 @@
 #include "economy/lives/EnergyManager.h"
 #include "economy/tasks/DailyTaskManager.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Json.h"
 #include "engine/core/Log.h"
 #include "engine/outside/Outside.h"
 #include "engine/outside/Settings.h"
@@ -32,6 +33,13 @@ ProfileRules Rules() {
 
 std::optional<PlayerData> ParseProfile(const std::string& text) {
     std::optional<PlayerData> profile = Utility::DeserializeObject<PlayerData>(text);
+    return profile && profile->consumableData ? profile : std::nullopt;
+}
+
+/// A stored profile, field by field: one that does not read takes its default and is listed in `damaged`. Without the
+/// player's counts it is no profile.
+std::optional<PlayerData> ReadProfile(const std::string& text, std::vector<std::string>& damaged) {
+    std::optional<PlayerData> profile = FromJsonKeepingWhatReads<PlayerData>(text, damaged);
     return profile && profile->consumableData ? profile : std::nullopt;
 }
 
@@ -74,8 +82,10 @@ bool PlayerManager::ReadStoredProfile() {
         return true;
     }
 
-    std::optional<PlayerData> profile = ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS));
-    const bool wasReadable = profile.has_value();
+    std::vector<std::string> damaged;
+    std::optional<PlayerData> profile = ReadProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS), damaged);
+    for (const std::string& place : damaged) Log::Warning("The stored profile is damaged at {}", place);
+    const bool wasReadable = profile && damaged.empty();
     if (!profile) profile = ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD));
     if (!profile) profile = ParseProfile(defaultDataJSON);
     playerData = profile.value();
