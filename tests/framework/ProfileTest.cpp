@@ -273,9 +273,10 @@ TEST(ProfileRules, PlaceAPlayerByTheLevelsPlayed) {
         EXPECT_EQ(info.regionProgresses.back().os, row.segments);
         EXPECT_EQ(info.regionProgresses.back().cr, row.restaurant);
     };
-    for (const Case& row : {Case{0, 0, 1, 0}, {10, 0, 1, 0}, {11, 0, 2, 0}, {12, 0, 2, 1}, {100, 0, 6, 2}}) {
-        expectPlace(rules.RegionInfoFromLevels(row.levels), row);
-    }
+    // The last level listed is in the last region that they reach.
+    const Case listed[] = {{0, 0, 1, 0},  {10, 0, 1, 0}, {11, 0, 2, 0}, {12, 0, 2, 1},
+                           {60, 0, 6, 2}, {61, 1, 1, 0}, {100, 1, 4, 1}};
+    for (const Case& row : listed) expectPlace(rules.RegionInfoFromLevels(row.levels), row);
     for (const Case& row :
          {Case{0, 0, 1, 0}, {9, 0, 1, 0}, {10, 0, 2, 1}, {59, 0, 6, 2}, {60, 1, 1, 0}, {129, 1, 7, 1}}) {
         expectPlace(rules.RegionInfoAfterWinning(row.levels), row);

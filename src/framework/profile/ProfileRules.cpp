@@ -35,21 +35,24 @@ int ProfileRules::TotalLevels() const {
 }
 
 RegionInfo ProfileRules::RegionInfoFromLevels(int levelCount) const {
-    const int lastLevel = std::max(levelCount - 1, 0);
-    const int segments = std::min(lastLevel / SEGMENT + 1, SegmentCount(0));
-    return {.regionIndex = 0, .regionProgresses = {{.os = segments, .cr = RestaurantReaching(0, lastLevel)}}};
+    // The place of the last level with a won shift.
+    return RegionInfoAt(std::max(levelCount - 1, 0), 0);
 }
 
 RegionInfo ProfileRules::RegionInfoAfterWinning(int levelsWon) const {
+    // The segment and the restaurant are those of the level to be played next.
+    return RegionInfoAt(levelsWon, 1);
+}
+
+RegionInfo ProfileRules::RegionInfoAt(int levelIndex, int restaurantLead) const {
     RegionInfo info;
     int& region = info.regionIndex;
-    for (; region + 1 < RegionCount() && levelsWon >= LevelCount(region); ++region) {
+    for (; region + 1 < RegionCount() && levelIndex >= LevelCount(region); ++region) {
         info.regionProgresses.push_back({.os = SegmentCount(region), .cr = LastRestaurant(region)});
-        levelsWon -= LevelCount(region);
+        levelIndex -= LevelCount(region);
     }
-    // The segment and the restaurant are those of the level to be played next.
-    const int segments = std::min(levelsWon / SEGMENT + 1, SegmentCount(region));
-    info.regionProgresses.push_back({.os = segments, .cr = RestaurantReaching(region, levelsWon + 1)});
+    const int segments = std::min(levelIndex / SEGMENT + 1, SegmentCount(region));
+    info.regionProgresses.push_back({.os = segments, .cr = RestaurantReaching(region, levelIndex + restaurantLead)});
     return info;
 }
 
@@ -61,12 +64,17 @@ bool ProfileRules::BringInside(PlayerData& profile) const {
         profile.consumableData->sc = {0};
         changed = true;
     }
-    if (profile.regionInfo && profile.regionInfo->regionProgresses.empty()) {
-        profile.regionInfo = RegionInfoFromLevels(static_cast<int>(profile.levelData.size()));
+    if (!profile.regionInfo) return changed;
+    // Every region that holds a won level has been reached; those that the record lacks are rebuilt.
+    const RegionInfo reached = RegionInfoFromLevels(static_cast<int>(profile.levelData.size()));
+    std::vector<RegionProgress>& progresses = profile.regionInfo->regionProgresses;
+    if (progresses.empty()) profile.regionInfo->regionIndex = reached.regionIndex;
+    if (progresses.size() < reached.regionProgresses.size()) {
+        progresses.insert(progresses.end(), reached.regionProgresses.begin() + std::ssize(progresses),
+                          reached.regionProgresses.end());
         changed = true;
     }
-    if (profile.regionInfo) changed |= BringInside(*profile.regionInfo);
-    return changed;
+    return BringInside(*profile.regionInfo) || changed;
 }
 
 bool ProfileRules::BringCountsInside(ConsumableData& owned, int firstStorage) {

@@ -15,7 +15,8 @@ public:
 
     int TotalLevels() const;
 
-    /// The region progress of a profile that has none yet and lists so many levels.
+    /// The region progress of a profile that has none yet and lists so many levels: every region before that of the
+    /// last level listed is finished.
     RegionInfo RegionInfoFromLevels(int levelCount) const;
 
     /// The region progress of a player who has won every shift of so many levels.
@@ -33,6 +34,8 @@ private:
     int SegmentCount(int region) const;
     int LastRestaurant(int region) const;
     int RestaurantReaching(int region, int levelNo) const;
+    /// With every region before that of the level finished; the restaurant is the one reaching so many levels past it.
+    RegionInfo RegionInfoAt(int levelIndex, int restaurantLead) const;
     bool BringInside(RegionInfo& info) const;
 
     std::vector<std::vector<int>> levelsPerRestaurant;
