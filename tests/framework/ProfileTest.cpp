@@ -208,6 +208,35 @@ TEST(DamagedProfile, KeepsEveryFieldThatReadsAndBringsTheOtherToItsDefaultOrRang
     }
 }
 
+TEST(DamagedProfile, HoldsThreeShiftsALevelAndMoreOnlyWhereItsGroupOffersExtraShifts) {
+    // Extra shifts come in groups of ten levels, once each of them has its key. The sixth level's key is its second
+    // shift's.
+    struct Case {
+        std::vector<int> stored;
+        std::vector<int> read;
+    };
+    const Case cases[] = {
+        {{3, 3, 3, 3, 5, 3, 3, 3, 3, 4, 3, 3, 1}, {3, 3, 3, 3, 5, 3, 3, 3, 3, 4, 3, 3, 1}},
+        {{3, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3, 99, 1}, {3, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3, 3, 1}},
+        {{3, 3, 3, 3, 3, 1, 3, 3, 3, 7}, {3, 3, 3, 3, 3, 1, 3, 3, 3, 3}},
+        {{3, 3, 3, -2}, {3, 3, 3, 0}},
+    };
+    for (const Case& row : cases) {
+        std::vector<std::string> levels;
+        for (const int shifts : row.stored) levels.push_back(fmt::format(R"({{"p":{}}})", shifts));
+        const std::string stored = ProfileWith(fmt::format(R"("levelData":[{}])", fmt::join(levels, ",")));
+        SCOPED_TRACE(stored);
+        TestGame game;
+        game.Stored().Set(PROFILE, stored);
+        game.Start();
+        game.Restart();
+        std::vector<int> read;
+        for (const LevelDataItem& level : Player().playerData.levelData) read.push_back(level.p);
+        EXPECT_EQ(read, row.read);
+        EXPECT_EQ(game.Stored().Get(DAMAGED).has_value(), read != row.stored);
+    }
+}
+
 TEST_F(ProfileTest, WithNoGoodStartToGoBackToThePlayerBeginsAnew) {
     game.Stored().Set(PROFILE, "{");
     game.Stored().Set(LAST_GOOD, "}");

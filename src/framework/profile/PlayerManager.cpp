@@ -13,6 +13,7 @@
 #include "framework/settings/Constants.h"
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
+#include "levels/data/RegionDataObject.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "tutorials/TutorialManager.h"
@@ -28,7 +29,11 @@ ProfileRules Rules() {
     for (const auto& region : RestaurantManager::instance->data->restaurantConfigsPerRegion) {
         levelsPerRestaurant.push_back(region.levelsPerRestaurant);
     }
-    return ProfileRules(std::move(levelsPerRestaurant));
+    std::vector<int> keyShifts;
+    for (const Region& region : LevelManager::instance->regionDataObject->defaultDataAsset.regions) {
+        for (const LevelData& level : region.levelsData) keyShifts.push_back(level.ticketOnIndex);
+    }
+    return ProfileRules(std::move(levelsPerRestaurant), std::move(keyShifts));
 }
 
 std::optional<PlayerData> ParseProfile(const std::string& text) {

@@ -25,8 +25,8 @@ bool Shorten(std::vector<T>& list, int size) {
 
 }  // namespace
 
-ProfileRules::ProfileRules(std::vector<std::vector<int>> levelsPerRestaurant)
-    : levelsPerRestaurant(std::move(levelsPerRestaurant)) {}
+ProfileRules::ProfileRules(std::vector<std::vector<int>> levelsPerRestaurant, std::vector<int> keyShifts)
+    : levelsPerRestaurant(std::move(levelsPerRestaurant)), keyShifts(std::move(keyShifts)) {}
 
 int ProfileRules::TotalLevels() const {
     int total = 0;
@@ -58,7 +58,10 @@ RegionInfo ProfileRules::RegionInfoAt(int levelIndex, int restaurantLead) const 
 
 bool ProfileRules::BringInside(PlayerData& profile) const {
     bool changed = Shorten(profile.levelData, TotalLevels());
-    for (LevelDataItem& level : profile.levelData) changed |= Clamp(level.p, 0, std::numeric_limits<int>::max());
+    std::vector<LevelDataItem>& levels = profile.levelData;
+    std::vector<int> most(levels.size());
+    for (int level = 0; level < std::ssize(levels); ++level) most[level] = MostShiftsWon(levels, level);
+    for (int level = 0; level < std::ssize(levels); ++level) changed |= Clamp(levels[level].p, 0, most[level]);
     for (auto& [id, level] : profile.upgradesData) changed |= Clamp(level, 0, MAX_UPGRADE_LEVEL);
     if (profile.consumableData->sc.empty()) {
         profile.consumableData->sc = {0};
@@ -98,6 +101,17 @@ bool ProfileRules::BringInside(RegionInfo& info) const {
         changed |= Clamp(info.regionProgresses[region].cr, 0, LastRestaurant(region));
     }
     return changed;
+}
+
+int ProfileRules::MostShiftsWon(const std::vector<LevelDataItem>& levels, int level) const {
+    // Every region holds whole groups of ten, so a level's group follows from its place through all regions.
+    const int first = level / SEGMENT * SEGMENT;
+    if (first + SEGMENT > std::ssize(levels)) return SHIFTS_PER_LEVEL;
+    for (int other = first; other < first + SEGMENT; ++other) {
+        const int keyShift = other < std::ssize(keyShifts) ? keyShifts[other] : SHIFTS_PER_LEVEL - 1;
+        if (std::clamp(levels[other].p, 0, SHIFTS_PER_LEVEL) <= keyShift) return SHIFTS_PER_LEVEL;
+    }
+    return std::numeric_limits<int>::max();
 }
 
 int ProfileRules::RegionCount() const { return static_cast<int>(levelsPerRestaurant.size()); }
