@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "economy/achievements/AchievementItem.h"
 #include "economy/achievements/AchievementManager.h"
 #include "economy/achievements/AchievementView.h"
@@ -11,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 constexpr char RECORD_KEY[] = "achievements";
 // "Happy Crowd" and "Rush Hour" both count served customers: 50, 250 and 1000, and from 2000 on.
@@ -171,6 +176,111 @@ TEST_F(Achievements, ARecordThatDoesNotReadIsKeptAsideAndTheGameStarts) {
         EXPECT_EQ(game.TextOf(Row(HAPPY_CROWD) + "/Bar/Label"), "0/50");
         game.Kill();
     }
+}
+
+/// Every achievement of the table with the same progress, and none claimable, as stored by version 1.0.
+std::string RecordWith(const std::string& entries, const std::string& claimable = "") {
+    return R"({"playerAchievements":{)" + entries + R"(},"claimableItems":[)" + claimable + R"(],"version":"1.0"})";
+}
+
+std::string Entries(int progress, short from = 1, short to = 13) {
+    std::string entries;
+    for (short id = from; id <= to; ++id) {
+        if (!entries.empty()) entries += ',';
+        entries += fmt::format(R"("{}":{{"progress":{},"claimedRewards":0}})", id, progress);
+    }
+    return entries;
+}
+
+TEST_F(Achievements, AnAchievementTheRecordLacksIsAtItsFirstTierWithNoProgress) {
+    struct Case {
+        std::string stored;
+        const char* fixture = "Fixtures/Achievements";
+        short lacking = 5;
+        const char* label = "0/3";
+        /// To bring its row into view.
+        int drags = 0;
+    };
+    const Case cases[] = {
+        {RecordWith("")},
+        {R"({"claimableItems":[],"version":"1.0"})"},
+        {R"({"playerAchievements":null,"claimableItems":[],"version":"1.0"})"},
+        {RecordWith(Entries(7, 1, 4) + "," + Entries(7, 6, 13))},
+        {RecordWith(Entries(7)), "Fixtures/Achievements Next", 30, "0/100", 3},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.stored);
+        game.Stored().Set(RECORD_KEY, row.stored);
+        Launch("1.0", row.fixture);
+        game.Wait(1.5f);
+        OpenList();
+        for (int drag = 0; drag < row.drags; ++drag) game.Drag({960, 850}, {960, 250});
+        game.Wait(1);
+        EXPECT_EQ(game.TextOf(Row(row.lacking) + "/Bar/Label"), row.label);
+        EXPECT_EQ(Stored()->playerAchievements.At(row.lacking).progress, 0);
+        EXPECT_EQ(Stored()->playerAchievements.Count(), Manager().achievementData->achievementElements.Count());
+        game.Kill();
+    }
+}
+
+TEST_F(Achievements, ABadValueIsBroughtInsideItsRangeAndEveryOtherEntryKept) {
+    constexpr short DAMAGED_ONE = 4;
+    struct Case {
+        std::string entry;
+        PlayerAchievement read;
+    };
+    const Case cases[] = {
+        {R"("4":{"progress":7,"claimedRewards":40000})", {7, 3}},
+        {R"("4":{"progress":7,"claimedRewards":-2})", {7, 0}},
+        {R"("4":{"progress":7,"claimedRewards":"two"})", {7, 0}},
+        {R"("4":{"progress":3e9,"claimedRewards":0})", {std::numeric_limits<int>::max(), 0}},
+        {R"("4":{"progress":1.5,"claimedRewards":0})", {1, 0}},
+        {R"("4":{"progress":"seven","claimedRewards":0})", {0, 0}},
+        {R"("4":{"progress":-7,"claimedRewards":0})", {0, 0}},
+        {R"("4":null)", {0, 0}},
+        {R"("4":[7])", {0, 0}},
+        {R"("4":{"progress":7,"claimedRewards":0},"40000":{"progress":7,"claimedRewards":0})", {7, 0}},
+        {R"("4":{"progress":7,"claimedRewards":0},"99":{"progress":7,"claimedRewards":0})", {7, 0}},
+    };
+    for (const Case& row : cases) {
+        const std::string stored = RecordWith(Entries(7, 1, 3) + "," + row.entry + "," + Entries(7, 5, 13));
+        SCOPED_TRACE(stored);
+        game.Stored().Set(RECORD_KEY, stored);
+        Launch();
+        EXPECT_EQ(game.StoredText("achievements_DAMAGED"), stored);
+        game.Restart();
+        const PlayerAchievementData kept = *Stored();
+        EXPECT_THAT(Ids(kept), UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13));
+        for (const auto& [id, player] : kept.playerAchievements) {
+            const PlayerAchievement expected = id == DAMAGED_ONE ? row.read : PlayerAchievement{7, 0};
+            EXPECT_EQ(player.progress, expected.progress) << id;
+            EXPECT_EQ(player.claimedRewards, expected.claimedRewards) << id;
+        }
+        game.Stored().Delete("achievements_DAMAGED");
+        game.Kill();
+    }
+}
+
+TEST_F(Achievements, AClaimThatFindsNothingToPayIsStoredAsWellAndTheButtonStaysAway) {
+    // "Crowd Favourite" has not reached its first tier, and "Happy Crowd" has claimed all three.
+    const std::string fullyClaimed = R"("1":{"progress":1000,"claimedRewards":3})";
+    game.Stored().Set(RECORD_KEY, RecordWith(fullyClaimed + "," + Entries(0, 2, 13), "1,2"));
+    Launch();
+    game.Wait(1.5f);
+    for (const short id : {HAPPY_CROWD, short{2}}) {
+        OpenList();
+        EXPECT_TRUE(game.CanTap(Row(id) + "/Claim")) << id;
+        Claim(id);
+        EXPECT_FALSE(game.IsVisible(Row(id) + "/Claim")) << id;
+    }
+    EXPECT_EQ(paidGems, 0);
+    EXPECT_TRUE(Stored()->claimableItems.empty());
+
+    game.Restart();
+    game.Wait(1.5f);
+    OpenList();
+    EXPECT_FALSE(game.IsVisible(Row(HAPPY_CROWD) + "/Claim"));
+    EXPECT_FALSE(game.IsVisible(Row(2) + "/Claim"));
 }
 
 }  // namespace

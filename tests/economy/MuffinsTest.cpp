@@ -113,6 +113,36 @@ TEST_F(Muffins, TheOvenIsUpgradedForGemsUpItsTable) {
     EXPECT_EQ(game.TextOf("Muffin Tray/Panel/Amount"), "x10");
 }
 
+TEST_F(Muffins, AClaimAfterNowCountsAsMadeNowAndTheWaitIsNeverLongerThanTheTables) {
+    struct Case {
+        /// Or none, for a claim made a day before the clock was set back.
+        std::optional<std::string> claimed;
+    };
+    for (const Case& row : {Case{}, Case{"2100-01-01 00:00:00"}, Case{"9999-12-31 23:59:59"}}) {
+        SCOPED_TRACE(row.claimed.value_or("a day ahead"));
+        if (row.claimed) game.Stored().Set(TIME_KEY, *row.claimed);
+        Launch();
+        if (!row.claimed) {
+            Choose("Muffins");
+            Choose("Claim");
+            game.MoveClock(-24);
+            game.Restart();
+            game.Wait(0.5f);
+        }
+        EXPECT_FALSE(IsReady());
+        OpenOven();
+        game.Wait(1);
+        EXPECT_THAT(game.TextOf("Wait/Amount"), StartsWith("2:59:5"));
+
+        game.MoveClock(3);
+        game.Restart();
+        game.Wait(0.5f);
+        EXPECT_TRUE(IsReady());
+        game.Kill();
+        game.Stored().Delete(TIME_KEY);
+    }
+}
+
 TEST_F(Muffins, AStoredLevelBeyondTheTableIsTheTopLevel) {
     game.Stored().Set(LEVEL_KEY, 9);
     Launch();

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/scene/Scenes.h"
 #include "framework/events/EventManager.h"
 #include "framework/profile/PlayerManager.h"
@@ -118,8 +120,8 @@ TEST(DamagedProfile, IsKeptAsideAndNeverStopsTheGame) {
         {std::int64_t{12}, OF_LAST_GOOD_START},
         {std::string(100000, '['), OF_LAST_GOOD_START},
         {R"({"v":1,"consumableData":null})", OF_LAST_GOOD_START},
-        {R"({"consumableData":{"sc":["many"]}})", OF_LAST_GOOD_START},
-        {R"({"consumableData":{"sc":[1e30]}})", OF_LAST_GOOD_START},
+        {R"({"consumableData":{"sc":["many"]}})", 0},
+        {R"({"consumableData":{"sc":[1e30]}})", std::numeric_limits<int>::max()},
         {R"({"consumableData":{"sc":[]}})", 0},
         {R"({"consumableData":{"sc":null}})", 0},
         {AtPlace(7, sound), ITS_OWN},
@@ -154,6 +156,84 @@ TEST(DamagedProfile, IsKeptAsideAndNeverStopsTheGame) {
         game.Stored().Delete(DAMAGED);
         game.Restart();
         EXPECT_FALSE(game.Stored().Get(DAMAGED)) << "what was stored in its place is sound";
+    }
+}
+
+TEST(DamagedProfile, KeepsEveryFieldThatReadsAndBringsTheOtherToItsDefaultOrRange) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    const auto profile = [](const std::string& gems, const std::string& upgrades) {
+        return fmt::format(
+            R"({{"v":1,"consumableData":{{"pc":{},"sc":[777],"extra30Secs":4,"dazzlers":6,"burnProof":5}},)"
+            R"("upgradesData":{{{}}},"levelData":[{{"p":3}},{{"p":3}},{{"p":1}}]}})",
+            gems, upgrades);
+    };
+    struct Case {
+        std::string gems;
+        std::string upgrades = R"("puri":2,"cola":1)";
+        int gemsRead = 50;
+        int puriRead = 2;
+    };
+    const Case cases[] = {
+        {.gems = R"("fifty")", .gemsRead = 0},
+        {.gems = "1e20", .gemsRead = MOST},
+        {.gems = "-1e20", .gemsRead = 0},
+        {.gems = "[50]", .gemsRead = 0},
+        {.gems = "null", .gemsRead = 0},
+        {.gems = R"({"pc":50})", .gemsRead = 0},
+        {.gems = "50.5", .gemsRead = 50},
+        {.gems = "50", .upgrades = R"("puri":"two","cola":1)", .puriRead = 0},
+        {.gems = "50", .upgrades = R"("puri":[2],"cola":1)", .puriRead = 0},
+    };
+    for (const Case& row : cases) {
+        const std::string stored = profile(row.gems, row.upgrades);
+        SCOPED_TRACE(stored);
+        TestGame game;
+        game.Stored().Set(PROFILE, R"({"consumableData":{"sc":[555]}})");
+        game.Start();
+        game.Quit();
+
+        game.Stored().Set(PROFILE, stored);
+        game.Start();
+        EXPECT_EQ(game.StoredText(DAMAGED), stored);
+        EXPECT_EQ(Player().PrimaryCurrency(), row.gemsRead);
+        EXPECT_EQ(Player().GetUpgradeIndex("puri"), row.puriRead);
+        game.Restart();
+        EXPECT_EQ(Player().PrimaryCurrency(), row.gemsRead) << "what was stored in its place";
+        EXPECT_EQ(Player().SecondaryCurrency(), 777);
+        EXPECT_EQ(Player().Extra30Seconds(), 4);
+        EXPECT_EQ(Player().Dazzlers(), 6);
+        EXPECT_EQ(Player().BurnProof(), 5);
+        EXPECT_EQ(Player().GetUpgradeIndex("cola"), 1);
+        EXPECT_EQ(LevelManager::instance->GetLastLevelNo(), 4);
+    }
+}
+
+TEST(DamagedProfile, HoldsThreeShiftsALevelAndMoreOnlyWhereItsGroupOffersExtraShifts) {
+    // Extra shifts come in groups of ten levels, once each of them has its key. The sixth level's key is its second
+    // shift's.
+    struct Case {
+        std::vector<int> stored;
+        std::vector<int> read;
+    };
+    const Case cases[] = {
+        {{3, 3, 3, 3, 5, 3, 3, 3, 3, 4, 3, 3, 1}, {3, 3, 3, 3, 5, 3, 3, 3, 3, 4, 3, 3, 1}},
+        {{3, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3, 99, 1}, {3, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3, 3, 1}},
+        {{3, 3, 3, 3, 3, 1, 3, 3, 3, 7}, {3, 3, 3, 3, 3, 1, 3, 3, 3, 3}},
+        {{3, 3, 3, -2}, {3, 3, 3, 0}},
+    };
+    for (const Case& row : cases) {
+        std::vector<std::string> levels;
+        for (const int shifts : row.stored) levels.push_back(fmt::format(R"({{"p":{}}})", shifts));
+        const std::string stored = ProfileWith(fmt::format(R"("levelData":[{}])", fmt::join(levels, ",")));
+        SCOPED_TRACE(stored);
+        TestGame game;
+        game.Stored().Set(PROFILE, stored);
+        game.Start();
+        game.Restart();
+        std::vector<int> read;
+        for (const LevelDataItem& level : Player().playerData.levelData) read.push_back(level.p);
+        EXPECT_EQ(read, row.read);
+        EXPECT_EQ(game.Stored().Get(DAMAGED).has_value(), read != row.stored);
     }
 }
 
@@ -222,9 +302,10 @@ TEST(ProfileRules, PlaceAPlayerByTheLevelsPlayed) {
         EXPECT_EQ(info.regionProgresses.back().os, row.segments);
         EXPECT_EQ(info.regionProgresses.back().cr, row.restaurant);
     };
-    for (const Case& row : {Case{0, 0, 1, 0}, {10, 0, 1, 0}, {11, 0, 2, 0}, {12, 0, 2, 1}, {100, 0, 6, 2}}) {
-        expectPlace(rules.RegionInfoFromLevels(row.levels), row);
-    }
+    // The last level listed is in the last region that they reach.
+    const Case listed[] = {{0, 0, 1, 0},  {10, 0, 1, 0}, {11, 0, 2, 0}, {12, 0, 2, 1},
+                           {60, 0, 6, 2}, {61, 1, 1, 0}, {100, 1, 4, 1}};
+    for (const Case& row : listed) expectPlace(rules.RegionInfoFromLevels(row.levels), row);
     for (const Case& row :
          {Case{0, 0, 1, 0}, {9, 0, 1, 0}, {10, 0, 2, 1}, {59, 0, 6, 2}, {60, 1, 1, 0}, {129, 1, 7, 1}}) {
         expectPlace(rules.RegionInfoAfterWinning(row.levels), row);

@@ -5,6 +5,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/Json.h"
+#include "engine/core/Log.h"
 #include "engine/outside/Outside.h"
 #include "framework/events/EventManager.h"
 #include "framework/settings/Constants.h"
@@ -32,20 +33,54 @@ void AchievementManager::Start() {
 void AchievementManager::FetchData() {
     if (!DataManager::HasKey(Constants::ACHIEVEMENT_DATA)) return StartAfresh();
     const std::string stored = DataManager::GetStringPrefData(Constants::ACHIEVEMENT_DATA);
-    std::optional<PlayerAchievementData> record = FromJson<PlayerAchievementData>(stored);
+    std::vector<std::string> damaged;
+    std::optional<PlayerAchievementData> record = FromJsonKeepingWhatReads<PlayerAchievementData>(stored, damaged);
     if (!record) {
         DataManager::KeepDamaged(Constants::ACHIEVEMENT_DATA);
         return StartAfresh();
     }
     playerAchievementData = std::move(*record);
+    const bool wasOutside = BringInLineWithTheTable();
+    for (const std::string& place : damaged) Log::Warning("The stored achievements are damaged at {}", place);
+    if (wasOutside || !damaged.empty()) DataManager::KeepDamaged(Constants::ACHIEVEMENT_DATA);
     claimableAchievements = ClaimableCount();
+    if (ToJson(playerAchievementData) != stored) WriteData();
+}
+
+bool AchievementManager::BringInLineWithTheTable() {
+    // An achievement that the table no longer has goes with a new version, and is damage before one.
+    bool wasOutside = playerAchievementData.version == GameVersion() && DropWhatTheTableLacks();
+    for (auto& [id, player] : playerAchievementData.playerAchievements) {
+        const AchievementElement* element = achievementData->achievementElements.Find(id);
+        if (!element) continue;
+        const PlayerAchievement before = player;
+        player.progress = std::max(player.progress, 0);
+        player.claimedRewards = static_cast<short>(std::clamp<int>(player.claimedRewards, 0, element->TierCount()));
+        wasOutside |= player.progress != before.progress || player.claimedRewards != before.claimedRewards;
+    }
+    AddWhatTheRecordLacks();
+    return wasOutside;
+}
+
+bool AchievementManager::DropWhatTheTableLacks() {
+    PlayerAchievementData& record = playerAchievementData;
+    const auto& table = achievementData->achievementElements;
+    const size_t before = record.playerAchievements.entries.size() + record.claimableItems.size();
+    std::erase_if(record.playerAchievements.entries, [&](const auto& entry) { return !table.Contains(entry.first); });
+    std::erase_if(record.claimableItems, [&](short id) { return !table.Contains(id); });
+    return record.playerAchievements.entries.size() + record.claimableItems.size() != before;
+}
+
+void AchievementManager::AddWhatTheRecordLacks() {
+    // One that the record lacks is at its first tier with nothing done.
+    for (const auto& [id, element] : achievementData->achievementElements) {
+        if (!playerAchievementData.playerAchievements.Contains(id)) playerAchievementData.playerAchievements[id] = {};
+    }
 }
 
 void AchievementManager::StartAfresh() {
     playerAchievementData.playerAchievements.Clear();
-    for (const auto& [id, element] : achievementData->achievementElements) {
-        playerAchievementData.playerAchievements[id] = {};
-    }
+    AddWhatTheRecordLacks();
     playerAchievementData.claimableItems.clear();
     playerAchievementData.version = GameVersion();
     claimableAchievements = 0;
@@ -56,12 +91,8 @@ void AchievementManager::CheckForUpdate() {
     PlayerAchievementData& record = playerAchievementData;
     if (record.version == GameVersion()) return;
     record.version = GameVersion();
-    const auto& table = achievementData->achievementElements;
-    std::erase_if(record.playerAchievements.entries, [&](const auto& entry) { return !table.Contains(entry.first); });
-    std::erase_if(record.claimableItems, [&](short id) { return !table.Contains(id); });
-    for (const auto& [id, element] : table) {
-        if (!record.playerAchievements.Contains(id)) record.playerAchievements[id] = {};
-    }
+    DropWhatTheTableLacks();
+    AddWhatTheRecordLacks();
     claimableAchievements = std::min(claimableAchievements, ClaimableCount());
     WriteData();
 }
@@ -101,7 +132,10 @@ bool AchievementManager::IsClaimable(short elementId) const {
 
 void AchievementManager::ClaimAchievement(short elementId) {
     // Only what is reached is paid, so neither a second tap nor a stored list that says otherwise pays twice.
-    if (!HasAchieved(elementId)) return TakeOffClaimableList(elementId);
+    if (!HasAchieved(elementId)) {
+        TakeOffClaimableList(elementId);
+        return WriteData();
+    }
 
     const AchievementElement& element = achievementData->achievementElements.At(elementId);
     PlayerAchievement& player = *playerAchievementData.playerAchievements.Find(elementId);

@@ -20,7 +20,8 @@ public:
     /// The ids last looked up.
     std::vector<short> indexes;
 
-    /// A stored record that does not read is kept aside, and the player starts afresh.
+    /// A stored record is kept as far as it reads, with an entry for every achievement of the table. Damage is kept
+    /// aside; a record that does not read at all starts the player afresh.
     void FetchData();
     /// Brings the record in line with the table when the game's version has changed.
     void CheckForUpdate();
@@ -48,5 +49,10 @@ protected:
 private:
     int ClaimableCount() const { return static_cast<int>(playerAchievementData.claimableItems.size()); }
     void StartAfresh();
+    /// Brings every value inside its range and gives each achievement an entry; tells whether anything lay outside.
+    bool BringInLineWithTheTable();
+    /// Tells whether there was anything to drop.
+    bool DropWhatTheTableLacks();
+    void AddWhatTheRecordLacks();
     void TakeOffClaimableList(short elementId);
 };

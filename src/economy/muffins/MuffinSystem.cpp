@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "framework/settings/DataManager.h"
 #include "framework/time/StoredTime.h"
 
@@ -40,7 +41,14 @@ void MuffinSystem::SaveConsumedTime() { StoredTime::WriteNow(muffinTimePrefs); }
 
 LocalTime MuffinSystem::GetLastConsumedTime() const {
     if (!StoredTime::IsSet(muffinTimePrefs)) return local_days(2000y / January / 1);
-    return StoredTime::Read(muffinTimePrefs);
+    // A claim after now comes of a clock set back, or of damage; it counts as made now, so the wait stays as long
+    // as the table says and no longer.
+    const LocalTime claimed = StoredTime::Read(muffinTimePrefs);
+    const LocalTime now = StoredTime::Now();
+    if (claimed <= now) return claimed;
+    Log::Warning("The muffins were claimed after now, at {}; that counts as now", StoredTime::ToText(claimed));
+    StoredTime::Write(muffinTimePrefs, now);
+    return now;
 }
 
 void MuffinSystem::UpgradeMuffins() {

@@ -40,7 +40,8 @@ public:
     /// A stored level beyond the table is kept aside, and the nearest level that exists is taken.
     void Initialize();
     void SaveConsumedTime();
-    /// 1 January 2000 before the first claim, so that the first is ready at once.
+    /// 1 January 2000 before the first claim, so that the first is ready at once. A claim stored after now is
+    /// brought to now.
     LocalTime GetLastConsumedTime() const;
     void UpgradeMuffins();
     /// From now until the wait of that table ends; not above 0 once a claim is ready.

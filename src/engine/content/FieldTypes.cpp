@@ -67,19 +67,46 @@ namespace FieldCodec {
 
 void Read(bool& field, const Value& value, const Reading&) { field = value.Bool(); }
 void Read(long& field, const Value& value, const Reading&) { field = value.Integer(); }
-void Read(float& field, const Value& value, const Reading&) { field = Float(value); }
+void Read(float& field, const Value& value, const Reading& reading) {
+    constexpr double HIGHEST = std::numeric_limits<float>::max();
+    const double number = value.Number();
+    if (reading.KeepsWhatReads() && std::abs(number) > HIGHEST) {
+        reading.Damaged(ContentError(value.Dump() + " is too large"));
+        field = static_cast<float>(std::clamp(number, -HIGHEST, HIGHEST));
+        return;
+    }
+    field = static_cast<float>(number);
+}
 void Read(double& field, const Value& value, const Reading&) { field = value.Number(); }
 void Read(std::string& field, const Value& value, const Reading&) { field = value.IsNull() ? "" : value.Text(); }
 
-void Read(short& field, const Value& value, const Reading&) {
-    if (!std::in_range<short>(value.Integer())) throw ContentError(value.Dump() + " is too large");
-    field = static_cast<short>(value.Integer());
+/// A whole number that fits the type. Where what reads is kept, any number is taken, as the nearest one that fits.
+template <class Whole>
+Whole WholeNumber(const Value& value, const Reading& reading) {
+    constexpr double LOWEST = std::numeric_limits<Whole>::lowest();
+    constexpr double HIGHEST = std::numeric_limits<Whole>::max();
+    if (reading.KeepsWhatReads() && value.IsNumber()) {
+        const double number = value.Number();
+        const double inside = std::clamp(std::floor(number), LOWEST, HIGHEST);
+        if (inside != number) reading.Damaged(ContentError(value.Dump() + " is no whole number it can hold"));
+        return static_cast<Whole>(inside);
+    }
+    if (!std::in_range<Whole>(value.Integer())) throw ContentError(value.Dump() + " is too large");
+    return static_cast<Whole>(value.Integer());
 }
 
-void Read(int& field, const Value& value, const Reading&) {
-    if (!std::in_range<int>(value.Integer())) throw ContentError(value.Dump() + " is too large");
-    field = static_cast<int>(value.Integer());
+}  // namespace FieldCodec
+
+void Reading::Damaged(const ContentError& error) const {
+    if (!damaged) throw error;
+    damaged->push_back(error.what());
 }
+
+namespace FieldCodec {
+
+void Read(short& field, const Value& value, const Reading& reading) { field = WholeNumber<short>(value, reading); }
+
+void Read(int& field, const Value& value, const Reading& reading) { field = WholeNumber<int>(value, reading); }
 
 void Read(Vec2& field, const Value& value, const Reading&) {
     if (!value.IsNumber() && value.Size() != 2) throw ContentError("expected [x, y], not " + value.Dump());
@@ -146,6 +173,8 @@ Entity* ReadReference(const Value& value, const Reading& reading, Narrower narro
 }
 
 void ReadRecord(void* record, Describer describe, const Value& value, const Reading& reading) {
+    // Kept as far as it reads, a record is taken member by member, which needs it to be a record.
+    if (reading.KeepsWhatReads() && !value.IsRecord()) throw ContentError("expected a record, not " + value.Dump());
     RecordReader reader(value, reading);
     describe(record, reader);
     reader.Finish({}, reading.document != nullptr);

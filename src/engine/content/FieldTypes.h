@@ -26,6 +26,14 @@ struct Reading {
     SceneObject* object = nullptr;
     /// In the names of a record's members.
     bool ignoresCase = false;
+    /// Set on a stored record that is to be kept as far as it reads. A member, entry or element that does not read
+    /// keeps its default, a number beyond its type is brought to the nearest it can hold, and the place of each is
+    /// listed here.
+    std::vector<std::string>* damaged = nullptr;
+
+    bool KeepsWhatReads() const { return damaged != nullptr; }
+    /// Lists the place, or throws the error where nothing is to be kept.
+    void Damaged(const ContentError& error) const;
 };
 
 /// Maps what lies inside a template to its counterpart in the copy, and everything else to itself.
@@ -182,7 +190,14 @@ template <class T>
 struct Of<std::vector<T>> {
     static void Read(std::vector<T>& field, const Value& value, const Reading& reading) {
         field = std::vector<T>(value.IsNull() ? 0 : value.Size());
-        for (size_t i = 0; i < field.size(); ++i) ReadElement(&field[i], FIELD_TYPE<T>, value, i, reading);
+        for (size_t i = 0; i < field.size(); ++i) {
+            try {
+                ReadElement(&field[i], FIELD_TYPE<T>, value, i, reading);
+            } catch (const ContentError& error) {
+                reading.Damaged(error);
+                field[i] = T{};
+            }
+        }
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const Copying& copying) {
         to = std::vector<T>(from.size());
@@ -201,9 +216,15 @@ struct Of<std::vector<T>> {
 /// A list of flags has no references to its elements to hand out.
 template <>
 struct Of<std::vector<bool>> {
-    static void Read(std::vector<bool>& field, const Value& value, const Reading&) {
+    static void Read(std::vector<bool>& field, const Value& value, const Reading& reading) {
         field.assign(value.IsNull() ? 0 : value.Size(), false);
-        for (size_t i = 0; i < field.size(); ++i) field[i] = value[i].Bool();
+        for (size_t i = 0; i < field.size(); ++i) {
+            try {
+                field[i] = value[i].Bool();
+            } catch (const ContentError& error) {
+                reading.Damaged(error);
+            }
+        }
     }
 
     static void Copy(std::vector<bool>& to, const std::vector<bool>& from, const Copying&) { to = from; }
@@ -222,7 +243,15 @@ struct Of<std::map<std::string, T>> {
     static void Read(Map& field, const Value& value, const Reading& reading) {
         field.clear();
         if (value.IsNull()) return;
-        for (const auto& [name, member] : value.Entries()) Of<T>::Read(field[name], member, reading);
+        for (const auto& [name, member] : value.Entries()) {
+            try {
+                Of<T>::Read(field[name], member, reading);
+            } catch (const ContentError& error) {
+                if (!reading.KeepsWhatReads()) throw;
+                field.erase(name);
+                reading.Damaged(error.Within(name));
+            }
+        }
     }
     static void Copy(Map& to, const Map& from, const Copying& copying) {
         to.clear();
@@ -244,7 +273,13 @@ template <class T>
 struct Of<std::optional<T>> {
     static void Read(std::optional<T>& field, const Value& value, const Reading& reading) {
         field.reset();
-        if (!value.IsNull()) Of<T>::Read(field.emplace(), value, reading);
+        if (value.IsNull()) return;
+        try {
+            Of<T>::Read(field.emplace(), value, reading);
+        } catch (const ContentError&) {
+            field.reset();
+            throw;
+        }
     }
     static void Copy(std::optional<T>& to, const std::optional<T>& from, const Copying& copying) {
         to.reset();

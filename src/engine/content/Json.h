@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Fields.h"
 
@@ -25,4 +26,11 @@ std::optional<T> FromJson(std::string_view json, const Reading& reading = {}) {
     } catch (const ContentError&) {
         return std::nullopt;
     }
+}
+
+/// A stored record kept as far as it reads: none only when the text is not JSON or holds no record. What did not read
+/// keeps its default, or the nearest value that its type can hold, and its place is added to `damaged`.
+template <class T>
+std::optional<T> FromJsonKeepingWhatReads(std::string_view json, std::vector<std::string>& damaged) {
+    return FromJson<T>(json, Reading{.damaged = &damaged});
 }

@@ -15,7 +15,8 @@ void RecordReader::Visit(std::string_view name, void* field, const FieldType& ty
         type.read(field, *member, reading);
         read.push_back(name);
     } catch (const ContentError& error) {
-        throw error.Within(name);
+        // The field keeps its default: a list or map that is none is left empty, and nothing else is set unread.
+        reading.Damaged(error.Within(name));
     }
 }
 

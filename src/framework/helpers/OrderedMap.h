@@ -63,7 +63,17 @@ struct Of<OrderedMap<Key, T>> {
         field.Clear();
         if (value.IsNull()) return;
         if (!value.IsList()) {
-            for (const auto& [name, member] : value.Entries()) Of<T>::Read(Add(field, KeyNamed(name)), member, reading);
+            for (const auto& [name, member] : value.Entries()) {
+                const int before = field.Count();
+                try {
+                    Of<T>::Read(Add(field, KeyNamed(name)), member, reading);
+                } catch (const ContentError& error) {
+                    if (!reading.KeepsWhatReads()) throw;
+                    // An entry that does not read is left out, and the others are kept.
+                    field.entries.erase(field.entries.begin() + before, field.entries.end());
+                    reading.Damaged(error.Within(name));
+                }
+            }
             return;
         }
         for (size_t index = 0; index < value.Size(); ++index) {

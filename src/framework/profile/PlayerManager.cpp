@@ -3,6 +3,7 @@
 #include "economy/lives/EnergyManager.h"
 #include "economy/tasks/DailyTaskManager.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Json.h"
 #include "engine/core/Log.h"
 #include "engine/outside/Outside.h"
 #include "engine/outside/Settings.h"
@@ -12,6 +13,7 @@
 #include "framework/settings/Constants.h"
 #include "framework/settings/DataManager.h"
 #include "levels/LevelManager.h"
+#include "levels/data/RegionDataObject.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "tutorials/TutorialManager.h"
@@ -27,11 +29,22 @@ ProfileRules Rules() {
     for (const auto& region : RestaurantManager::instance->data->restaurantConfigsPerRegion) {
         levelsPerRestaurant.push_back(region.levelsPerRestaurant);
     }
-    return ProfileRules(std::move(levelsPerRestaurant));
+    std::vector<int> keyShifts;
+    for (const Region& region : LevelManager::instance->regionDataObject->defaultDataAsset.regions) {
+        for (const LevelData& level : region.levelsData) keyShifts.push_back(level.ticketOnIndex);
+    }
+    return ProfileRules(std::move(levelsPerRestaurant), std::move(keyShifts));
 }
 
 std::optional<PlayerData> ParseProfile(const std::string& text) {
     std::optional<PlayerData> profile = Utility::DeserializeObject<PlayerData>(text);
+    return profile && profile->consumableData ? profile : std::nullopt;
+}
+
+/// A stored profile, field by field: one that does not read takes its default and is listed in `damaged`. Without the
+/// player's counts it is no profile.
+std::optional<PlayerData> ReadProfile(const std::string& text, std::vector<std::string>& damaged) {
+    std::optional<PlayerData> profile = FromJsonKeepingWhatReads<PlayerData>(text, damaged);
     return profile && profile->consumableData ? profile : std::nullopt;
 }
 
@@ -74,8 +87,10 @@ bool PlayerManager::ReadStoredProfile() {
         return true;
     }
 
-    std::optional<PlayerData> profile = ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS));
-    const bool wasReadable = profile.has_value();
+    std::vector<std::string> damaged;
+    std::optional<PlayerData> profile = ReadProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS), damaged);
+    for (const std::string& place : damaged) Log::Warning("The stored profile is damaged at {}", place);
+    const bool wasReadable = profile && damaged.empty();
     if (!profile) profile = ParseProfile(DataManager::GetStringPrefData(PLAYER_DATA_PREFS + LAST_GOOD));
     if (!profile) profile = ParseProfile(defaultDataJSON);
     playerData = profile.value();

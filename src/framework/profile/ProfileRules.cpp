@@ -25,8 +25,8 @@ bool Shorten(std::vector<T>& list, int size) {
 
 }  // namespace
 
-ProfileRules::ProfileRules(std::vector<std::vector<int>> levelsPerRestaurant)
-    : levelsPerRestaurant(std::move(levelsPerRestaurant)) {}
+ProfileRules::ProfileRules(std::vector<std::vector<int>> levelsPerRestaurant, std::vector<int> keyShifts)
+    : levelsPerRestaurant(std::move(levelsPerRestaurant)), keyShifts(std::move(keyShifts)) {}
 
 int ProfileRules::TotalLevels() const {
     int total = 0;
@@ -35,38 +35,49 @@ int ProfileRules::TotalLevels() const {
 }
 
 RegionInfo ProfileRules::RegionInfoFromLevels(int levelCount) const {
-    const int lastLevel = std::max(levelCount - 1, 0);
-    const int segments = std::min(lastLevel / SEGMENT + 1, SegmentCount(0));
-    return {.regionIndex = 0, .regionProgresses = {{.os = segments, .cr = RestaurantReaching(0, lastLevel)}}};
+    // The place of the last level with a won shift.
+    return RegionInfoAt(std::max(levelCount - 1, 0), 0);
 }
 
 RegionInfo ProfileRules::RegionInfoAfterWinning(int levelsWon) const {
+    // The segment and the restaurant are those of the level to be played next.
+    return RegionInfoAt(levelsWon, 1);
+}
+
+RegionInfo ProfileRules::RegionInfoAt(int levelIndex, int restaurantLead) const {
     RegionInfo info;
     int& region = info.regionIndex;
-    for (; region + 1 < RegionCount() && levelsWon >= LevelCount(region); ++region) {
+    for (; region + 1 < RegionCount() && levelIndex >= LevelCount(region); ++region) {
         info.regionProgresses.push_back({.os = SegmentCount(region), .cr = LastRestaurant(region)});
-        levelsWon -= LevelCount(region);
+        levelIndex -= LevelCount(region);
     }
-    // The segment and the restaurant are those of the level to be played next.
-    const int segments = std::min(levelsWon / SEGMENT + 1, SegmentCount(region));
-    info.regionProgresses.push_back({.os = segments, .cr = RestaurantReaching(region, levelsWon + 1)});
+    const int segments = std::min(levelIndex / SEGMENT + 1, SegmentCount(region));
+    info.regionProgresses.push_back({.os = segments, .cr = RestaurantReaching(region, levelIndex + restaurantLead)});
     return info;
 }
 
 bool ProfileRules::BringInside(PlayerData& profile) const {
     bool changed = Shorten(profile.levelData, TotalLevels());
-    for (LevelDataItem& level : profile.levelData) changed |= Clamp(level.p, 0, std::numeric_limits<int>::max());
+    std::vector<LevelDataItem>& levels = profile.levelData;
+    std::vector<int> most(levels.size());
+    for (int level = 0; level < std::ssize(levels); ++level) most[level] = MostShiftsWon(levels, level);
+    for (int level = 0; level < std::ssize(levels); ++level) changed |= Clamp(levels[level].p, 0, most[level]);
     for (auto& [id, level] : profile.upgradesData) changed |= Clamp(level, 0, MAX_UPGRADE_LEVEL);
     if (profile.consumableData->sc.empty()) {
         profile.consumableData->sc = {0};
         changed = true;
     }
-    if (profile.regionInfo && profile.regionInfo->regionProgresses.empty()) {
-        profile.regionInfo = RegionInfoFromLevels(static_cast<int>(profile.levelData.size()));
+    if (!profile.regionInfo) return changed;
+    // Every region that holds a won level has been reached; those that the record lacks are rebuilt.
+    const RegionInfo reached = RegionInfoFromLevels(static_cast<int>(profile.levelData.size()));
+    std::vector<RegionProgress>& progresses = profile.regionInfo->regionProgresses;
+    if (progresses.empty()) profile.regionInfo->regionIndex = reached.regionIndex;
+    if (progresses.size() < reached.regionProgresses.size()) {
+        progresses.insert(progresses.end(), reached.regionProgresses.begin() + std::ssize(progresses),
+                          reached.regionProgresses.end());
         changed = true;
     }
-    if (profile.regionInfo) changed |= BringInside(*profile.regionInfo);
-    return changed;
+    return BringInside(*profile.regionInfo) || changed;
 }
 
 bool ProfileRules::BringCountsInside(ConsumableData& owned, int firstStorage) {
@@ -90,6 +101,17 @@ bool ProfileRules::BringInside(RegionInfo& info) const {
         changed |= Clamp(info.regionProgresses[region].cr, 0, LastRestaurant(region));
     }
     return changed;
+}
+
+int ProfileRules::MostShiftsWon(const std::vector<LevelDataItem>& levels, int level) const {
+    // Every region holds whole groups of ten, so a level's group follows from its place through all regions.
+    const int first = level / SEGMENT * SEGMENT;
+    if (first + SEGMENT > std::ssize(levels)) return SHIFTS_PER_LEVEL;
+    for (int other = first; other < first + SEGMENT; ++other) {
+        const int keyShift = other < std::ssize(keyShifts) ? keyShifts[other] : SHIFTS_PER_LEVEL - 1;
+        if (std::clamp(levels[other].p, 0, SHIFTS_PER_LEVEL) <= keyShift) return SHIFTS_PER_LEVEL;
+    }
+    return std::numeric_limits<int>::max();
 }
 
 int ProfileRules::RegionCount() const { return static_cast<int>(levelsPerRestaurant.size()); }

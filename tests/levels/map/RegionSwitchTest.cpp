@@ -1,4 +1,5 @@
 #include "driver/Checks.h"
+#include "driver/PreparedPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "levels/LevelManager.h"
 #include "levels/map/LevelSelectionView.h"
@@ -124,6 +125,55 @@ TEST_F(RegionSwitch, TheCoastLeadsOnToTheNightMarketAndTheMarketBack) {
     ChooseFromList("Night Market");
     EXPECT_EQ(MapShown(), "night-market");
     EXPECT_EQ(MapProgress::OpenRegionCount(), 3);
+}
+
+TEST_F(RegionSwitch, ADamagedRegionRecordIsRebuiltFromTheLevelsWonAndKeepsWhatReads) {
+    // At the night market's tenth level, with one shift of it won: 598 shifts in all.
+    struct Case {
+        std::string regionInfo;
+        /// The old city's record, as read or as rebuilt: all nine segments open, and at its last restaurant.
+        RegionProgress oldCity;
+        bool isDamage = true;
+    };
+    const Case cases[] = {
+        {"null", {.os = 9, .cr = 3}, false},
+        {"", {.os = 9, .cr = 3}, false},
+        {R"({"regionIndex":2,"regionProgresses":[]})", {.os = 9, .cr = 3}},
+        {R"({"regionIndex":2,"regionProgresses":null})", {.os = 9, .cr = 3}},
+        {R"({"regionIndex":2,"regionProgresses":[{"os":8,"cr":1,"tp":0.0}]})", {.os = 8, .cr = 1}},
+        {R"({"regionIndex":2,"regionProgresses":[{"os":8,"cr":1,"tp":0.0},{"os":"seven"}]})", {.os = 8, .cr = 1}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.regionInfo);
+        PreparedPlayer{.level = 200, .shiftsWon = 1, .knowsEverything = true}.Launch(game);
+        game.WaitFor("Play");
+        game.Quit();
+        std::string stored = *game.StoredText("PLAYER_DATA_PREFS");
+        stored.replace(stored.find(R"(,"regionInfo":)"), std::string::npos,
+                       (row.regionInfo.empty() ? "" : R"(,"regionInfo":)" + row.regionInfo) + "}");
+        game.Stored().Set("PLAYER_DATA_PREFS", stored);
+
+        game.Restart();
+        game.WaitFor("Play");
+        game.EnterMap();
+        EXPECT_EQ(MapShown(), "night-market");
+        EXPECT_EQ(MapProgress::OpenRegionCount(), 3);
+        EXPECT_EQ(game.StoredText("PLAYER_DATA_PREFS_DAMAGED").has_value(), row.isDamage);
+        EXPECT_EQ(MapProgress::ProgressOf(0).os, row.oldCity.os);
+        EXPECT_EQ(MapProgress::ProgressOf(0).cr, row.oldCity.cr);
+        EXPECT_EQ(game.Progress().os, 1);
+        EXPECT_TRUE(game.CanTap("Level 10/Level Button"));
+
+        ChooseFromList("Spice Coast");
+        EXPECT_EQ(MapShown(), "spice-coast");
+        ChooseNextRegion();
+        game.AwaitLoading();
+        EXPECT_EQ(MapShown(), "night-market");
+        ChooseFromList("Old City");
+        EXPECT_EQ(MapShown(), "old-city");
+        ChooseFromList("Night Market");
+        EXPECT_EQ(MapShown(), "night-market");
+    }
 }
 
 }  // namespace
