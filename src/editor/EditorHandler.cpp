@@ -54,6 +54,8 @@ void EditorHandler::ResetEverything() {
     ReciepeLoader::instance->Reload();
     orderHandler->Reload();
     ShiftHandler::ResetEverything();
+    // The rows were rebuilt for the shift that was named; with the name gone, every dish may be chosen.
+    CloseUnorderedDishes();
 }
 
 void EditorHandler::AddItem(FoodItem& item, TextField& probability) {
@@ -74,7 +76,7 @@ void EditorHandler::OnValueChanged(EditorFoodItem& item) {
     const int typed = item.Probability();
     const int kept = ClampMaxChange(item, typed);
     item.SetProbability(kept);
-    item.SetNote(kept < typed ? fmt::format("at most {}: the other dishes hold {}", kept, 100 - kept) : "");
+    item.SetNote(kept < typed ? fmt::format("at most {}: others hold {}", kept, 100 - kept) : "");
     HandleUsableEditorFoodItems();
 }
 

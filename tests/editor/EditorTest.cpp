@@ -652,6 +652,9 @@ TEST_F(Editor, AShiftOrdersAndOffersOnlyWhatItsLevelHasOpenAndMessagesNumberOrde
     Press("Save");
     Answer("Yes");
     EXPECT_EQ(Said(), "Saved 1-5-1");
+    for (const Ref<EditorFoodItem>& row : rows) {
+        EXPECT_TRUE(row->IsSelected()) << row->item->foodItemName << ": a fresh editor names no shift";
+    }
 
     // A file that orders a dish before its level is refused on saving, by the number on its card.
     std::string file = ReadWholeFile(LEVELS / "1-5-1.json");
@@ -674,7 +677,7 @@ TEST_F(Editor, TypedValuesStayAndAGeneratedPaceIsSavedAsADeveloperWouldTypeIt) {
     game.Type("40");
     game.Key(Key::ENTER);
     EXPECT_EQ(row->Probability(), 16);
-    EXPECT_TRUE(game.Shows("at most 16: the other dishes hold 84")) << "the row says why it keeps less";
+    EXPECT_TRUE(game.Shows("at most 16: others hold 84")) << "the row says why it keeps less";
 
     Type("First Customer", "4");
     Type("Customer Wait", "31");

@@ -40,7 +40,7 @@ local ROW = 64;
       kit.text('Percent', '%', [40, 50], 30) + s.at(130, 0) + shares,
       kit.toggle('Lock', 52, false, { call: 'EditorFoodItem.OnLock' }) + s.at(182, 0) + shares,
       kit.icon('Lock Image', 'lock', 40) + s.at(182, 38) + s.off,
-      kit.text('Note', '', [245, 24], 20) + s.at(92, -41),
+      kit.text('Note', '', [232, 24], 20) + s.at(84, -41),
     ];
     local fields = {
       foodPos: './Dish',
