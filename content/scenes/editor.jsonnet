@@ -7,7 +7,10 @@ local dynamicEditor = import 'scenes/editor/dynamic-editor.libsonnet';
 
 local entry = kit.pressable('Entry', [190, 170], kit.card('Face', [190, 170]), { call: 'UpdateOrderFoodItem.OnClicked' },
                             { pressedScale: 1 })
-              + s.children([s.object('Dish') + s.at(0, -6)]) + s.with('UpdateOrderFoodItem', { foodPos: './Dish' });
+              + s.children([
+                s.object('Dish') + { size: [170, 110] } + s.at(0, 16),
+                kit.text('Name', '', [176, 44], 22, { wrap: true }) + s.at(0, -58),
+              ]) + s.with('UpdateOrderFoodItem', { foodPos: './Dish', nameText: './Name' });
 
 local popups = [
   kit.popup('Error Popup', 'Level Editor', [1000, 480], [

@@ -43,7 +43,8 @@ void DifficultyHandler::HandleCustomerWaitTime(const DifficultyPreset& preset) {
 }
 
 void DifficultyHandler::HandleCustomerTimeVariation(const DifficultyPreset& preset) {
-    customerTimeVariation = Random::Shared().Within(preset.timeVariation);
+    // To the hundredth of a second, as a developer would type it.
+    customerTimeVariation = std::round(Random::Shared().Within(preset.timeVariation) * 100) / 100;
 }
 
 void DifficultyHandler::HandleFoodDensity(const DifficultyPreset& preset) {
@@ -54,10 +55,15 @@ int DifficultyHandler::TotalItems(int orders) const { return static_cast<int>(de
 
 void DifficultyHandler::SetFactorsToFields(int orders) {
     editorOrderHandler->totalItemsText->SetValueWithoutNotify(std::to_string(TotalItems(orders)));
+    // What the developer has typed stays; the preset fills the fields left empty.
+    const auto fill = [](TextField& field, const std::string& value) {
+        if (field.Value().empty()) field.SetValueWithoutNotify(value);
+    };
     const auto decimal = [](float value) { return fmt::format("{}", value); };
-    levelConfigEditor->initialCustomerSpawnsText->SetValueWithoutNotify(std::to_string(initialCustomerSpawns));
-    levelConfigEditor->firstCustomerSpawnTimeText->SetValueWithoutNotify(decimal(firstCustomerSpawnTime));
-    levelConfigEditor->customerWaitTimeText->SetValueWithoutNotify(decimal(customerWaitTime));
-    levelConfigEditor->curstomerVariationTimeText->SetValueWithoutNotify(decimal(customerTimeVariation));
-    levelConfigEditor->nextCustomerTimeText->SetValueWithoutNotify(decimal(nextCustomerTime));
+    LevelConfigEditor& fields = *levelConfigEditor;
+    fill(*fields.initialCustomerSpawnsText, std::to_string(initialCustomerSpawns));
+    fill(*fields.firstCustomerSpawnTimeText, decimal(firstCustomerSpawnTime));
+    fill(*fields.customerWaitTimeText, decimal(customerWaitTime));
+    fill(*fields.curstomerVariationTimeText, decimal(customerTimeVariation));
+    fill(*fields.nextCustomerTimeText, decimal(nextCustomerTime));
 }

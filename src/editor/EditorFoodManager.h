@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -7,6 +8,7 @@
 class FoodItem;
 class RestaurantConfig;
 struct OrderItem;
+struct ShiftNumber;
 
 /// The dishes of the restaurant whose menu the editor shows, as pictures made up as their recipes say.
 class EditorFoodManager final : public Component {
@@ -28,7 +30,12 @@ public:
     /// Every food with its first recipe.
     std::vector<Ref<FoodItem>> GetAllFoods() const;
     Ref<FoodItem> GetDish(const OrderItem& order) const;
+    /// Puts the dish in the middle of the place, at its size in the kitchen, or smaller where it would not fit the
+    /// place's rectangle.
+    static void PlaceIn(FoodItem& dish, SceneObject& place);
     Ref<FoodItem> GetFood(int foodIndex) const { return foodItems.at(foodIndex); }
+    /// Why the shift may not order the copy's dish yet, in the words of the content build; none when it may.
+    std::vector<std::string> WhyNotOrderedAt(const FoodItem& copy, ShiftNumber number) const;
 
     void Describe(Fields& fields) override;
 

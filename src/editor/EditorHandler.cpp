@@ -1,13 +1,18 @@
 #include "editor/EditorHandler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "editor/EditorFoodManager.h"
 #include "editor/EditorOrderHandler.h"
 #include "editor/LevelConfigEditor.h"
 #include "editor/ReciepeLoader.h"
 #include "editor/ShiftFiles.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "levels/data/LevelConfig.h"
@@ -22,6 +27,7 @@ void EditorHandler::Describe(Fields& fields) {
     OPERATION(LoadLevel);
     OPERATION(SaveLevel);
     OPERATION(ResetEverything);
+    OPERATION(CloseUnorderedDishes);
 }
 
 LevelConfigEditor& EditorHandler::ConfigEditor() const { return *levelConfigEditor; }
@@ -48,6 +54,8 @@ void EditorHandler::ResetEverything() {
     ReciepeLoader::instance->Reload();
     orderHandler->Reload();
     ShiftHandler::ResetEverything();
+    // The rows were rebuilt for the shift that was named; with the name gone, every dish may be chosen.
+    CloseUnorderedDishes();
 }
 
 void EditorHandler::AddItem(FoodItem& item, TextField& probability) {
@@ -65,7 +73,10 @@ void EditorHandler::RemoveFromList(FoodItem& item, TextField& probability) {
 void EditorHandler::OnValueChanged(EditorFoodItem& item) {
     item.lockToggle->SetIsOnWithoutNotify(true);
     item.lockImage->SetActive(true);
-    item.SetProbability(ClampMaxChange(item, item.Probability()));
+    const int typed = item.Probability();
+    const int kept = ClampMaxChange(item, typed);
+    item.SetProbability(kept);
+    item.SetNote(kept < typed ? fmt::format("at most {}: others hold {}", kept, 100 - kept) : "");
     HandleUsableEditorFoodItems();
 }
 
@@ -75,6 +86,42 @@ int EditorHandler::ClampMaxChange(const EditorFoodItem& item, int value) const {
         if (row.Get() != &item && row->IsSelected()) others += row->Probability();
     }
     return std::clamp(value, 0, std::max(0, 100 - others));
+}
+
+std::optional<ShiftNumber> EditorHandler::ShiftOfMenu() const {
+    const std::optional<ShiftNumber> number = FindTableShift(levelName->Value());
+    const ReciepeLoader& menu = *ReciepeLoader::instance;
+    const bool isShown = number && menu.regionDropDown->value == number->region &&
+                         menu.restaurantDropDown->value == RestaurantIndexOf(*number);
+    return isShown ? number : std::nullopt;
+}
+
+void EditorHandler::CloseUnorderedDishes() {
+    const std::optional<ShiftNumber> number = ShiftOfMenu();
+    for (const Ref<EditorFoodItem>& row : editorFoodItems) {
+        const std::vector<std::string> reasons =
+            number ? EditorFoodManager::instance->WhyNotOrderedAt(*row->item, *number) : std::vector<std::string>{};
+        if (!reasons.empty()) {
+            if (!row->isClosed) row->wasSelected = row->IsSelected();
+            row->isClosed = true;
+            row->SetNote(reasons.front());
+            row->tickMark->SetActive(false);
+            row->lockToggle->SetIsOnWithoutNotify(false);
+            row->lockImage->SetActive(false);
+            row->probability->interactable = false;
+            row->SetProbability(0);
+            std::erase(foodItems, row->item);
+            std::erase(probabilities, row->probability);
+        } else if (row->isClosed) {
+            row->isClosed = false;
+            row->SetNote("");
+            if (!std::exchange(row->wasSelected, false)) continue;
+            row->tickMark->SetActive(true);
+            row->probability->interactable = true;
+            AddItemOnInitialize(*row->item, *row->probability);
+        }
+    }
+    HandleUsableEditorFoodItems();
 }
 
 void EditorHandler::HandleUsableEditorFoodItems() {

@@ -32,6 +32,11 @@ public:
     void HandleProbabilities();
     /// The value, but no more than what the other selected rows leave of 100, and no less than 0.
     int ClampMaxChange(const EditorFoodItem& item, int value) const;
+    /// The shift named in the level-name field, when the menu shown is that of its restaurant.
+    std::optional<ShiftNumber> ShiftOfMenu() const;
+    /// Takes out of the selection, and marks with the reason, every dish that the shift of the menu may not order
+    /// yet, and puts back those that it may order again. With no such shift every dish may be chosen.
+    void CloseUnorderedDishes();
 
     void Describe(Fields& fields) override;
 

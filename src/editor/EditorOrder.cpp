@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "economy/upgrades/UpgradeData.h"
+#include "editor/EditorFoodManager.h"
 #include "editor/EditorOrderHandler.h"
 #include "editor/EditorUI.h"
 #include "editor/OrderUpdate.h"
@@ -55,10 +56,7 @@ void EditorOrder::PlaceDishes() {
     foodCosts = {};
     for (int i = 0; i < std::ssize(foodItems); ++i) {
         FoodItem& dish = *foodItems[i];
-        SceneObject& place = buttons.at(i)->Object();
-        dish.Object().SetParent(&place, false);
-        dish.Object().SetLocalPosition(Vec2(0));
-        dish.Object().SetLocalScale(100 * dish.scale);
+        EditorFoodManager::PlaceIn(dish, buttons.at(i)->Object());
         LoadFoodCosts(i, dish);
     }
     PrintTotalCost();

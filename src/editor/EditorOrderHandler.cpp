@@ -129,8 +129,10 @@ void EditorOrderHandler::AddOrder() {
 }
 
 void EditorOrderHandler::GenerateLevel() {
-    const EditorHandler& handler = *EditorHandler::instance;
+    EditorHandler& handler = *EditorHandler::instance;
     if (handler.isLoaded || handler.isGenerated) return EditorUI::Say("Click on Reset To Generate Level Order");
+    // Only what the shift named may order is generated, even when its name has not been confirmed yet.
+    handler.CloseUnorderedDishes();
     if (!CheckForValidation()) return;
     GenerateOrders();
 }

@@ -6,6 +6,7 @@
 #include "editor/EditorOrderHandler.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Text.h"
 #include "play/kitchen/FoodItem.h"
 
 REGISTER_COMPONENTS(OrderUpdate, UpdateOrderReciepes, UpdateOrderFoodItem);
@@ -57,10 +58,9 @@ void UpdateOrderReciepes::OnEnable() {
     for (const Ref<FoodItem>& selected : EditorHandler::instance->foodItems) {
         const Ref<UpdateOrderFoodItem> shown = Pool::Spawn(entry, content.Get());
         const Ref<FoodItem> dish = EditorFoodManager::instance->GetFoodItem(selected->foodId, selected->reciepeID);
-        dish->Object().SetParent(shown->foodPos.Get(), false);
-        dish->Object().SetLocalPosition(Vec2(0));
-        dish->Object().SetLocalScale(100 * dish->scale);
+        EditorFoodManager::PlaceIn(*dish, *shown->foodPos);
         dish->SetDrawOrder(EditorFoodManager::instance->drawOrder + RAISED_BY);
+        shown->nameText->text = dish->foodItemName;
         shown->item = dish;
         shown->orderUpdate = orderUpdate;
     }
@@ -78,7 +78,7 @@ void UpdateOrderReciepes::Clear() {
 }
 
 void UpdateOrderFoodItem::Describe(Fields& fields) {
-    REQUIRED_FIELDS(foodPos);
+    REQUIRED_FIELDS(foodPos, nameText);
     FIELDS(orderUpdate, item);
     OPERATION(OnClicked);
 }

@@ -4,6 +4,7 @@
 
 class EditorOrder;
 class FoodItem;
+class Text;
 class UpdateOrderFoodItem;
 
 /// The panel that changes one dish place of a card: to one of the selected dishes, or to none.
@@ -43,6 +44,7 @@ public:
     Ref<OrderUpdate> orderUpdate;
     Ref<FoodItem> item;
     Ref<SceneObject> foodPos;
+    Ref<Text> nameText;
 
     void OnClicked();
 

@@ -8,6 +8,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "framework/helpers/Utility.h"
@@ -19,7 +20,7 @@
 REGISTER_COMPONENTS(EditorFoodItem, ReciepeLoader, DynamicReciepeLoader);
 
 void EditorFoodItem::Describe(Fields& fields) {
-    REQUIRED_FIELDS(foodPos, probability, tickMark, lockImage, lockToggle);
+    REQUIRED_FIELDS(foodPos, probability, tickMark, lockImage, lockToggle, note);
     FIELDS(item);
     OPERATION(OnClicked);
     OPERATION(OnLock);
@@ -34,9 +35,12 @@ int EditorFoodItem::Probability() const { return Utility::NumberIn<int>(probabil
 
 void EditorFoodItem::SetProbability(int value) { probability->SetValueWithoutNotify(std::to_string(value)); }
 
+void EditorFoodItem::SetNote(const std::string& text) { note->text = text; }
+
 void EditorFoodItem::OnClicked() {
-    if (IsSelected() && IsLocked()) return;
+    if (isClosed || (IsSelected() && IsLocked())) return;
     EditorHandler& handler = *EditorHandler::instance;
+    SetNote("");
     if (IsSelected()) {
         probability->interactable = false;
         tickMark->SetActive(false);
@@ -49,6 +53,7 @@ void EditorFoodItem::OnClicked() {
 }
 
 void EditorFoodItem::OnLock() {
+    if (!lockToggle->isOn) SetNote("");
     lockImage->SetActive(lockToggle->isOn);
     probability->interactable = !lockToggle->isOn;
     EditorHandler::instance->HandleUsableEditorFoodItems();
@@ -102,6 +107,7 @@ void ReciepeLoader::SpawnRows() {
     const std::vector<Ref<FoodItem>> dishes = EditorFoodManager::instance->GetAllDishes();
     const std::vector<int> split = EditorHandler::InitialSplit(static_cast<int>(dishes.size()));
     for (size_t i = 0; i < dishes.size(); ++i) SpawnEditorFoodItem(*dishes[i], split[i]);
+    if (const Ref<EditorHandler> main = handler.As<EditorHandler>()) main->CloseUnorderedDishes();
 }
 
 void ReciepeLoader::ResetReciepeContent() {
@@ -118,9 +124,7 @@ void ReciepeLoader::SpawnEditorFoodItem(FoodItem& f, int probability) {
     const Ref<EditorFoodItem> row = Pool::Spawn(editorFoodItem, recipeContent.Get());
     handler->AddEditorFoodItem(*row);
     if (const Ref<EditorHandler> main = handler.As<EditorHandler>()) main->AddItemOnInitialize(f, *row->probability);
-    f.Object().SetParent(row->foodPos.Get(), false);
-    f.Object().SetLocalPosition(Vec2(0));
-    f.Object().SetLocalScale(100 * f.scale);
+    EditorFoodManager::PlaceIn(f, *row->foodPos);
     IncreaseFoodSpriteOrder(f);
     row->item = &f;
     row->SetProbability(probability);
@@ -135,9 +139,7 @@ void DynamicReciepeLoader::Awake() { instance = this; }
 void DynamicReciepeLoader::SpawnRows() {
     for (const Ref<FoodItem>& food : EditorFoodManager::instance->GetAllFoods()) {
         const Ref<EditorFoodItem> row = Pool::Spawn(editorFoodItem, recipeContent.Get());
-        food->Object().SetParent(row->foodPos.Get(), false);
-        food->Object().SetLocalPosition(Vec2(0));
-        food->Object().SetLocalScale(100 * food->scale);
+        EditorFoodManager::PlaceIn(*food, *row->foodPos);
         row->item = food;
         handler->AddEditorFoodItem(*row);
         handler->AddItem(*food, *row->probability);

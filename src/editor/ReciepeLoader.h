@@ -7,6 +7,7 @@
 class Dropdown;
 class FoodItem;
 class ShiftHandler;
+class Text;
 class TextField;
 class Toggle;
 
@@ -20,12 +21,19 @@ public:
     Ref<SceneObject> tickMark;
     Ref<SceneObject> lockImage;
     Ref<Toggle> lockToggle;
+    /// Why the probability is not what was typed, or why the dish cannot be chosen.
+    Ref<Text> note;
+    /// The shift in hand may not order the dish yet, so it cannot be chosen.
+    bool isClosed = false;
+    /// It was selected when it closed, and is again when it opens.
+    bool wasSelected = false;
 
     bool IsSelected() const;
     bool IsLocked() const;
     /// The whole number that the field shows; 0 for any other text.
     int Probability() const;
     void SetProbability(int value);
+    void SetNote(const std::string& text);
 
     void OnClicked();
     void OnLock();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <regex>
+
 #include "editor/EditorOrder.h"
 #include "editor/EditorOrderHandler.h"
 #include "editor/EditorUI.h"
@@ -52,7 +54,7 @@ std::string Unshowable(const LevelConfig& config, const FoodData& menu) {
     for (size_t i = 0; i < config.orders.size(); ++i) {
         const std::vector<OrderItem>& items = config.orders[i].orderItems;
         if (std::ssize(items) > EditorOrder::MOST_DISHES) {
-            return fmt::format("orders[{}]: {} dishes, and a card holds {} at most", i, items.size(),
+            return fmt::format("order {}: {} dishes, and a card holds {} at most", i + 1, items.size(),
                                EditorOrder::MOST_DISHES);
         }
         for (const OrderItem& item : items) {
@@ -60,7 +62,7 @@ std::string Unshowable(const LevelConfig& config, const FoodData& menu) {
                                   item.reciepeIndex >= 0 &&
                                   item.reciepeIndex < std::ssize(menu.foodItems[item.foodID]->recipes);
             if (!isOnMenu)
-                return fmt::format("orders[{}]: no food {} with a recipe {}", i, item.foodID, item.reciepeIndex);
+                return fmt::format("order {}: no food {} with a recipe {}", i + 1, item.foodID, item.reciepeIndex);
         }
     }
     return "";
@@ -79,6 +81,14 @@ void KeepFromReplaced(const std::filesystem::path& file, LevelConfig& config) {
     }
 }
 
+/// The build counts orders from 0, as the file does; the editor numbers its cards from 1.
+std::string CountedAsCards(const std::string& message) {
+    static const std::regex ORDER(R"(^orders\[(\d+)\])");
+    std::smatch found;
+    if (!std::regex_search(message, found, ORDER)) return message;
+    return fmt::format("order {}{}", std::stoi(found[1]) + 1, found.suffix().str());
+}
+
 /// What the content build's rules refuse in the shift, in their words, one line each; empty when they refuse nothing.
 std::string RuleBreaks(const LevelConfig& config, ShiftNumber number, const std::string& name) {
     ContentCheck check{Resources::Shipped(), {}};
@@ -87,7 +97,7 @@ std::string RuleBreaks(const LevelConfig& config, ShiftNumber number, const std:
     CheckShiftGoal(shift);
     CheckShiftOrders(shift, *LoadFoods(restaurant));
     std::vector<std::string> messages;
-    for (const ContentProblem& problem : check.problems) messages.push_back(problem.message);
+    for (const ContentProblem& problem : check.problems) messages.push_back(CountedAsCards(problem.message));
     return fmt::format("{}", fmt::join(messages, "\n"));
 }
 

@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 #include <stdexcept>
 
-#include "engine/animation/ParticleEffect.h"
+#include "engine/draw/Visual.h"
 #include "engine/input/TapArea.h"
 
 namespace {
@@ -14,13 +14,7 @@ constexpr Vec2 SMALLEST{1.1f};
 std::optional<Rect> Join(std::optional<Rect> a, std::optional<Rect> b) { return a && b ? a->Joined(*b) : a ? a : b; }
 
 Rect DrawnBoundsOf(const SceneObject& object) {
-    std::optional<Rect> bounds;
-    object.ForEachComponent([&](const Component& component) {
-        const auto* graphic = dynamic_cast<const Graphic*>(&component);
-        if (!graphic || !graphic->IsActiveAndEnabled() || dynamic_cast<const ParticleEffect*>(graphic)) return;
-        if (const auto extent = graphic->Extent()) bounds = Join(bounds, graphic->Object().LocalToWorld()(*extent));
-    });
-    return bounds.value_or(Rect::Around(object.Position(), Vec2(0)));
+    return DrawnBounds(object).value_or(Rect::Around(object.Position(), Vec2(0)));
 }
 
 Rect BoundsOf(const SceneObject& object) {

@@ -8,9 +8,14 @@
 #include "editor/EditorOrder.h"
 #include "editor/EditorOrderHandler.h"
 #include "editor/EditorScene.h"
+#include "editor/OrderUpdate.h"
 #include "editor/ReciepeLoader.h"
 #include "editor/ShiftFiles.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Visual.h"
+#include "engine/input/TapArea.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -30,6 +35,35 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 const fs::path LEVELS = fs::path(SOURCE_FOLDER) / "content" / "levels";
+
+/// Whether the rectangle lies within the other, to a thousandth of a unit.
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    const Rect room = outer.Grown(1e-3f);
+    return room.Contains(inner.min) && room.Contains(inner.max);
+}
+
+/// What the object draws, or its rectangle where it draws nothing.
+Rect Drawn(const SceneObject& object) { return DrawnBounds(object).value_or(object.WorldRect()); }
+
+/// Where a control is seen: its rectangle when it takes presses, shows a picture or a text, or has no parts; else
+/// all that its parts cover.
+Rect Seen(const SceneObject& control) {
+    const std::vector<Ref<SceneObject>> parts = control.Children();
+    if (control.GetComponent<TapArea>() || control.GetComponent<Image>() || control.GetComponent<Text>() ||
+        parts.empty()) {
+        return control.WorldRect();
+    }
+    std::optional<Rect> covered;
+    for (const Ref<SceneObject>& part : parts) {
+        if (part->IsActive()) covered = covered ? covered->Joined(Seen(*part)) : Seen(*part);
+    }
+    return covered.value_or(control.WorldRect());
+}
+
+/// A dish's picture lies within its place.
+void ExpectWithin(const FoodItem& dish, const SceneObject& place) {
+    EXPECT_TRUE(IsWithin(Drawn(dish.Object()), place.WorldRect())) << dish.foodItemName << " in " << place.Path();
+}
 
 /// The editor on a copy of the level files.
 class Editor : public GameTest {
@@ -289,7 +323,7 @@ TEST_F(Editor, AFileThatTheEditorCannotShowWholeIsRefusedOnLoad) {
                                    std::vector<OrderItem>& items = config.orders.at(3).orderItems;
                                    items.resize(50, items.front());
                                },
-                               "orders[3]: 50 dishes, and a card holds 3 at most"},
+                               "order 4: 50 dishes, and a card holds 3 at most"},
                           Case{"more orders than a shift holds",
                                [](LevelConfig& config) { config.orders.resize(101, config.orders.front()); },
                                "orders: 101 of them, and the editor holds 100 at most"}}) {
@@ -355,7 +389,7 @@ TEST_F(Editor, OrdersAreCheckedAgainstTheLevelsOwnMenu) {
     broken.replace(first, 11, "\"foodID\": 9");
     WriteWholeFile(folder / "0-2-1.json", broken);
     Open("0-2-1");
-    EXPECT_EQ(Said(), "orders[0]: no food 9 with a recipe 0");
+    EXPECT_EQ(Said(), "order 1: no food 9 with a recipe 0") << "counted as the cards are";
     EXPECT_FALSE(EditorHandler::instance->isLoaded);
 
     Open("0-12-2");
@@ -367,7 +401,7 @@ TEST_F(Editor, OrdersAreCheckedAgainstTheLevelsOwnMenu) {
         game.Frames(20);
     }
     Press("Save");
-    EXPECT_EQ(Said(), "orders[0]: must hold one to three dishes");
+    EXPECT_EQ(Said(), "order 1: must hold one to three dishes");
 }
 
 TEST_F(Editor, ProbabilitiesAddUpToAHundredAndGenerationMakesOrdersOfOneToThreeDishes) {
@@ -584,6 +618,189 @@ TEST_F(Editor, APackageThatCannotBeHadIsSaidInOneLineAndTheEditorGoesOn) {
     EXPECT_EQ(Said(), "");
     EXPECT_TRUE(EditorHandler::instance->isLoaded);
     EXPECT_FALSE(EditorHandler::instance->editorFoodItems.empty());
+}
+
+TEST_F(Editor, AtEveryWindowSizeEveryDropdownShowsEveryOptionAndNothingOverlaps) {
+    for (const Vec2& window : {Vec2(1920, 1080), Vec2(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        game.Kill();
+        game.options.window = window;
+        game.StartScene(EDITOR_SCENE);
+        game.Frames(2);
+        for (const std::string& shown : {std::string("Level Editor"), std::string("Dynamic Editor")}) {
+            if (shown == "Dynamic Editor") Press("Dynamic Editor");
+            SceneObject& screen = game.Find(shown);
+            for (const Ref<Dropdown>& dropdown : screen.GetComponentsInChildren<Dropdown>()) {
+                game.Tap(dropdown->Object());
+                game.Frames();
+                ASSERT_TRUE(dropdown->IsOpen()) << dropdown->Object().name;
+                for (const Ref<SceneObject>& option : dropdown->list->Children()) {
+                    EXPECT_TRUE(IsWithin(option->WorldRect(), Screen::View()))
+                        << dropdown->Object().name << " " << option->name;
+                }
+                game.Tap(dropdown->Object());
+                game.Frames();
+            }
+
+            // The controls: the top row, the menu's dropdowns, the lines of fields and the orders' heading.
+            std::vector<Ref<SceneObject>> controls;
+            const auto addParts = [&](const SceneObject& group) {
+                for (const Ref<SceneObject>& control : group.Children()) {
+                    if (control->name != "Back" && control->name != "Menu" && control->name != "Cards") {
+                        controls.push_back(control);
+                    }
+                }
+            };
+            for (const char* group : {"Top", "Menu Column", "Orders"}) {
+                if (const Ref<SceneObject> found = screen.Find(group)) addParts(*found);
+            }
+            for (const Ref<SceneObject>& line : screen.Find("Fields")->Children()) addParts(*line);
+            for (size_t i = 0; i < controls.size(); ++i) {
+                EXPECT_TRUE(IsWithin(Seen(*controls[i]), Screen::View())) << controls[i]->Path();
+                for (size_t j = i + 1; j < controls.size(); ++j) {
+                    EXPECT_FALSE(Seen(*controls[i]).Overlaps(Seen(*controls[j])))
+                        << controls[i]->Path() << " and " << controls[j]->Path();
+                }
+            }
+        }
+        screen = "Dynamic Editor";
+        Press("Level Editor");
+        screen = "Level Editor";
+        Choose("Difficulty", "5");
+        EXPECT_EQ(game.TextOf(screen + "/Difficulty"), "5");
+    }
+}
+
+TEST_F(Editor, DishPicturesStayInTheirPlacesAndTheChooserNamesThem) {
+    Open("1-5-1");
+    for (const Ref<EditorFoodItem>& row : EditorHandler::instance->editorFoodItems)
+        ExpectWithin(*row->item, *row->foodPos);
+    for (const Ref<EditorOrder>& card : EditorOrderHandler::instance->editorOrders) {
+        for (size_t i = 0; i < card->foodItems.size(); ++i)
+            ExpectWithin(*card->foodItems[i], card->buttons[i]->Object());
+    }
+    game.Tap(Card(0).buttons[2]->Object());
+    game.Frames(20);
+    std::set<std::string> names;
+    for (const Ref<SceneObject>& shown : game.Find("Order Update/Entries").Children()) {
+        const UpdateOrderFoodItem& entry = *shown->GetComponent<UpdateOrderFoodItem>();
+        ExpectWithin(*entry.item, *entry.foodPos);
+        EXPECT_TRUE(game.Shows(entry.item->foodItemName));
+        names.insert(entry.item->foodItemName);
+    }
+    EXPECT_EQ(names.size(), game.Find("Order Update/Entries").ChildCount()) << "every entry by a name of its own";
+}
+
+TEST_F(Editor, AShiftOrdersAndOffersOnlyWhatItsLevelHasOpenAndMessagesNumberOrdersAsTheCards) {
+    Choose("Region", "spice-coast");
+    const std::vector<Ref<EditorFoodItem>>& rows = EditorHandler::instance->editorFoodItems;
+    ASSERT_EQ(rows.size(), 9u);
+    using Names = std::set<std::string>;
+    const Names first{"Biryani", "Biryani Chicken", "Beer"};
+    struct Case {
+        std::string shift;
+        Names open;
+        std::string note;
+    };
+    for (const Case& c :
+         {Case{"1-5-1", first, "Eggs opens at level 6"},
+          Case{"1-9-1", {"Biryani", "Biryani Chicken", "Biryani Eggs", "Beer"}, "Raita opens at level 10"},
+          Case{"1-15-1",
+               {"Biryani", "Biryani Chicken", "Biryani Eggs", "Biryani Raita", "Biryani Chicken Raita",
+                "Biryani Eggs Raita", "Beer", "Kebab"},
+               "GulabJamun opens at level 21"},
+          Case{"1-5-1", first, "Kebab opens at level 14"}}) {
+        Type("Shift", c.shift);
+        for (const Ref<EditorFoodItem>& row : rows) {
+            if (row->IsSelected()) continue;
+            game.Find(screen + "/Menu").GetComponent<ScrollView>()->CentreOn(row->Object());
+            game.Frames(30);
+            game.Tap(row->Object());
+        }
+        Names selected;
+        int sum = 0;
+        for (const Ref<EditorFoodItem>& row : rows) {
+            if (!row->IsSelected()) continue;
+            selected.insert(row->item->foodItemName);
+            sum += row->Probability();
+        }
+        EXPECT_EQ(selected, c.open) << c.shift << ": a tap selects no dish that is not open";
+        EXPECT_EQ(sum, 100) << c.shift;
+        EXPECT_TRUE(game.Shows(c.note)) << c.shift;
+    }
+    const auto isOpen = [&](const FoodItem& dish) { return first.contains(dish.foodItemName); };
+
+    Type("Total Orders", "10");
+    Press("Generate");
+    EXPECT_EQ(Said(), "");
+    ASSERT_EQ(EditorOrderHandler::instance->editorOrders.size(), 10u);
+    for (const Ref<EditorOrder>& card : EditorOrderHandler::instance->editorOrders) {
+        for (const Ref<FoodItem>& dish : card->foodItems) EXPECT_TRUE(isOpen(*dish)) << dish->foodItemName;
+    }
+    PutDish(Card(0), 2, 0);
+    game.Tap(Card(1).buttons[2]->Object());
+    game.Frames(20);
+    const std::vector<Ref<SceneObject>> offered = game.Find("Order Update/Entries").Children();
+    EXPECT_EQ(offered.size(), first.size());
+    for (const Ref<SceneObject>& entry : offered) {
+        EXPECT_TRUE(isOpen(*entry->GetComponent<UpdateOrderFoodItem>()->item)) << "the chooser offers what is open";
+    }
+    game.Tap("Order Update/Cancel");
+    game.Frames(20);
+    Type("Target Value", "40");
+    Type("Limit Value", "10");
+    Press("Save");
+    Answer("Yes");
+    EXPECT_EQ(Said(), "Saved 1-5-1");
+    for (const Ref<EditorFoodItem>& row : rows) {
+        EXPECT_TRUE(row->IsSelected()) << row->item->foodItemName << ": a fresh editor names no shift";
+    }
+
+    // A file that orders a dish before its level is refused on saving, by the number on its card.
+    std::string file = ReadWholeFile(LEVELS / "1-5-1.json");
+    const size_t last = file.rfind("\"reciepeIndex\": ");
+    file.replace(last, 17, "\"reciepeIndex\": 2");
+    WriteWholeFile(folder / "1-5-1.json", file);
+    Open("1-5-1");
+    ASSERT_EQ(EditorOrderHandler::instance->editorOrders.size(), 11u);
+    const Ref<EditorOrder> card = EditorOrderHandler::instance->editorOrders.back();
+    ASSERT_EQ(card->foodItems.size(), 1u);
+    ASSERT_EQ(card->foodItems[0]->foodItemName, "Biryani Eggs");
+    Press("Save");
+    EXPECT_EQ(Said(), "order " + card->orderNo->text + ": Eggs opens at level 6");
+}
+
+TEST_F(Editor, TypedValuesStayAndAGeneratedPaceIsSavedAsADeveloperWouldTypeIt) {
+    const Ref<EditorFoodItem> row = EditorHandler::instance->editorFoodItems.front();
+    game.Tap(row->probability->Object());
+    for (size_t i = 0; i < TextField::Focused()->Value().size(); ++i) game.Key(Key::BACKSPACE);
+    game.Type("40");
+    game.Key(Key::ENTER);
+    EXPECT_EQ(row->Probability(), 16);
+    EXPECT_TRUE(game.Shows("at most 16: others hold 84")) << "the row says why it keeps less";
+
+    Type("First Customer", "4");
+    Type("Customer Wait", "31");
+    Type("Total Orders", "10");
+    Press("Generate");
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(game.TextOf(screen + "/First Customer"), "4");
+    EXPECT_EQ(game.TextOf(screen + "/Customer Wait"), "31");
+    EXPECT_EQ(game.TextOf(screen + "/Next Customer"), "5") << "an empty field gets the difficulty's pace";
+    const std::string variation = game.TextOf(screen + "/Time Variation");
+    EXPECT_THAT(variation, testing::MatchesRegex(R"(0\.[0-9][0-9]?)"));
+
+    Type("Shift", "0-8-1");
+    Type("Target Value", "40");
+    Type("Limit Value", "10");
+    Press("Save");
+    Answer("Yes");
+    EXPECT_EQ(Said(), "Saved 0-8-1");
+    const LevelConfig& saved = Read("0-8-1");
+    EXPECT_EQ(saved.firstCustomerSpawnTime, 4);
+    EXPECT_EQ(saved.customerWaitTime, 31);
+    EXPECT_EQ(saved.timeVariation, std::stof(variation));
+    EXPECT_THAT(File("0-8-1"), HasSubstr("\"timeVariation\": " + variation + ","));
 }
 
 }  // namespace

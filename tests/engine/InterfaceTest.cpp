@@ -242,4 +242,79 @@ TEST_F(Interface, ADropdownListsItsOptionsAndAToggleSwitches) {
     EXPECT_EQ(Raised(), (Lines{"pick chose", "switch switched"}));
 }
 
+std::string DropdownAt(float y) {
+    return R"({'name': 'pick', 'position': [0, )" + std::to_string(y) +
+           R"(], 'size': [300, 60], 'components': [{'class': 'Dropdown', 'caption': './Caption', 'list': './List', 'item': './Item'}], 'children': [
+          {'name': 'Caption', 'components': [{'class': 'Text'}]},
+          {'name': 'List', 'position': [0, -36], 'pivot': [0.5, 1], 'size': [300, 0], 'components': [{'class': 'LayoutGroup', 'direction': 'VERTICAL', 'fitsContent': true}]},
+          {'name': 'Item', 'active': false, 'size': [300, 60], 'components': [{'class': 'Button'}], 'children': [{'name': 'Label', 'components': [{'class': 'Text'}]}]}]})";
+}
+
+std::vector<std::string> Numbered(int count) {
+    std::vector<std::string> options;
+    for (int i = 1; i <= count; ++i) options.push_back(std::to_string(i));
+    return options;
+}
+
+bool IsOnScreen(const SceneObject& object) {
+    const Rect view = Screen::View().Grown(1e-3f);
+    const Rect rect = object.WorldRect();
+    return view.Contains(rect.min) && view.Contains(rect.max);
+}
+
+TEST_F(Interface, ADropdownShowsEveryOptionWhereverItLiesAndWhateverTheScreen) {
+    struct Case {
+        float y;
+        Vec2 screen;
+    };
+    for (const Case& c : {Case{-480, {1920, 1080}}, Case{-480, {1024, 768}}, Case{-650, {1024, 768}},
+                          Case{-480, {2400, 1080}}, Case{480, {1920, 1080}}, Case{0, {1280, 720}}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.y << " on " << c.screen.x << "x" << c.screen.y);
+        StartScene(OnCanvas(DropdownAt(c.y)));
+        engine->SetScreenSize(c.screen);
+        Frames();
+        auto& pick = The<Dropdown>("pick");
+        pick.AddOptions(Numbered(5));
+        Tap(Named("pick").Position());
+        Frames();
+        ASSERT_TRUE(pick.IsOpen());
+        for (const Ref<SceneObject>& option : Named("List").Children()) {
+            EXPECT_TRUE(IsOnScreen(*option)) << option->name;
+            EXPECT_FALSE(option->WorldRect().Overlaps(Named("pick").WorldRect()))
+                << option->name << " hides the button";
+        }
+        Tap(Named("List").Find("5")->WorldRect().Centre());
+        EXPECT_EQ(pick.value, 4);
+    }
+}
+
+TEST_F(Interface, ADropdownTallerThanTheScreenScrollsByWheelAndKeys) {
+    StartScene(OnCanvas(DropdownAt(-480)));
+    Frames();
+    auto& pick = The<Dropdown>("pick");
+    pick.AddOptions(Numbered(30));
+    Tap(Named("pick").Position());
+    Frames();
+    const SceneObject& list = Named("List");
+    EXPECT_TRUE(IsOnScreen(*list.Find("1"))) << "it opens at the top";
+    EXPECT_FALSE(IsOnScreen(*list.Find("30")));
+    engine->Post({.kind = WHEEL, .position = Screen::FromWorld(Vec2(0)), .wheel = -40});
+    Frames();
+    EXPECT_TRUE(IsOnScreen(*list.Find("30"))) << "the wheel goes no further than the end";
+    EXPECT_TRUE(IsOnScreen(*list.Find("13")));
+    for (int i = 0; i < 30; ++i) {
+        engine->Post({.kind = KEY_DOWN, .key = Key::UP});
+        engine->Post({.kind = KEY_UP, .key = Key::UP});
+        Frames();
+    }
+    EXPECT_TRUE(IsOnScreen(*list.Find("1")));
+    engine->Post({.kind = KEY_DOWN, .key = Key::DOWN});
+    engine->Post({.kind = KEY_UP, .key = Key::DOWN});
+    Frames();
+    EXPECT_FALSE(IsOnScreen(*list.Find("1"))) << "one option down";
+    EXPECT_TRUE(IsOnScreen(*list.Find("2")));
+    Tap(list.Find("2")->WorldRect().Centre());
+    EXPECT_EQ(pick.value, 1);
+}
+
 }  // namespace

@@ -29,7 +29,8 @@ local card = kit.card('Card', [760, 150], [
 s.object('Level Editor', [
   s.object('Top', [
     kit.heading('Title', 'Level Editor', [360, 80], 56) + s.at(-760, 470),
-    field('Shift', 'NAME', 'region-level-shift') + { size: [260, 60] } + s.at(-410, 470),
+    kit.textField('Shift', 'NAME', [260, 60], 'region-level-shift', { onEndEdit: { call: 'EditorHandler.CloseUnorderedDishes' } })
+    + s.at(-410, 470),
     parts.button('Load', 'Load', { call: 'EditorHandler.LoadLevel' }) + s.at(-160, 470),
     parts.button('Save', 'Save', { call: 'EditorHandler.SaveLevel' }) + s.at(45, 470),
     parts.button('Reset', 'Reset', { call: 'EditorHandler.ResetEverything' }, 'chilli') + s.at(250, 470),
@@ -84,9 +85,9 @@ s.object('Level Editor', [
     ],
   }),
   s.object('Orders', [
-    kit.heading('Heading', 'Orders', [200, 60], 44) + s.at(-290, 395),
-    kit.counter('Totals', 'coin', '0-0-0', [280, 64]) + s.at(-20, 395),
-    parts.button('Add Order', 'Add order', { call: 'EditorOrderHandler.AddOrder' }, 'peacock') + s.at(280, 395),
+    kit.heading('Heading', 'Orders', [190, 60], 44) + s.at(-300, 360),
+    kit.counter('Totals', 'coin', '0-0-0', [280, 64]) + s.at(-20, 360),
+    parts.button('Add Order', 'Add order', { call: 'EditorOrderHandler.AddOrder' }, 'peacock') + s.at(280, 360),
     kit.well('Back', [800, 800]) + s.at(0, -110),
     s.scrollView('Cards', [780, 780], s.column('List', 10, [], { fitsContent: true }) + { pivot: [0.5, 1], size: [760, 0] }
                                       + s.anchored(0.5, 1), vertical=true) + s.at(0, -110),

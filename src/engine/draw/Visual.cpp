@@ -1,8 +1,22 @@
 #include "engine/draw/Visual.h"
 
+#include "engine/animation/ParticleEffect.h"
 #include "engine/content/Fields.h"
 
 REGISTER_COMPONENTS(SortingGroup);
+
+std::optional<Rect> DrawnBounds(const SceneObject& object) {
+    std::optional<Rect> bounds;
+    object.ForEachComponent([&](const Component& component) {
+        const auto* graphic = dynamic_cast<const Graphic*>(&component);
+        if (!graphic || !graphic->IsActiveAndEnabled() || dynamic_cast<const ParticleEffect*>(graphic)) return;
+        const std::optional<Rect> extent = graphic->Extent();
+        if (!extent) return;
+        const Rect drawn = graphic->Object().LocalToWorld()(*extent);
+        bounds = bounds ? bounds->Joined(drawn) : drawn;
+    });
+    return bounds;
+}
 
 void Graphic::Describe(Fields& fields) { FIELDS(color); }
 

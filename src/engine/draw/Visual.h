@@ -43,6 +43,10 @@ public:
     void Describe(Fields& fields) override;
 };
 
+/// The world rectangle around what the graphics on and below the object draw, particles aside; none when they draw
+/// nothing.
+std::optional<Rect> DrawnBounds(const SceneObject& object);
+
 /// Sorts everything on and below its object as one, at this order; their own orders count only among themselves.
 class SortingGroup final : public Visual {
 public:

@@ -10,7 +10,9 @@ class Button;
 class Text;
 
 /// A button that shows one of its options and, when tapped, lists them all to choose from. The list lies below
-/// `list`, one copy of `item` for each option, named after it.
+/// `list`, one copy of `item` for each option, named after it. A list that would run off the screen where it is laid
+/// out opens on the other side of the button, or slides back onto the screen; one taller than the screen is scrolled
+/// with the wheel or the arrow keys.
 class Dropdown final : public TapArea {
 public:
     std::vector<std::string> options;
@@ -41,7 +43,15 @@ protected:
     void OnEnable() override;
     void OnDisable() override { Close(); }
     void OnPointerClick() override;
+    void LateUpdate() override;
 
 private:
     void Show();
+    /// Puts the open list where all of it can be seen, scrolled down so far.
+    void Place();
+
+    /// Where the list was laid out, before it was first moved.
+    std::optional<Vec2> listHome;
+    /// How far an open list taller than the screen has been scrolled, in the button's units.
+    float scrolled = 0;
 };

@@ -37,11 +37,16 @@ void ReportOccasion(ContentCheck& check, const TutorialOccasion& row, const std:
                     const std::string& problem);
 
 class FoodData;
+class FoodItem;
 
 /// The rules for a shift's target, limit, special rule and pace.
 void CheckShiftGoal(const CheckedShift& shift);
 /// The rules for what a shift orders, against its restaurant's menu.
 void CheckShiftOrders(const CheckedShift& shift, const FoodData& menu);
+/// Why the shift may not order the dish by that recipe, in the rules' words, as "Eggs opens at level 6"; none when it
+/// may.
+std::vector<std::string> WhyNotOrdered(const std::vector<TutorialOccasion>& occasions, const FoodItem& dish, int recipe,
+                                       ShiftNumber number);
 
 /// Whether the document is among the checked resources themselves, and not among those they fall back on.
 bool HoldsOwn(const ContentCheck& check, const std::string& path);

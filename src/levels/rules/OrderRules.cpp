@@ -22,15 +22,6 @@ bool IsOnMenu(const OrderItem& item, const FoodData& menu) {
     return item.reciepeIndex >= 0 && item.reciepeIndex < std::ssize(menu.foodItems[item.foodID]->recipes);
 }
 
-void CheckOpen(const CheckedShift& shift, const std::string& entry, const Eatable& item) {
-    const std::vector<TutorialOccasion>& occasions = OccasionsOf(shift.check);
-    const int opensAt = item.upgradeData ? item.upgradeData->opensAtLevel : 1;
-    shift.Require(opensAt <= shift.number.level,
-                  fmt::format("{}: {} opens at level {}", entry, item.ClassName(), opensAt));
-    shift.Require(!IsTaughtLater(occasions, item.ClassName(), shift.number),
-                  fmt::format("{}: the next shift teaches {}", entry, item.ClassName()));
-}
-
 void CheckOrder(const CheckedShift& shift, size_t index, const FoodData& menu) {
     const Order& order = shift.config.orders[index];
     const std::string entry = fmt::format("orders[{}]", index);
@@ -41,9 +32,9 @@ void CheckOrder(const CheckedShift& shift, size_t index, const FoodData& menu) {
         shift.Require(isOnMenu, fmt::format("{}: no food {} with a recipe {}", entry, item.foodID, item.reciepeIndex));
         if (!isOnMenu) return;
         const FoodItem& dish = *menu.foodItems[item.foodID];
-        CheckOpen(shift, entry, dish);
-        for (const auto& ingredient : dish.recipes[item.reciepeIndex]->ingredients) {
-            CheckOpen(shift, entry, *ingredient);
+        for (const std::string& reason :
+             WhyNotOrdered(OccasionsOf(shift.check), dish, item.reciepeIndex, shift.number)) {
+            shift.Require(false, fmt::format("{}: {}", entry, reason));
         }
     }
 
@@ -84,7 +75,27 @@ void CheckOrders(ContentCheck& check) {
     }
 }
 
+/// What keeps the shift from ordering the dish or an ingredient.
+void AddWhyNotOrdered(const std::vector<TutorialOccasion>& occasions, const Eatable& item, ShiftNumber number,
+                      std::vector<std::string>& reasons) {
+    const int opensAt = item.upgradeData ? item.upgradeData->opensAtLevel : 1;
+    if (opensAt > number.level) reasons.push_back(fmt::format("{} opens at level {}", item.ClassName(), opensAt));
+    if (IsTaughtLater(occasions, item.ClassName(), number)) {
+        reasons.push_back(fmt::format("the next shift teaches {}", item.ClassName()));
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> WhyNotOrdered(const std::vector<TutorialOccasion>& occasions, const FoodItem& dish, int recipe,
+                                       ShiftNumber number) {
+    std::vector<std::string> reasons;
+    AddWhyNotOrdered(occasions, dish, number, reasons);
+    for (const auto& ingredient : dish.recipes.at(recipe)->ingredients) {
+        AddWhyNotOrdered(occasions, *ingredient, number, reasons);
+    }
+    return reasons;
+}
 
 void CheckShiftOrders(const CheckedShift& shift, const FoodData& menu) {
     for (size_t i = 0; i < shift.config.orders.size(); ++i) CheckOrder(shift, i, menu);
