@@ -126,6 +126,16 @@ protected:
         game.Frames(2);
     }
 
+    /// Saves the orders over the first shift of level 9 of the old city, with a goal that its rules allow.
+    void SaveOverTheNinthLevel() {
+        Type("Shift", "0-8-1");
+        Type("Target Value", "40");
+        Type("Limit Value", "10");
+        Press("Save");
+        Answer("Yes");
+        EXPECT_EQ(Said(), "Saved 0-8-1");
+    }
+
     /// What the error popup says, which it then closes.
     std::string Said() {
         if (!game.IsVisible("Error Popup")) return "";
@@ -357,12 +367,7 @@ TEST_F(Editor, GenerationMakesNoMoreOrdersThanAShiftHolds) {
     Press("Add Order");
     EXPECT_EQ(Said(), "Total Order must not be above 100");
     EXPECT_EQ(EditorOrderHandler::instance->editorOrders.size(), 100u) << "no card beyond them either";
-    Type("Shift", "0-8-1");
-    Type("Target Value", "40");
-    Type("Limit Value", "10");
-    Press("Save");
-    Answer("Yes");
-    EXPECT_EQ(Said(), "Saved 0-8-1");
+    SaveOverTheNinthLevel();
     EXPECT_EQ(Read("0-8-1").orders.size(), 100u);
 }
 
@@ -790,12 +795,7 @@ TEST_F(Editor, TypedValuesStayAndAGeneratedPaceIsSavedAsADeveloperWouldTypeIt) {
     const std::string variation = game.TextOf(screen + "/Time Variation");
     EXPECT_THAT(variation, testing::MatchesRegex(R"(0\.[0-9][0-9]?)"));
 
-    Type("Shift", "0-8-1");
-    Type("Target Value", "40");
-    Type("Limit Value", "10");
-    Press("Save");
-    Answer("Yes");
-    EXPECT_EQ(Said(), "Saved 0-8-1");
+    SaveOverTheNinthLevel();
     const LevelConfig& saved = Read("0-8-1");
     EXPECT_EQ(saved.firstCustomerSpawnTime, 4);
     EXPECT_EQ(saved.customerWaitTime, 31);
