@@ -119,6 +119,23 @@ TEST_F(BiryaniHouse, TheKadaiTakesCuesFromItsContentAndRunsThemAsEachBatchStarts
     EXPECT_FALSE(maker.gulabJamunCookingToolFX->fryingJamun->IsActive());
 }
 
+TEST_F(BiryaniHouse, ThePotPutsOnAndTakesOffTheLidGlowAndSteamThatItsFieldsName) {
+    Open({.level = LEVEL, .upgradeLevel = 1}, {CHICKEN_RAITA_BIRYANI});
+    BiriyaniCookingPotFx& fx = PotFx();
+    // Another lid and glow, as a pot of another level might have.
+    fx.potCover = SceneObject::Create("Other Lid", &fx.Object());
+    fx.potGlowEffect = SceneObject::Create("Other Glow", &fx.Object());
+    fx.potCover->SetActive(false);
+    fx.potGlowEffect->SetActive(false);
+
+    game.Tap("Rice Slot");
+    EXPECT_TRUE(fx.potCover->IsActive() && fx.potGlowEffect->IsActive());
+    EXPECT_TRUE(fx.potCookingSmoke->IsEmitting());
+    game.WaitUntil([] { return !Pot().isCooking; });
+    EXPECT_FALSE(fx.potCover->IsActive() || fx.potGlowEffect->IsActive());
+    EXPECT_FALSE(fx.potCookingSmoke->IsEmitting());
+}
+
 TEST_F(BiryaniHouse, ABeerShowsItsFoamAndBubblesAboveTheDrinkOnceItIsPoured) {
     Open({.level = LEVEL, .upgradeLevel = 2}, {BEER});
     EXPECT_TRUE(Mug(0).beerDishToolFX->frontGlass->Object().IsActive()) << "the glass stands in while it pours";
