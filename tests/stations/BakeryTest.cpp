@@ -106,6 +106,26 @@ TEST_F(Bakery, CoffeeDripsIntoItsCupWhileItBrewsAndSteamsOnceItIsReady) {
     EXPECT_TRUE(Cup(0).coffeeMakerFX->droppingCoffee->IsEmitting()) << "the next cup brews at once";
 }
 
+TEST_F(Bakery, TheIronAndTheCoffeeMachineWorkThePartsThatTheirFieldsName) {
+    Open({.level = LEVEL, .upgradeLevel = 2}, {COFFEE});
+    const Ref<SpriteRenderer> lid = StandIn(IronFx().ovenDoorSpriteRenderer, IronFx(), "Other Lid");
+    game.Tap("Waffle Batter Slot");
+    EXPECT_EQ(lid->sprite, IronFx().doorClosedSprite);
+    game.WaitUntil([] { return !Iron().isCooking; });
+    EXPECT_EQ(lid->sprite, IronFx().doorOpenSprite);
+
+    CoffeeMakerFX& coffee = *Cup(0).coffeeMakerFX;
+    const Ref<ParticleEffect> drip = StandIn(coffee.droppingCoffee, coffee, "Other Drip");
+    const Ref<ParticleEffect> steam = StandIn(coffee.coffeeSmoke, coffee, "Other Steam");
+    game.WaitUntil([] { return Cup(0).IsReady(); });
+    EXPECT_TRUE(steam->IsEmitting());
+    WaitForCustomers(1);
+    game.Tap("Coffee Row");
+    ASSERT_EQ(GamePlayManager::instance->dishServed, 1);
+    EXPECT_TRUE(drip->IsEmitting());
+    EXPECT_FALSE(steam->IsEmitting());
+}
+
 TEST_F(Bakery, TheCakeOvenBakesBehindItsShutDoorAndFillsEveryPlateWithASlice) {
     Open({.level = LEVEL, .upgradeLevel = 2}, {CAKE, CAKE});
     WaitForCustomers(1);

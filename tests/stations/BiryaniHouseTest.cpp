@@ -1,4 +1,5 @@
 #include "engine/animation/ParticleEffect.h"
+#include "engine/content/Fields.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Visual.h"
 #include "framework/motion/ItemAnimation.h"
@@ -26,6 +27,16 @@ protected:
     static GulabJamunMaker& JamunMaker() { return *Kitchen().InSlot<GulabJamunMaker>(8); }
     static BeerDish& Mug(int index) { return *Kitchen().InSlot<BeerDispenser>(3)->Dishes().at(index).As<BeerDish>(); }
 };
+
+/// The names of the fields that content may give a component.
+std::vector<std::string> FieldsOf(Component& component) {
+    struct Names final : Fields {
+        std::vector<std::string> names;
+        void Visit(std::string_view name, void*, const FieldType&, Need) override { names.emplace_back(name); }
+    } names;
+    component.Describe(names);
+    return names.names;
+}
 
 TEST_F(BiryaniHouse, ABiryaniCooksUnderItsLidAndGoesOutWithItsToppings) {
     Open({.level = LEVEL, .upgradeLevel = 1}, {CHICKEN_RAITA_BIRYANI});
@@ -88,6 +99,41 @@ TEST_F(BiryaniHouse, TheKadaiFillsItsBowlsUnaskedAndAgainAfterEveryServe) {
     game.WaitUntil([] { return !JamunMaker().isCooking; });
     EXPECT_FALSE(JamunMaker().gulabJamunDish.at(0)->isEmpty);
     EXPECT_FALSE(JamunMaker().gulabJamunCookingToolFX->fryingJamun->IsActive());
+}
+
+TEST_F(BiryaniHouse, TheKadaiTakesCuesFromItsContentAndRunsThemAsEachBatchStartsAndEnds) {
+    Open({.level = LEVEL, .upgradeLevel = 1}, {GULAB_JAMUN});
+    GulabJamunMaker& maker = JamunMaker();
+    EXPECT_THAT(FieldsOf(maker), testing::IsSupersetOf({"onCookingStart", "onCookingDone"}));
+    maker.onCookingStart = {Cue{.say = "into the oil"}};
+    maker.onCookingDone = {Cue{.say = "out of the oil"}};
+    game.WaitUntil([&] { return !maker.isCooking && !maker.gulabJamunDish.at(1)->isEmpty; });
+    WaitForCustomers(1);
+
+    game.Tap("Jamun Bowl 0");
+    ASSERT_TRUE(maker.isCooking);
+    EXPECT_TRUE(game.log.Contains("into the oil"));
+    EXPECT_TRUE(maker.gulabJamunCookingToolFX->fryingJamun->IsActive()) << "and its own effects as well";
+    game.WaitUntil([&] { return !maker.isCooking; });
+    EXPECT_TRUE(game.log.Contains("out of the oil"));
+    EXPECT_FALSE(maker.gulabJamunCookingToolFX->fryingJamun->IsActive());
+}
+
+TEST_F(BiryaniHouse, ThePotPutsOnAndTakesOffTheLidGlowAndSteamThatItsFieldsName) {
+    Open({.level = LEVEL, .upgradeLevel = 1}, {CHICKEN_RAITA_BIRYANI});
+    BiriyaniCookingPotFx& fx = PotFx();
+    // Another lid and glow, as a pot of another level might have.
+    fx.potCover = SceneObject::Create("Other Lid", &fx.Object());
+    fx.potGlowEffect = SceneObject::Create("Other Glow", &fx.Object());
+    fx.potCover->SetActive(false);
+    fx.potGlowEffect->SetActive(false);
+
+    game.Tap("Rice Slot");
+    EXPECT_TRUE(fx.potCover->IsActive() && fx.potGlowEffect->IsActive());
+    EXPECT_TRUE(fx.potCookingSmoke->IsEmitting());
+    game.WaitUntil([] { return !Pot().isCooking; });
+    EXPECT_FALSE(fx.potCover->IsActive() || fx.potGlowEffect->IsActive());
+    EXPECT_FALSE(fx.potCookingSmoke->IsEmitting());
 }
 
 TEST_F(BiryaniHouse, ABeerShowsItsFoamAndBubblesAboveTheDrinkOnceItIsPoured) {

@@ -93,6 +93,19 @@ TEST_F(BurgerJoint, APattyThatNoBurgerTakesWaitsOnItsGriddleUntilItBurns) {
     EXPECT_FALSE(GriddleFx().burnSmoke->IsEmitting());
 }
 
+TEST_F(BurgerJoint, TheGriddleSmokesAndSparksThroughThePartsThatItsFieldsName) {
+    Open({.level = LEVEL}, {LOADED_BURGER});
+    PattyFryerCookingToolFX& fx = GriddleFx();
+    const Ref<ParticleEffect> smoke = StandIn(fx.cookingSmoke, fx, "Other Smoke");
+    const Ref<ParticleEffect> sparks = StandIn(fx.sparks, fx, "Other Sparks");
+    game.Tap("Patties Slot");
+    EXPECT_TRUE(smoke->IsEmitting() && sparks->IsEmitting());
+    game.WaitUntil([] { return !Tool("Griddle 0").isCooking; });
+    EXPECT_TRUE(smoke->IsEmitting() && sparks->IsEmitting()) << "until the patty is taken";
+    game.WaitUntil([] { return Tool("Griddle 0").isBurned; });
+    EXPECT_FALSE(smoke->IsEmitting() || sparks->IsEmitting());
+}
+
 TEST_F(BurgerJoint, EveryBurgerInAnOrderLooksLikeTheOneThatThePlayerMakes) {
     const std::map<std::string, std::string> slots{
         {"CheeseSlice", "Cheese Slot"}, {"Veggies", "Veggies Slot"}, {"Sauce", "Sauce Slot"}};

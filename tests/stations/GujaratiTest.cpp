@@ -84,6 +84,17 @@ TEST_F(GujaratiKitchen, AKhamanCooksBehindTheDoorAndWaitsThereForAFreePlate) {
     game.WaitUntil([] { return Served() == 1; });
 }
 
+TEST_F(GujaratiKitchen, TheOvenShutsAndOpensTheDoorThatItsFieldNames) {
+    Open({.level = LEVEL}, {FULL_KHAMAN});
+    const Ref<SpriteRenderer> door = StandIn(Oven().ovenDoorSpriteRenderer, Oven(), "Other Door");
+    game.Tap("Khaman Slot");
+    EXPECT_EQ(door->sprite, Oven().doorClosedSprite);
+    game.WaitUntil([] { return !Tool("Oven 0").isCooking; });
+    EXPECT_EQ(door->sprite, Oven().doorClosedSprite) << "the red lamp is on instead";
+    game.Tap("Oven 0");
+    EXPECT_EQ(door->sprite, Oven().doorOpenSprite);
+}
+
 TEST_F(GujaratiKitchen, BurntFoodSmokesUntilItIsThrownAwayAndLeavesNoTraceOnTheNext) {
     struct Case {
         std::string container, tool, plate, dish;

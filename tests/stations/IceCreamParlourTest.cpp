@@ -139,6 +139,20 @@ TEST_F(Parlour, TheJarStandsInForAShakeAndIsFreshAgainAfterASpoiltOne) {
     EXPECT_EQ(resting.color, Blender().normalColor);
 }
 
+TEST_F(Parlour, EachMixerSqueezesTheMachineThatItsFieldNamesAsItStartsAndAsItIsDone) {
+    Open({.level = LEVEL}, {COTTON_CANDY});
+    const Ref<ItemAnimation> churn = StandIn(Churn().machine, Churn(), "Other Churn");
+    const Ref<ItemAnimation> blender = StandIn(Blender().itemAnimation, Blender(), "Other Blender");
+    for (const auto& [line, machine] : {std::pair{SHAKES, blender}, {ICE_CREAMS, churn}}) {
+        machine->SetEnabled(false);
+        game.Tap(line.container);
+        EXPECT_TRUE(machine->IsEnabled()) << line.mixer;
+        machine->SetEnabled(false);
+        game.WaitUntil([&] { return !Tool(line.mixer).isCooking; });
+        EXPECT_TRUE(machine->IsEnabled()) << line.mixer << " is done";
+    }
+}
+
 TEST_F(Parlour, TheHopperHoldsTheFlavourOfTheRawCreamAndNotOfTheMachine) {
     Open({.level = LEVEL, .upgrades = {{"rawC", 2}, {"iceCreamMaker", 1}}}, {COTTON_CANDY});
     EXPECT_EQ(Churn().stillCream->GetComponent<SpriteRenderer>()->color, Churn().iceCreamColors.at(2));

@@ -40,7 +40,7 @@ protected:
         stand->SetActive(false);
         const Ref<CoconutDishHandler> row = Part("Coconut Row", *stand)->AddComponent<CoconutDishHandler>();
         for (int i = 0; i < 2; ++i)
-            row->coconutDish.push_back(Part("Coconut", row->Object())->AddComponent<BatchDish>());
+            row->coconutDish.push_back(Part("Coconut", row->Object())->AddComponent<CoconutDish>());
         const Ref<CoconutCuttingAnimation> cut = stand->AddComponent<CoconutCuttingAnimation>();
         cut->knife = Part("Knife", *stand);
         cut->coconut = Part("Coconut", *stand);
@@ -267,6 +267,31 @@ TEST_F(VadaKadai, AGoldenAndAPaleVadaBobInBubblingOilJustWhileABatchFries) {
     game.WaitUntil([&] { return !fryer.isCooking; });
     EXPECT_TRUE(still());
     EXPECT_EQ(fryer.meduVadaDishHandler->GetNoEmptyDishes(), 0);
+}
+
+using CoconutWater = KitchenTest;
+
+TEST_F(CoconutWater, TheStandSaysOnTheConsoleEachCoconutThatItCutsAndEachThatItPlaces) {
+    Open({.level = 90 + 70, .upgradeLevel = 1}, {{2, 0}});
+    const CoconutCutter& cutter = *Kitchen().Object().GetComponentInChildren<CoconutCutter>();
+    ASSERT_EQ(cutter.coconutDishHandler->coconutDish.size(), 2u);
+    const auto said = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(game.log.Lines(), std::back_inserter(lines),
+                             [](const std::string& line) { return line.find("Coconut") != std::string::npos; });
+        return lines;
+    };
+    const std::vector<std::string> one = {"???? Coconut", "Coconut Served "};
+
+    game.WaitUntil([&] { return !cutter.isCooking; });
+    EXPECT_THAT(said(), testing::ElementsAre(one[0], one[1], one[0], one[1])) << "both places of the first batch";
+
+    WaitForCustomers(1);
+    game.Tap("Coconut Row");
+    ASSERT_EQ(GamePlayManager::instance->dishServed, 1);
+    ASSERT_TRUE(cutter.isCooking);
+    game.WaitUntil([&] { return !cutter.isCooking; });
+    EXPECT_EQ(std::ssize(said()), 6) << "the one place that was served";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "stations/vadapav/VadaPav.h"
 
 #include "driver/players/TestPlayer.h"
+#include "engine/animation/ParticleEffect.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "framework/tint/ColorLerpWithMainParent.h"
 #include "play/boosters/BoostManager.h"
@@ -164,6 +165,19 @@ TEST_P(PavLine, EveryRecipeCanBeMadeAndServed) {
     });
     STEADY.Win(game);
     EXPECT_EQ(GamePlayManager::instance->dishServed, 4);
+}
+
+TEST_F(VadaPavShop, TheOilBubblesHardAroundAVadaUntilItJoinsItsPav) {
+    Open({.level = ALL_OPEN}, {JUICE});
+    VadaCookingToolFX& fx = *Tool(VADA_PAV.pan).toolFX.As<VadaCookingToolFX>();
+    const Ref<ParticleEffect> bubbles = StandIn(fx.effectFryingBubble, fx, "Other Bubbles");
+    const auto rate = [&] { return std::pair{bubbles->emissionRate, bubbles->playbackSpeed}; };
+    Cook(VADA_PAV);
+    EXPECT_EQ(rate(), std::pair(50.0f, 1.5f));
+    game.Tap(VADA_PAV.bread);
+    game.Tap(VADA_PAV.pan);
+    ASSERT_EQ(Dish(VADA_PAV)->ingredients.size(), 1);
+    EXPECT_EQ(rate(), std::pair(10.0f, 1.0f));
 }
 
 TEST_F(VadaPavShop, APavOpensOnceAndComesBackFromThePoolClosed) {

@@ -48,6 +48,14 @@ protected:
     }
     static CookingTool& Tool(std::string_view name) { return Station<CookingTool>(name); }
 
+    /// A new part of a station's effect, in place of the one that its content gave it, as a station of another level
+    /// might have: the station's own operations work whichever part their field names.
+    template <class T>
+    static Ref<T> StandIn(Ref<T>& field, const Component& effect, std::string_view name) {
+        field = SceneObject::Create(std::string(name), &effect.Object())->template AddComponent<T>();
+        return field;
+    }
+
     /// The name of the dish on a plate; empty when there is none.
     static std::string DishOn(std::string_view plate) {
         const Ref<FoodItem> dish = Station<ServingPlate>(plate).currentFoodItem;

@@ -34,9 +34,7 @@ local SMOKE = 'Particle System - Oven Open Burnt Smoke';
     local open = kitchen.tiers(doorOpen)[level], closed = kitchen.tiers(doorClosed)[level];
     local green = './Green Lamp', red = './Red Lamp', glowing = './' + GLOW, door = './' + DOOR;
     local inner = './' + steam, puffed = './' + PUFF, burnt = './' + SMOKE;
-    local switchOff = [
-      c.hide(green), c.hide(red), c.hide(glowing), c.stop(inner), c.stop(burnt), c.picture(door, open), c.burnColour(false),
-    ];
+    local switchOff = [c.hide(green), c.hide(red), c.hide(glowing), c.stop(inner), c.stop(burnt), c.burnColour(false)];
     s.children([
       s.sprite(GLOW, kitchen.art(glow), order.detail) + s.off,
       s.sprite(DOOR, open, order.cover),
@@ -58,11 +56,11 @@ local SMOKE = 'Particle System - Oven Open Burnt Smoke';
       doorClosedSprite: closed,
       onCookingStart: [
         c.squeeze, c.burnColour(false), c.show(green), c.hide(red), c.hide(glowing), c.play(inner), c.stop(puffed),
-        c.stop(burnt), c.picture(door, closed),
+        c.stop(burnt),
       ],
       // The red lamp stays on until the food leaves.
       onCooked: [c.burnColour(true), c.squeeze, c.stop(inner), c.hide(green), c.show(red), c.show(glowing)],
-      onBurnt: [c.picture(door, open), c.play(burnt), c.stop(inner), c.hide(glowing), c.squeeze],
+      onBurnt: [c.play(burnt), c.stop(inner), c.hide(glowing), c.squeeze],
       onThrowInDustbinFx: switchOff + [c.squeeze],
       onItemPlateServed: [c.play(puffed)] + switchOff,
     }),

@@ -72,11 +72,11 @@ local ironEffects(level) =
     ovenDoorSpriteRenderer: lid,
     doorOpenSprite: open,
     doorClosedSprite: shut,
-    onCookingStart: [c.squeeze, c.stop(steam), c.stop(puffed), c.picture(lid, shut), c.burnColour(false), c.stop(burnt)],
-    onCooked: [c.burnColour(true), c.squeeze, c.play(steam), c.play(puffed), c.stop(burnt), c.picture(lid, open)],
-    onBurnt: [c.picture(lid, open), c.stop(steam), c.stop(puffed), c.play(burnt), c.squeeze],
-    onThrowInDustbinFx: [c.stop(steam), c.picture(lid, open), c.burnColour(false), c.squeeze, c.stop(burnt), c.stop(puffed)],
-    onItemPlateServed: [c.stop(puffed), c.stop(steam), c.picture(lid, open), c.burnColour(false), c.stop(burnt)],
+    onCookingStart: [c.squeeze, c.stop(steam), c.stop(puffed), c.burnColour(false), c.stop(burnt)],
+    onCooked: [c.burnColour(true), c.squeeze, c.play(steam), c.play(puffed), c.stop(burnt)],
+    onBurnt: [c.stop(steam), c.stop(puffed), c.play(burnt), c.squeeze],
+    onThrowInDustbinFx: [c.stop(steam), c.burnColour(false), c.squeeze, c.stop(burnt), c.stop(puffed)],
+    onItemPlateServed: [c.stop(puffed), c.stop(steam), c.burnColour(false), c.stop(burnt)],
   });
 
 // Cups stand at the feet of the machine's spouts, which are 1.5 above them; a cup's middle is 0.56 above its foot.
@@ -160,8 +160,8 @@ local ovenParts(level) =
     dishFields={
       coffeeMakerFX: '.',
       pouring: './Pouring',
-      onCookingStart: [c.sound('Pour Soda'), c.play('./Drip'), c.stop('./Steam')],
-      onCookingDone: [c.sound('Item Ready'), c.stop('./Drip'), c.play('./Steam')],
+      onCookingStart: [c.sound('Pour Soda')],
+      onCookingDone: [c.sound('Item Ready')],
     },
     dishParts=cup,
   ),

@@ -21,7 +21,6 @@ local potLayouts = [
 // The pot keeps its lid on and glows and steams while the rice cooks, and loses the lid in a puff of steam when it is done.
 local lid = './Pot Cover', glow = './Pot Glow', steam = './Particle System - Steam';
 local smoke = './Particle System - Burn Smoke', puff = './Particle System - Cooking Done Steam';
-local uncovered = [c.hide(lid), c.hide(glow), c.stop(steam)];
 
 local potEffects(level) =
   s.children([
@@ -38,11 +37,11 @@ local potEffects(level) =
     potCookingSmoke: steam,
     burnSmoke: smoke,
     onCoverOpenSteam: puff,
-    onCookingStart: [c.show(lid), c.show(glow), c.play(steam), c.stop(smoke), c.burnColour(false)],
-    onCooked: uncovered + [c.stop(smoke), c.burnColour(true), c.play(puff)],
-    onBurnt: uncovered + [c.play(smoke), c.burnColour(false)],
-    onThrowInDustbinFx: uncovered + [c.stop(smoke), c.burnColour(false)],
-    onItemPlateServed: uncovered + [c.stop(smoke), c.burnColour(false)],
+    onCookingStart: [c.stop(smoke), c.burnColour(false)],
+    onCooked: [c.stop(smoke), c.burnColour(true), c.play(puff)],
+    onBurnt: [c.play(smoke), c.burnColour(false)],
+    onThrowInDustbinFx: [c.stop(smoke), c.burnColour(false)],
+    onItemPlateServed: [c.stop(smoke), c.burnColour(false)],
   });
 
 local plateLayouts = [

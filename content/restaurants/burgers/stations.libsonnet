@@ -53,7 +53,7 @@ local mixture = fx.fizz('Mixture') + fx.playing + s.at(0, -0.1) + s.off
   griddleEffects(level)::
     local smoke = './Particle System - Patty Smoke', fire = './Particle System - Patty Fire';
     local burning = './Particle System - Patty Burning Smoke', flames = './Flames';
-    local still = [c.stop(smoke), c.stop(fire), c.stop(burning), c.hide(flames)];
+    local still = [c.stop(burning), c.hide(flames)];
     s.children([
       fx.flames + s.at(0, -0.45) + s.scaled(0.7) + s.off,
       sparks('Particle System - Patty Fire', 1.3) + s.at(0, 0.1),
@@ -64,9 +64,9 @@ local mixture = fx.fizz('Mixture') + fx.playing + s.at(0, -0.1) + s.off
       sparks: fire,
       cookingSmoke: smoke,
       burnSmoke: burning,
-      onCookingStart: [c.show(flames), c.play(smoke), c.play(fire), c.stop(burning), c.burnColour(false)],
-      onCooked: [c.show(flames), c.play(smoke), c.play(fire), c.stop(burning), c.burnColour(true)],
-      onBurnt: [c.hide(flames), c.stop(smoke), c.stop(fire), c.play(burning), c.burnColour(false)],
+      onCookingStart: [c.show(flames), c.stop(burning), c.burnColour(false)],
+      onCooked: [c.show(flames), c.stop(burning), c.burnColour(true)],
+      onBurnt: [c.hide(flames), c.play(burning), c.burnColour(false)],
       onIngredientAdded: still + [c.burnColour(false)],
       onThrowInDustbinFx: still + [c.burnColour(false)],
     }),

@@ -49,11 +49,11 @@ local frost = s.particles('Frost', {
         itemAnimation: './Machine',
         normalColor: fresh,
         burntColor: burnt,
-        onCookingStart+: [c.show(whirling), c.tint(resting, fresh), c.foodPicture(false), c.on('itemAnimation')],
-        onCooked+: [c.hide(whirling), c.show(resting), c.on('itemAnimation')],
-        onBurnt+: [c.tint(resting, burnt), c.on('itemAnimation')],
+        onCookingStart+: [c.show(whirling), c.tint(resting, fresh), c.foodPicture(false)],
+        onCooked+: [c.hide(whirling), c.show(resting)],
+        onBurnt+: [c.tint(resting, burnt)],
         onThrowInDustbinFx+: emptyJar,
-        onItemPlateServed+: emptyJar + [c.on('itemAnimation'), c.say('ABC')],
+        onItemPlateServed+: emptyJar + [c.say('ABC')],
       }
   ),
 
@@ -75,8 +75,6 @@ local frost = s.particles('Frost', {
     effects='IceCreamMakerFx',
     effectFields=
       local wave = './Machine/Cream', still = './Machine/Still - Cream', line = './Machine/Line';
-      // The machine squeezes with the ice cream.
-      local squeeze = [c.on('machine'), c.squeeze];
       {
         machine: './Machine',
         waveCream: wave,
@@ -86,11 +84,10 @@ local frost = s.particles('Frost', {
         iceCreamGlassSprite: './Food Position',
         iceCreamColors: ['#B6E67A', '#FFD24E', '#FFA6C4'],
         iceCreamLineSprites: kitchen.tiers('cream-thread-#'),
-        onCookingStart+: [c.show(wave), c.hide(still), c.hide(line), c.off('iceCreamGlassSprite')] + squeeze,
-        onCooked+: [c.hide(wave), c.show(still)] + squeeze,
-        onBurnt+: squeeze,
+        onCookingStart+: [c.show(wave), c.hide(still), c.hide(line), c.off('iceCreamGlassSprite')],
+        onCooked+: [c.hide(wave), c.show(still)],
         onThrowInDustbinFx+: [c.on('iceCreamGlassSprite')],
-        onItemPlateServed+: [c.on('iceCreamGlassSprite')] + squeeze + [c.say('Ice Cream Done!')],
+        onItemPlateServed+: [c.on('iceCreamGlassSprite'), c.say('Ice Cream Done!')],
       }
   ),
 }

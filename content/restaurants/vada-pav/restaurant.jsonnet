@@ -25,12 +25,12 @@ local c = kitchen.cue;
 local calm(first) = [first, c.burnColour(false), c.resetPicture];
 // The oil simmers from the start, and bubbles around the vada rather than over it.
 local simmering = { playOnEnable: true, emissionRate: 10, sortingOrder: kitchen.order.dish - 1 };
-local resting = [c.emitting(bubbles, 10, 1), c.stop(steam), c.stop(smoke)];
+local resting = [c.stop(steam), c.stop(smoke)];
 local vadaEffects =
   s.children([fx.oilBubbles('Bubbles', fields=simmering) + s.at(0, -0.06)])
   + s.with('VadaCookingToolFX', smokes {
     effectFryingBubble: bubbles,
-    onCookingStart: [c.emitting(bubbles, 50, 1.5), c.play(bubbles), c.play(steam), c.foodOn('myAnimation'), c.squeeze],
+    onCookingStart: [c.play(bubbles), c.play(steam), c.foodOn('myAnimation'), c.squeeze],
     onCooked: [c.stop(steam), c.burnColour(true), c.squeeze],
     onBurnt: [c.stop(steam), c.play(smoke)] + calm(c.foodOff('myAnimation')),
     onIngredientAdded: resting + calm(c.foodOff('myAnimation')),

@@ -16,20 +16,12 @@ bool Ingredient::IsAmong(const std::vector<Ref<Ingredient>>& ingredients) const 
     return std::ranges::any_of(ingredients, [this](const auto& other) { return IsSameKindAs(*other); });
 }
 
-bool Ingredient::CanBeAddedTo(const FoodItem& item) const { return CanJoin(item.ingredients); }
-
-bool Ingredient::CanJoin(const std::vector<Ref<Ingredient>>& present) const {
-    const auto isPresent = [&](const Ref<Ingredient>& kind) { return kind->IsAmong(present); };
-    return !IsAmong(present) && std::ranges::none_of(notMixableWithIngredients, isPresent) &&
-           std::ranges::all_of(requiredIngredients, isPresent);
-}
-
 bool Ingredient::CanMixWithFood(const FoodItem& food, const Ingredient& notMixableIngredient) {
-    return !notMixableIngredient.IsAmong(food.ingredients);
+    return CanMixWithFood(food.ingredients, notMixableIngredient);
 }
 
 bool Ingredient::HasRequiredIngredientIn(const FoodItem& food, const Ingredient& requiredIngredient) {
-    return requiredIngredient.IsAmong(food.ingredients);
+    return HasRequiredIngredientIn(food.ingredients, requiredIngredient);
 }
 
 void Ingredient::SortByKind(std::vector<Ref<Ingredient>>& ingredients) {

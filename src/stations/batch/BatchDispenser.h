@@ -27,6 +27,8 @@ public:
     void OnCookingDone();
     /// Gives every dish that needs one a new food.
     virtual void FillDishes();
+    /// A new food at the machine's price, as it looks in its dish.
+    Ref<FoodItem> MakeFood() const;
 
     void Describe(Fields& fields) override;
 
@@ -46,7 +48,6 @@ protected:
 private:
     Routine CookingTimer(float time);
     void EndBatch();
-    Ref<FoodItem> MakeFood() const;
 
     RoutineHandle batch;
 };

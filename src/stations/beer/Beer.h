@@ -67,4 +67,7 @@ public:
     void GiveDish() override { beerDispenserHandler->OnClicked(); }
 
     void Describe(Fields& fields) override;
+
+protected:
+    void LoadDishes() override { beerDispenserHandler->LoadDishes(); }
 };

@@ -3,7 +3,7 @@
 #include "play/kitchen/ServingPlate.h"
 #include "stations/cues/CueFX.h"
 
-/// The pot's lid, its glow and its steam; its content says what each does when.
+/// The pot's lid, its glow and its steam. Its content says what the steam of a burnt or a done pot does when.
 class BiriyaniCookingPotFx final : public CueFX {
 public:
     Ref<SceneObject> potCover;
@@ -18,6 +18,10 @@ public:
     void AutoAssign();
 
     void Describe(Fields& fields) override;
+
+protected:
+    /// The lid is on, glowing and steaming, from the start of cooking until the rice is done or leaves.
+    void Act(Hook hook) override { SetPotCookingEffectSmokeAndCover(hook == Hook::COOKING_START); }
 };
 
 /// Takes the biryani without a sound, larger than other plates, and always bounces it.

@@ -27,7 +27,7 @@ void BrewedDish::LoadDishes() {
 }
 
 void BrewedDish::PrepareFood() {
-    ServeOnColaDish(*Holder().TakeDrink());
+    Place(*Holder().TakeDrink());
     ShowBrewing(true);
     StartEffects();
     StartRoutine(CookingTimer(Holder().cookTime));

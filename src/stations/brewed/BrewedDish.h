@@ -35,6 +35,8 @@ public:
 
 protected:
     void OnServedSuccessfully() override { PrepareFood(); }
+    /// Where a new drink is put: the placing step of the family.
+    virtual void Place(FoodItem& drink) { ServeOnColaDish(drink); }
 
     // What tells one drink from another: the sights and sounds of a brew's start and of its end. These run the cues;
     // a family that shows more overrides them.

@@ -13,8 +13,10 @@ void BrewingDispenser::Describe(Fields& fields) {
 
 void BrewingDispenser::Start() {
     if (BoostManager::instance->isInstantCook) cookTime = 0;
-    BrewedDishHandler::StartBrewing(Dishes());
+    LoadDishes();
 }
+
+void BrewingDispenser::LoadDishes() { BrewedDishHandler::StartBrewing(Dishes()); }
 
 Ref<FoodItem> BrewingDispenser::TakeDrink() const {
     const Ref<FoodItem> drink = FreshFood(eatableTemplate, itemCost);

@@ -20,4 +20,6 @@ public:
 
 protected:
     void Start() override;
+    /// Gives every place its dial and its first drink; a holder whose places are its handler's lets the handler.
+    virtual void LoadDishes();
 };

@@ -87,8 +87,12 @@ public:
     Ref<ParticleEffect> cookingSmoke;
     Ref<ParticleEffect> sparks;
 
+    /// The smoke and the sparks of a patty that cooks, or of one that waits, done, to be taken.
     void SetCookingEffect(bool status);
     void AutoAssign();
 
     void Describe(Fields& fields) override;
+
+protected:
+    void Act(Hook hook) override { SetCookingEffect(hook == Hook::COOKING_START || hook == Hook::COOKED); }
 };

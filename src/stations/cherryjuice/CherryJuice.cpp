@@ -14,6 +14,11 @@ void CherryJuiceDish::Describe(Fields& fields) {
 
 BrewingDispenser& CherryJuiceDish::Holder() const { return *cherryJuicer; }
 
+void CherryJuiceDish::ServeOnCherryDish(FoodItem& juice) {
+    ServeOnColaDish(juice);
+    juice.Object().SetLocalScale(1);
+}
+
 void CherryJuiceDish::StartEffects() {
     BrewedDish::StartEffects();
     SoundManager::Instance->PlayPourSodaSFX();

@@ -14,11 +14,13 @@ public:
     Ref<CherryJuicer> cherryJuicer;
 
     BrewingDispenser& Holder() const override;
-    void ServeOnCherryDish(FoodItem& juice) { ServeOnColaDish(juice); }
+    /// The juice takes the place's size.
+    void ServeOnCherryDish(FoodItem& juice);
 
     void Describe(Fields& fields) override;
 
 protected:
+    void Place(FoodItem& juice) override { ServeOnCherryDish(juice); }
     void StartEffects() override;
 };
 
@@ -33,6 +35,9 @@ public:
     void ShowMixingEffect(float time);
 
     void Describe(Fields& fields) override;
+
+protected:
+    void LoadDishes() override { cherryJuiceDishHandler->LoadDishes(); }
 
 private:
     RoutineHandle MixFX;

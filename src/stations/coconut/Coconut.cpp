@@ -1,6 +1,7 @@
 #include "stations/coconut/Coconut.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/draw/SpriteRenderer.h"
 
 REGISTER_COMPONENTS(CoconutCuttingAnimation, CoconutDish, CoconutDishHandler, CoconutCutter);
@@ -42,7 +43,18 @@ void CoconutDishHandler::OnClicked() {
     if (GetNoEmptyDishes() > 0) coconutCutter->PrepareFood();
 }
 
-void CoconutDishHandler::PlaceCoconutOnPlate() { coconutCutter->FillDishes(); }
+void CoconutDish::ServeOnCoconutPlate(FoodItem& food) {
+    Log::Info("Coconut Served ");
+    BatchDish::LoadDish(food);
+}
+
+void CoconutDishHandler::PlaceCoconutOnPlate() {
+    for (const Ref<CoconutDish>& dish : coconutDish) {
+        if (!dish->NeedsFood()) continue;
+        Log::Info("???? Coconut");
+        dish->ServeOnCoconutPlate(*coconutCutter->MakeFood());
+    }
+}
 
 void CoconutCutter::Describe(Fields& fields) {
     BatchDispenser::Describe(fields);

@@ -47,17 +47,19 @@ private:
 class CoconutDish final : public BatchDish {
 public:
     void LoadDish(FoodItem& food) override { ServeOnCoconutPlate(food); }
-    void ServeOnCoconutPlate(FoodItem& food) { BatchDish::LoadDish(food); }
+    /// Says so on the console.
+    void ServeOnCoconutPlate(FoodItem& food);
 };
 
 /// The row of coconuts. Every tap on it also sets the cutter going if a place is empty.
 class CoconutDishHandler final : public DishHandler {
 public:
     Ref<CoconutCutter> coconutCutter;
-    std::vector<Ref<BatchDish>> coconutDish;
+    std::vector<Ref<CoconutDish>> coconutDish;
 
-    DishRow Dishes() const override { return coconutDish; }
+    DishRow Dishes() const override { return {coconutDish.begin(), coconutDish.end()}; }
     void OnClicked() override;
+    /// A fresh coconut water for every empty place, each said on the console as it is cut and as it is placed.
     void PlaceCoconutOnPlate();
 
     void Describe(Fields& fields) override;
@@ -71,6 +73,7 @@ public:
 
     DishRow Dishes() const override { return coconutDishHandler->Dishes(); }
     void GiveDish() override { coconutDishHandler->OnClicked(); }
+    void FillDishes() override { coconutDishHandler->PlaceCoconutOnPlate(); }
     /// Unlike other machines, it leaves the template's price alone.
     void SetFoodItemCost(int cost) override { itemCost = cost; }
 

@@ -26,6 +26,16 @@ void CoffeeDish::Describe(Fields& fields) {
 
 BrewingDispenser& CoffeeDish::Holder() const { return *coffeeMaker; }
 
+void CoffeeDish::StartEffects() {
+    BrewedDish::StartEffects();
+    coffeeMakerFX->PlayOnStartCooking();
+}
+
+void CoffeeDish::StopEffects() {
+    BrewedDish::StopEffects();
+    coffeeMakerFX->PlayOnCookingDone();
+}
+
 void CoffeeMaker::Describe(Fields& fields) {
     BrewingDispenser::Describe(fields);
     REQUIRED_FIELDS(coffeeDishHandler);

@@ -19,8 +19,8 @@ public:
     void Describe(Fields& fields) override;
 };
 
-/// A place for a cup under the coffee maker. Its content's cues pour with "Pour Soda" and start the drip as it starts
-/// (what `CoffeeMakerFX::PlayOnStartCooking` does), and ring "Item Ready" and steam when the cup is ready.
+/// A place for a cup under the coffee maker: the coffee drips into it while it brews, and the cup that is ready steams.
+/// Its content's cues pour with "Pour Soda" and ring "Item Ready".
 class CoffeeDish final : public BrewedDish {
 public:
     Ref<CoffeeMaker> coffeeMaker;
@@ -29,6 +29,10 @@ public:
     BrewingDispenser& Holder() const override;
 
     void Describe(Fields& fields) override;
+
+protected:
+    void StartEffects() override;
+    void StopEffects() override;
 };
 
 class CoffeeMaker final : public BrewingDispenser {
@@ -39,4 +43,7 @@ public:
     void GiveDish() override { coffeeDishHandler->OnClicked(); }
 
     void Describe(Fields& fields) override;
+
+protected:
+    void LoadDishes() override { coffeeDishHandler->LoadDishes(); }
 };

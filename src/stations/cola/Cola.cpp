@@ -41,7 +41,12 @@ void ColaDishHandler::OnClicked() {
     if (GetNoEmptyDishes() > 0) colaDispenser->PrepareFood();
 }
 
-void ColaDishHandler::AnimateColaToDishes() { colaDispenser->FillDishes(); }
+void ColaDishHandler::AnimateColaToDishes() {
+    const Vec2 spout = colaDispenser->colaSpwanPoint->Position();
+    for (const Ref<ColaDish>& glass : colaDishes) {
+        if (glass->NeedsFood()) glass->ServeOnColaDish(*colaDispenser->MakeFood(), spout);
+    }
+}
 
 void ColaDispenser::Describe(Fields& fields) {
     BatchDispenser::Describe(fields);

@@ -44,6 +44,7 @@ public:
 
     DishRow Dishes() const override { return {colaDishes.begin(), colaDishes.end()}; }
     void OnClicked() override;
+    /// Sends a fresh cola from the spout to every glass that waits for one.
     void AnimateColaToDishes();
 
     void Describe(Fields& fields) override;
@@ -59,6 +60,7 @@ public:
 
     DishRow Dishes() const override { return colaDishHandler->Dishes(); }
     void GiveDish() override { colaDishHandler->OnClicked(); }
+    void FillDishes() override { colaDishHandler->AnimateColaToDishes(); }
 
     void Describe(Fields& fields) override;
 

@@ -11,6 +11,7 @@
 #include "framework/sound/SoundManager.h"
 #include "play/kitchen/Eatable.h"
 #include "play/kitchen/FoodCookAlphaAnimation.h"
+#include "stations/cues/CueFX.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ void Switch(Entity* part, bool on) {
 }  // namespace
 
 Entity* PartOf(Component& component, std::string_view field) { return PartFinder(component, field).part; }
-
-void ResetPicture(Eatable& food) {
-    SceneObject& drawn = food.spriteRenderer->Object();
-    drawn.SetLocalScale(1);
-    drawn.SetLocalPosition(Vec2(0));
-}
 
 void Cue::Describe(Fields& fields) {
     FIELDS(play, stop, show, hide, picture, sprite, sprites, tint, colour, animator, state, emitting, emissionRate);
@@ -79,7 +74,7 @@ void Cue::Run(const Moment& moment) const {
         fading->Object().SetActive(*overlay);
         if (*overlay) fading->StartToAnimate(moment.time);
     }
-    if (resetPicture) ResetPicture(*food);
+    if (resetPicture) dynamic_cast<CueFX&>(*moment.effect).ResetScaleAndPos();
     if (enclose) food->Object().SetParent(&enclose->Object());
 }
 
@@ -114,6 +109,8 @@ void Cue::Check(Component& effect) const {
             throw ContentError(fmt::format("{}: {} has no part \"{}\"", name, effect.ClassName(), *part));
         }
     }
+    if (resetPicture && !dynamic_cast<CueFX*>(&effect))
+        throw ContentError("resetPicture: is for a cooking tool's effect");
     if (emitting && (!emissionRate || !playbackSpeed))
         throw ContentError("emitting: needs emissionRate and playbackSpeed");
 }

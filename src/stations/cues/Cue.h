@@ -55,7 +55,7 @@ struct Cue {
     bool cookedPicture = false;
     /// The food's `foodCookAlphaAnimation`: on, it fades over the cook time; off, it goes.
     std::optional<bool> overlay;
-    /// Undoes whatever moved or stretched the food's picture.
+    /// Undoes whatever moved or stretched the food's picture: the cooking tool effect's `ResetScaleAndPos`.
     bool resetPicture = false;
     /// Moves the food under this mask, keeping its place on screen, so that only what lies inside it is drawn: noodles
     /// in their pot. The plate or the pool that takes the food next gives it a parent of its own again.
@@ -89,5 +89,3 @@ void Run(const Cues& cues, const Cue::Moment& moment);
 void Check(const Cues& cues, std::string_view list, Component& effect);
 /// The part of a component that its field of that name points at; none if there is no such handle or it is empty.
 Entity* PartOf(Component& component, std::string_view field);
-/// Gives the object of the food's picture its own size and place again.
-void ResetPicture(Eatable& food);

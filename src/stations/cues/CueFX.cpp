@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/content/Fields.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "play/kitchen/Eatable.h"
 
 REGISTER_COMPONENTS(CueFX);
 
@@ -36,14 +38,38 @@ void CueFX::ForEachList(const std::function<void(const Cues& cues, const std::st
 void CueFX::OnCookingStart(float cookTime, Eatable& foodItem) {
     CookingToolFX::OnCookingStart(cookTime, foodItem);
     Run(onCookingStart, cookTime);
+    Act(Hook::COOKING_START);
 }
 
-void CueFX::OnCooked(float) { Run(onCooked); }
-void CueFX::OnBurnt() { Run(onBurnt); }
-void CueFX::OnThrowInDustbinFx() { Run(onThrowInDustbinFx); }
-void CueFX::OnItemPlateServed() { Run(onItemPlateServed); }
-void CueFX::OnIngredientAdded() { Run(onIngredientAdded); }
+void CueFX::OnCooked(float) {
+    Run(onCooked);
+    Act(Hook::COOKED);
+}
 
-void CueFX::ResetScaleAndPos() { ResetPicture(*currentFoodItem); }
+void CueFX::OnBurnt() {
+    Run(onBurnt);
+    Act(Hook::BURNT);
+}
+
+void CueFX::OnThrowInDustbinFx() {
+    Run(onThrowInDustbinFx);
+    Act(Hook::THROWN_AWAY);
+}
+
+void CueFX::OnItemPlateServed() {
+    Run(onItemPlateServed);
+    Act(Hook::PLATE_SERVED);
+}
+
+void CueFX::OnIngredientAdded() {
+    Run(onIngredientAdded);
+    Act(Hook::INGREDIENT_ADDED);
+}
+
+void CueFX::ResetScaleAndPos() {
+    SceneObject& drawn = currentFoodItem->spriteRenderer->Object();
+    drawn.SetLocalScale(1);
+    drawn.SetLocalPosition(Vec2(0));
+}
 
 void CueFX::Run(const Cues& cues, float time) { ::Run(cues, {this, currentFoodItem, time}); }

@@ -25,7 +25,8 @@ public:
     void OnThrowInDustbinFx() override;
     void OnItemPlateServed() override;
     void OnIngredientAdded() override;
-    /// Undoes whatever moved or stretched the food's picture on the tool.
+    /// Gives the object of the food's picture its own size and place again, undoing whatever moved or stretched it on
+    /// the tool.
     void ResetScaleAndPos();
 
     /// Every cue, with its place among the fields ("onCooked.entry 2"), for the check of the food that it is given.
@@ -36,6 +37,11 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    /// The moments of a tool's cycle, one for each hook.
+    enum class Hook { COOKING_START, COOKED, BURNT, THROWN_AWAY, PLATE_SERVED, INGREDIENT_ADDED };
+    /// What a family's own operations do at a moment, after the cues of its content.
+    virtual void Act(Hook /*hook*/) {}
+
     void Validate() override;
 
 private:

@@ -25,4 +25,7 @@ public:
     void GiveDish() override { grapeJuiceDishHandler->OnClicked(); }
 
     void Describe(Fields& fields) override;
+
+protected:
+    void LoadDishes() override { grapeJuiceDishHandler->LoadDishes(); }
 };

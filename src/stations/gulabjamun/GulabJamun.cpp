@@ -42,18 +42,20 @@ void GulabJamunCookingToolFX::PlayBubbles(bool status) {
 void GulabJamunCookingToolFX::PlayJamunSqueeze() { fryingJamun->GetComponent<ItemAnimation>()->SetEnabled(true); }
 
 void GulabJamunMaker::Describe(Fields& fields) {
-    Dispenser::Describe(fields);
+    BatchDispenser::Describe(fields);
     REQUIRED_FIELDS(gulabJamunDish, gulabJamunCookingToolFX);
 }
 
 // The jamun bubble in the oil for as long as they fry.
 void GulabJamunMaker::StartEffects() {
+    BatchDispenser::StartEffects();
     gulabJamunCookingToolFX->SetJamun(true);
     gulabJamunCookingToolFX->PlayJamunSqueeze();
     gulabJamunCookingToolFX->PlayBubbles(true);
 }
 
 void GulabJamunMaker::StopEffects() {
+    BatchDispenser::StopEffects();
     gulabJamunCookingToolFX->SetJamun(false);
     gulabJamunCookingToolFX->PlayBubbles(false);
 }

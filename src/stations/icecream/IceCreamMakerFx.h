@@ -8,7 +8,7 @@ class ItemAnimation;
 class SpriteRenderer;
 
 /// The cream in the machine's hopper, in the flavour of the raw cream's upgrade level, and the cone that waits below.
-/// Its content says what each does when.
+/// Its content says what the rest does when.
 class IceCreamMakerFx final : public MixerFx {
 public:
     Ref<SceneObject> stillCream;
@@ -24,7 +24,8 @@ public:
     std::vector<Sprite> iceCreamLineSprites;
 
     void SetColroFromUpgrade(int index);
-    void PlaySqueezeAnimation();
+    /// The machine squeezes with the ice cream.
+    void PlaySqueezeAnimation() override;
     /// An authoring aid: fills the references from the names of its children.
     void AutoAssign();
 

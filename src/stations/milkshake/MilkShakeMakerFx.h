@@ -15,7 +15,7 @@ public:
     Color normalColor;
     Color burntColor;
 
-    void PlaySqueezeAnimation();
+    void PlaySqueezeAnimation() override;
 
     void Describe(Fields& fields) override;
 };

@@ -23,6 +23,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    void Place(FoodItem& tea) override { ServeOnTeaDish(tea); }
     /// The cup pulses before the cues run.
     void StopEffects() override;
 };

@@ -31,7 +31,8 @@ public:
     void Describe(Fields& fields) override;
 };
 
-/// The oil, which simmers even while the pan is empty, and the smoke; its content says what each does when.
+/// The oil, which simmers even while the pan is empty and bubbles hard around a vada until it leaves, and the smoke;
+/// its content says what the rest does when.
 class VadaCookingToolFX final : public CueFX {
 public:
     Ref<ParticleEffect> effectFryingBubble;
@@ -42,4 +43,9 @@ public:
     void AutoAssign();
 
     void Describe(Fields& fields) override;
+
+protected:
+    void Act(Hook hook) override {
+        TogglePanBubbles(hook == Hook::COOKING_START || hook == Hook::COOKED || hook == Hook::BURNT);
+    }
 };

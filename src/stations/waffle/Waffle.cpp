@@ -12,12 +12,9 @@ REGISTER_COMPONENTS_AS(StandardCookingTool, WaffleMaker);
 REGISTER_COMPONENTS_AS(ServingPlate, WaffleServingPlate);
 
 void WaffleMakerFx::Describe(Fields& fields) {
-    CueFX::Describe(fields);
-    REQUIRED_FIELDS(ovenOpenSmoke, ovenCookingSmoke, ovenBurningSmoke, ovenDoorSpriteRenderer, doorOpenSprite,
-                    doorClosedSprite);
+    DoorFx::Describe(fields);
+    REQUIRED_FIELDS(ovenOpenSmoke, ovenCookingSmoke, ovenBurningSmoke);
 }
-
-void WaffleMakerFx::SetDoorImage(Sprite sprite) { ovenDoorSpriteRenderer->sprite = std::move(sprite); }
 
 void WaffleMakerFx::SetReferences() {
     AssignChild(*this, "Particle System - Waffle Open Smoke", ovenOpenSmoke);
