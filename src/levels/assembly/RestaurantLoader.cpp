@@ -21,7 +21,7 @@ constexpr int LAST_HELPED_LEVEL_INDEX = 4;
 
 void RestaurantLoader::Start() {
     instance = this;
-    mainLoader = Instantiate(LoadKitchenTemplate(RestaurantManager::instance->Config()), &Object());
+    mainLoader = Instantiate(LoadKitchenTemplate(), &Object());
     mainLoader->Load();
     levelConfig = GamePlayManager::instance->GetLevelConfig();
     if (TutorialManager::instance->isNewTutorialEnable) CheckNewTutorial();
