@@ -1,5 +1,6 @@
 #include "levels/LevelManager.h"
 
+#include "engine/content/Json.h"
 #include "framework/profile/PlayerManager.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "support/GameTest.h"
@@ -42,6 +43,14 @@ TEST_F(GameTest, TheTableFollowsTheStoredProgress) {
         EXPECT_EQ(levels.GetLastLevelNo(), c.lastLevelNo);
         EXPECT_EQ(levels.CurrentRegion().GetNoOfTicketCollectedInRestaurant(0, 0), c.keysOfFirstRestaurant);
     }
+}
+
+TEST_F(GameTest, TheTablesPrinterPutsTheWholeTableOnTheClipboard) {
+    game.Start();
+    const RegionDataObject& table = *LevelManager::instance->regionDataObject;
+    table.PrintData();
+    EXPECT_FALSE(table.regionData.regions.empty());
+    EXPECT_EQ(game.device.clipboard, ToJson(table.regionData));
 }
 
 TEST_F(GameTest, ASegmentWithAllItsKeysKeepsOneExtraShift) {

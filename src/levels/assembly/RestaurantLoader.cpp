@@ -21,7 +21,7 @@ constexpr int LAST_HELPED_LEVEL_INDEX = 4;
 
 void RestaurantLoader::Start() {
     instance = this;
-    mainLoader = Instantiate(LoadKitchenTemplate(RestaurantManager::instance->Config()), &Object());
+    mainLoader = Instantiate(LoadKitchenTemplate(), &Object());
     mainLoader->Load();
     levelConfig = GamePlayManager::instance->GetLevelConfig();
     if (TutorialManager::instance->isNewTutorialEnable) CheckNewTutorial();
@@ -42,7 +42,7 @@ void RestaurantLoader::CheckNewTutorial() {
 void RestaurantLoader::CheckForHelper() {
     // The helper knows the slots of the first kitchen; another one has other stations there, or none open yet.
     const RestaurantManager& restaurants = *RestaurantManager::instance;
-    if (restaurants.Config().restaurantID != restaurants.HolderOf(0).configs.at(0)->restaurantID) return;
+    if (restaurants.GetRestaurantID() != restaurants.HolderOf(0).configs.at(0)->restaurantID) return;
     if (LevelManager::instance->GetCurrentLevelIndex() > LAST_HELPED_LEVEL_INDEX) return;
     Instantiate(Resources::Shipped().Load<GameplayHelper>("Tutorial/GameplayHelper"), &Object())
         ->HandleReferences(*mainLoader);

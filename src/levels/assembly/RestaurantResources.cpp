@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "levels/assembly/MainLoader.h"
 #include "levels/restaurants/RestaurantConfig.h"
+#include "levels/restaurants/RestaurantManager.h"
 #include "play/kitchen/FoodData.h"
 #include "services/packages/AssetsManager.h"
 #include "services/packages/InternetFailPopUp.h"
@@ -14,10 +15,21 @@ std::string UpgradesPath(const RestaurantConfig& restaurant) {
     return RestaurantUpgradesData::FOLDER + restaurant.upgradesDataName;
 }
 
+bool IsAtHand(bool isDownloadable, const std::string& restaurantID) {
+    return !isDownloadable || AssetsManager::instance->IsAssetLoaded(restaurantID);
+}
+
+Resources& ResourcesOf(bool isDownloadable, const std::string& restaurantID) {
+    if (!isDownloadable || !IsAtHand(isDownloadable, restaurantID)) return Resources::Shipped();
+    return AssetsManager::instance->_assetBundles.at(restaurantID)->Contents();
+}
+
+const RestaurantManager& Selected() { return *RestaurantManager::instance; }
+
 }  // namespace
 
 bool IsAtHand(const RestaurantConfig& restaurant) {
-    return !restaurant.isDownloadable || AssetsManager::instance->IsAssetLoaded(restaurant.restaurantID);
+    return IsAtHand(restaurant.isDownloadable, restaurant.restaurantID);
 }
 
 bool EnsureAtHand(const RestaurantConfig& restaurant, std::function<void()> goOn) {
@@ -32,8 +44,11 @@ bool EnsureAtHand(const RestaurantConfig& restaurant, std::function<void()> goOn
 }
 
 Resources& ResourcesOf(const RestaurantConfig& restaurant) {
-    if (!restaurant.isDownloadable || !IsAtHand(restaurant)) return Resources::Shipped();
-    return AssetsManager::instance->_assetBundles.at(restaurant.restaurantID)->Contents();
+    return ResourcesOf(restaurant.isDownloadable, restaurant.restaurantID);
+}
+
+Resources& SelectedRestaurantResources() {
+    return ResourcesOf(Selected().IsRestaurantDownloadable(), Selected().GetRestaurantID());
 }
 
 Ref<MainLoader> LoadKitchenTemplate(const RestaurantConfig& restaurant) {
@@ -42,6 +57,14 @@ Ref<MainLoader> LoadKitchenTemplate(const RestaurantConfig& restaurant) {
 
 Ref<FoodData> LoadFoods(const RestaurantConfig& restaurant) {
     return ResourcesOf(restaurant).Load<FoodData>(FoodData::FOLDER + restaurant.foodConfigName);
+}
+
+Ref<MainLoader> LoadKitchenTemplate() {
+    return SelectedRestaurantResources().Load<MainLoader>(MainLoader::FOLDER + Selected().GetRestaurantName());
+}
+
+Ref<FoodData> LoadFoods() {
+    return SelectedRestaurantResources().Load<FoodData>(FoodData::FOLDER + Selected().GetFoodName());
 }
 
 Ref<RestaurantUpgradesData> LoadUpgrades(const RestaurantConfig& restaurant) {

@@ -8,7 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/helpers/WrenfoldHelper.h"
+#include "framework/helpers/Extentions.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/settings/DataManager.h"
 #include "levels/data/LevelConfig.h"
@@ -24,7 +24,7 @@ std::string PickKey(int group) { return SHIFT_PART_PREFS + std::to_string(group)
 
 void Print(const std::string& text) {
     Log::Info("{}", text);
-    WrenfoldHelper::SetClipboard(text);
+    Extentions::CopyToClipboard(text);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/scene/Templates.h"
 #include "levels/assembly/RestaurantResources.h"
 #include "levels/data/Recipe.h"
-#include "levels/restaurants/RestaurantManager.h"
 #include "play/customers/Order.h"
 #include "play/kitchen/FoodData.h"
 #include "play/kitchen/FoodItem.h"
@@ -22,7 +21,7 @@ void FoodManager::Awake() {
     LoadFoodData();
 }
 
-void FoodManager::LoadFoodData() { foodItems = LoadFoods(RestaurantManager::instance->Config())->foodItems; }
+void FoodManager::LoadFoodData() { foodItems = LoadFoods()->foodItems; }
 
 Ref<FoodItem> FoodManager::GetDish(const OrderItem& order) const {
     return MakeDish(*GetFood(order.foodID), order.reciepeIndex, PLATE_ORDER);

@@ -242,10 +242,9 @@ void AssetsManager::FlushQueue() {
 
 Routine AssetsManager::Download(AssetBundleData listed) {
     Log::Info("Downloading....");
+    const std::string link = Outside::Get().bucket->Address(GetRestaurantUrl(listed.id));
     const std::unique_ptr<Transfer> transfer =
-        Outside::Get().http->Send({.url = Outside::Get().bucket->Address(listed.url),
-                                   .mostBytes = listed.sizeInBytes,
-                                   .leastBytes = LEAST_BYTES});
+        Outside::Get().http->Send({.url = link, .mostBytes = listed.sizeInBytes, .leastBytes = LEAST_BYTES});
     do {
         downloadStatus.isDownloading = true;
         downloadStatus.currentDownloadProgress =

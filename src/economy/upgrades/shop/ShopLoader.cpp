@@ -18,7 +18,6 @@ void ShopLoader::OnEnable() {
 }
 
 void ShopLoader::Start() {
-    const RestaurantManager& restaurants = *RestaurantManager::instance;
-    const std::string path = ShopView::FOLDER + restaurants.GetShopName();
-    Instantiate(ResourcesOf(restaurants.Config()).Load<ShopView>(path), &Object());
+    const std::string path = ShopView::FOLDER + RestaurantManager::instance->GetShopName();
+    Instantiate(SelectedRestaurantResources().Load<ShopView>(path), &Object());
 }
