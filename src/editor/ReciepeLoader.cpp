@@ -1,8 +1,11 @@
 #include "editor/ReciepeLoader.h"
 
+#include <fmt/format.h>
+
 #include "editor/DynamicEditorHandler.h"
 #include "editor/EditorFoodManager.h"
 #include "editor/EditorHandler.h"
+#include "editor/EditorUI.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -76,6 +79,7 @@ void ReciepeLoader::InitializeValues() {
 }
 
 void ReciepeLoader::LoadRestaurants() {
+    if (!MayList(regionDropDown->value, 0)) return;
     restaurantDropDown->ClearOptions();
     restaurantDropDown->AddOptions(RestaurantManager::instance->GetAllRestaurantsInRegion(regionDropDown->value));
     LoadFoods();
@@ -92,6 +96,9 @@ void ReciepeLoader::SelectRestaurant(int region, int restaurant) {
 }
 
 void ReciepeLoader::LoadFoods() {
+    if (!MayList(regionDropDown->value, restaurantDropDown->value)) return;
+    listedRegion = regionDropDown->value;
+    listedRestaurant = restaurantDropDown->value;
     handler->ClearList();
     ResetReciepeContent();
     const RestaurantConfigHolder& holder = RestaurantManager::instance->HolderOf(regionDropDown->value);
@@ -101,6 +108,19 @@ void ReciepeLoader::LoadFoods() {
         EditorFoodManager::instance->LoadFoodData(restaurant);
         SpawnRows();
     });
+}
+
+bool ReciepeLoader::MayList(int region, int restaurant) {
+    const Ref<EditorHandler> main = handler.As<EditorHandler>();
+    const RestaurantConfig* ordersOf = main ? main->ordersOf : nullptr;
+    if (!ordersOf) return true;
+    const std::vector<Ref<RestaurantConfig>>& configs = RestaurantManager::instance->HolderOf(region).configs;
+    if (restaurant < std::ssize(configs) && configs.at(restaurant)->restaurantID == ordersOf->restaurantID) return true;
+    regionDropDown->SetValueWithoutNotify(listedRegion);
+    restaurantDropDown->SetValueWithoutNotify(listedRestaurant);
+    EditorUI::Say(
+        fmt::format("The orders are of {}: Reset before choosing another restaurant", ordersOf->restaurantName));
+    return false;
 }
 
 void ReciepeLoader::SpawnRows() {
