@@ -15,6 +15,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "framework/helpers/Utility.h"
+#include "levels/assembly/RestaurantResources.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "play/kitchen/FoodItem.h"
@@ -71,6 +72,18 @@ void ReciepeLoader::Describe(Fields& fields) {
 }
 
 void ReciepeLoader::Awake() { instance = this; }
+
+// Both screens list their menus through the one food manager: a screen shown again takes its own menu back, so that
+// what its cards and its chooser make is of the menu that it lists.
+void ReciepeLoader::OnEnable() {
+    const Ref<EditorFoodManager> foods = EditorFoodManager::instance;
+    if (!foods || !foods->restaurant) return;
+    const std::vector<Ref<RestaurantConfig>>& configs = RestaurantManager::instance->HolderOf(listedRegion).configs;
+    if (listedRestaurant >= std::ssize(configs)) return;
+    const RestaurantConfig& listed = *configs.at(listedRestaurant);
+    // One that is still coming is taken when it comes.
+    if (foods->restaurant->restaurantID != listed.restaurantID && IsAtHand(listed)) foods->LoadFoodData(listed);
+}
 
 void ReciepeLoader::InitializeValues() {
     regionDropDown->ClearOptions();

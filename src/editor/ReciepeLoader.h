@@ -74,6 +74,7 @@ public:
 protected:
     void Awake() override;
     void Start() override { InitializeValues(); }
+    void OnEnable() override;
     /// The rows of the menu, with their first probabilities.
     virtual void SpawnRows();
     /// Whether the menu of that restaurant may be listed: not while the level editor's cards hold orders of another,

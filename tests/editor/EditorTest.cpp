@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "editor/DynamicEditorHandler.h"
@@ -363,13 +364,31 @@ TEST_F(Editor, WhileTheCardsHoldOrdersTheMenuStaysThatOfTheirRestaurant) {
         return all;
     };
     struct Case {
-        std::string shift, dropdown, option, ordersOf;
+        std::string what, shift, ordersOf;
         bool isGenerated;
+        std::function<void()> change;
+        std::string said;
     };
-    for (const Case& c : {Case{"0-8-1", "Restaurant", "Vada-Pav-Restaurant", "Pani-Puri-Restaurant", true},
-                          Case{"0-12-2", "Restaurant", "Pani-Puri-Restaurant", "Vada-Pav-Restaurant", false},
-                          Case{"0-12-2", "Region", "spice-coast", "Vada-Pav-Restaurant", false}}) {
-        SCOPED_TRACE(c.shift + ", then " + c.option);
+    const std::string refused = ": Reset before choosing another restaurant";
+    for (const Case& c :
+         {Case{"generated, then another restaurant", "0-8-1", "Pani-Puri-Restaurant", true,
+               [&] { Choose("Restaurant", "Vada-Pav-Restaurant"); },
+               "The orders are of Pani-Puri-Restaurant" + refused},
+          Case{"loaded, then another restaurant", "0-12-2", "Vada-Pav-Restaurant", false,
+               [&] { Choose("Restaurant", "Pani-Puri-Restaurant"); },
+               "The orders are of Vada-Pav-Restaurant" + refused},
+          Case{"loaded, then another region", "0-12-2", "Vada-Pav-Restaurant", false,
+               [&] { Choose("Region", "spice-coast"); }, "The orders are of Vada-Pav-Restaurant" + refused},
+          Case{"loaded, then another restaurant on the other screen", "0-12-2", "Vada-Pav-Restaurant", false,
+               [&] {
+                   Press("Dynamic Editor");
+                   screen = "Dynamic Editor";
+                   Choose("Restaurant", "Gujarati-Restaurant");
+                   Press("Level Editor");
+                   screen = "Level Editor";
+               },
+               ""}}) {
+        SCOPED_TRACE(c.what);
         if (c.isGenerated) {
             Type("Total Orders", "10");
             Press("Generate");
@@ -377,8 +396,8 @@ TEST_F(Editor, WhileTheCardsHoldOrdersTheMenuStaysThatOfTheirRestaurant) {
             Open(c.shift);
         }
         ASSERT_EQ(Said(), "");
-        Choose(c.dropdown, c.option);
-        EXPECT_EQ(Said(), "The orders are of " + c.ordersOf + ": Reset before choosing another restaurant");
+        c.change();
+        EXPECT_EQ(Said(), c.said);
         EXPECT_EQ(game.TextOf(screen + "/Region"), "old-city");
         EXPECT_EQ(game.TextOf(screen + "/Restaurant"), c.ordersOf);
 
