@@ -23,6 +23,16 @@
 
 REGISTER_COMPONENTS(EditorFoodItem, ReciepeLoader, DynamicReciepeLoader);
 
+namespace {
+
+/// The restaurant at that place of the dropdowns; none where the region has none there.
+const RestaurantConfig* RestaurantAt(int region, int restaurant) {
+    const std::vector<Ref<RestaurantConfig>>& configs = RestaurantManager::instance->HolderOf(region).configs;
+    return restaurant >= 0 && restaurant < std::ssize(configs) ? configs[restaurant].Get() : nullptr;
+}
+
+}  // namespace
+
 void EditorFoodItem::Describe(Fields& fields) {
     REQUIRED_FIELDS(foodPos, probability, tickMark, lockImage, lockToggle, note);
     FIELDS(item);
@@ -78,11 +88,11 @@ void ReciepeLoader::Awake() { instance = this; }
 void ReciepeLoader::OnEnable() {
     const Ref<EditorFoodManager> foods = EditorFoodManager::instance;
     if (!foods || !foods->restaurant) return;
-    const std::vector<Ref<RestaurantConfig>>& configs = RestaurantManager::instance->HolderOf(listedRegion).configs;
-    if (listedRestaurant >= std::ssize(configs)) return;
-    const RestaurantConfig& listed = *configs.at(listedRestaurant);
+    const RestaurantConfig* listed = RestaurantAt(listedRegion, listedRestaurant);
     // One that is still coming is taken when it comes.
-    if (foods->restaurant->restaurantID != listed.restaurantID && IsAtHand(listed)) foods->LoadFoodData(listed);
+    if (listed && foods->restaurant->restaurantID != listed->restaurantID && IsAtHand(*listed)) {
+        foods->LoadFoodData(*listed);
+    }
 }
 
 void ReciepeLoader::InitializeValues() {
@@ -114,9 +124,9 @@ void ReciepeLoader::LoadFoods() {
     listedRestaurant = restaurantDropDown->value;
     handler->ClearList();
     ResetReciepeContent();
-    const RestaurantConfigHolder& holder = RestaurantManager::instance->HolderOf(regionDropDown->value);
-    if (holder.configs.empty()) return;
-    const RestaurantConfig& restaurant = *holder.configs.at(restaurantDropDown->value);
+    const RestaurantConfig* listed = RestaurantAt(listedRegion, listedRestaurant);
+    if (!listed) return;
+    const RestaurantConfig& restaurant = *listed;
     handler->WithFoodsOf(restaurant, [this, &restaurant] {
         EditorFoodManager::instance->LoadFoodData(restaurant);
         SpawnRows();
@@ -127,8 +137,8 @@ bool ReciepeLoader::MayList(int region, int restaurant) {
     const Ref<EditorHandler> main = handler.As<EditorHandler>();
     const RestaurantConfig* ordersOf = main ? main->ordersOf : nullptr;
     if (!ordersOf) return true;
-    const std::vector<Ref<RestaurantConfig>>& configs = RestaurantManager::instance->HolderOf(region).configs;
-    if (restaurant < std::ssize(configs) && configs.at(restaurant)->restaurantID == ordersOf->restaurantID) return true;
+    const RestaurantConfig* chosen = RestaurantAt(region, restaurant);
+    if (chosen && chosen->restaurantID == ordersOf->restaurantID) return true;
     regionDropDown->SetValueWithoutNotify(listedRegion);
     restaurantDropDown->SetValueWithoutNotify(listedRestaurant);
     EditorUI::Say(
