@@ -1,8 +1,11 @@
 #include "editor/ReciepeLoader.h"
 
+#include <fmt/format.h>
+
 #include "editor/DynamicEditorHandler.h"
 #include "editor/EditorFoodManager.h"
 #include "editor/EditorHandler.h"
+#include "editor/EditorUI.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -12,12 +15,23 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "framework/helpers/Utility.h"
+#include "levels/assembly/RestaurantResources.h"
 #include "levels/restaurants/RestaurantConfig.h"
 #include "levels/restaurants/RestaurantManager.h"
 #include "play/kitchen/FoodItem.h"
 #include "play/kitchen/Ingredient.h"
 
 REGISTER_COMPONENTS(EditorFoodItem, ReciepeLoader, DynamicReciepeLoader);
+
+namespace {
+
+/// The restaurant at that place of the dropdowns; none where the region has none there.
+const RestaurantConfig* RestaurantAt(int region, int restaurant) {
+    const std::vector<Ref<RestaurantConfig>>& configs = RestaurantManager::instance->HolderOf(region).configs;
+    return restaurant >= 0 && restaurant < std::ssize(configs) ? configs[restaurant].Get() : nullptr;
+}
+
+}  // namespace
 
 void EditorFoodItem::Describe(Fields& fields) {
     REQUIRED_FIELDS(foodPos, probability, tickMark, lockImage, lockToggle, note);
@@ -69,6 +83,18 @@ void ReciepeLoader::Describe(Fields& fields) {
 
 void ReciepeLoader::Awake() { instance = this; }
 
+// Both screens list their menus through the one food manager: a screen shown again takes its own menu back, so that
+// what its cards and its chooser make is of the menu that it lists.
+void ReciepeLoader::OnEnable() {
+    const Ref<EditorFoodManager> foods = EditorFoodManager::instance;
+    if (!foods || !foods->restaurant) return;
+    const RestaurantConfig* listed = RestaurantAt(listedRegion, listedRestaurant);
+    // One that is still coming is taken when it comes.
+    if (listed && foods->restaurant->restaurantID != listed->restaurantID && IsAtHand(*listed)) {
+        foods->LoadFoodData(*listed);
+    }
+}
+
 void ReciepeLoader::InitializeValues() {
     regionDropDown->ClearOptions();
     regionDropDown->AddOptions(RestaurantManager::instance->GetAllRegionNames());
@@ -76,6 +102,7 @@ void ReciepeLoader::InitializeValues() {
 }
 
 void ReciepeLoader::LoadRestaurants() {
+    if (!MayList(regionDropDown->value, 0)) return;
     restaurantDropDown->ClearOptions();
     restaurantDropDown->AddOptions(RestaurantManager::instance->GetAllRestaurantsInRegion(regionDropDown->value));
     LoadFoods();
@@ -92,15 +119,31 @@ void ReciepeLoader::SelectRestaurant(int region, int restaurant) {
 }
 
 void ReciepeLoader::LoadFoods() {
+    if (!MayList(regionDropDown->value, restaurantDropDown->value)) return;
+    listedRegion = regionDropDown->value;
+    listedRestaurant = restaurantDropDown->value;
     handler->ClearList();
     ResetReciepeContent();
-    const RestaurantConfigHolder& holder = RestaurantManager::instance->HolderOf(regionDropDown->value);
-    if (holder.configs.empty()) return;
-    const RestaurantConfig& restaurant = *holder.configs.at(restaurantDropDown->value);
+    const RestaurantConfig* listed = RestaurantAt(listedRegion, listedRestaurant);
+    if (!listed) return;
+    const RestaurantConfig& restaurant = *listed;
     handler->WithFoodsOf(restaurant, [this, &restaurant] {
         EditorFoodManager::instance->LoadFoodData(restaurant);
         SpawnRows();
     });
+}
+
+bool ReciepeLoader::MayList(int region, int restaurant) {
+    const Ref<EditorHandler> main = handler.As<EditorHandler>();
+    const RestaurantConfig* ordersOf = main ? main->ordersOf : nullptr;
+    if (!ordersOf) return true;
+    const RestaurantConfig* chosen = RestaurantAt(region, restaurant);
+    if (chosen && chosen->restaurantID == ordersOf->restaurantID) return true;
+    regionDropDown->SetValueWithoutNotify(listedRegion);
+    restaurantDropDown->SetValueWithoutNotify(listedRestaurant);
+    EditorUI::Say(
+        fmt::format("The orders are of {}: Reset before choosing another restaurant", ordersOf->restaurantName));
+    return false;
 }
 
 void ReciepeLoader::SpawnRows() {

@@ -53,6 +53,9 @@ public:
     Ref<EditorFoodItem> editorFoodItem;
     Ref<SceneObject> recipeContent;
     Ref<ShiftHandler> handler;
+    /// The region and restaurant whose menu is listed.
+    int listedRegion = 0;
+    int listedRestaurant = 0;
 
     void InitializeValues();
     void LoadRestaurants();
@@ -71,8 +74,13 @@ public:
 protected:
     void Awake() override;
     void Start() override { InitializeValues(); }
+    void OnEnable() override;
     /// The rows of the menu, with their first probabilities.
     virtual void SpawnRows();
+    /// Whether the menu of that restaurant may be listed: not while the level editor's cards hold orders of another,
+    /// which name their dishes by their places on its menu. A refused choice is said, and the dropdowns show the listed
+    /// menu again.
+    bool MayList(int region, int restaurant);
     /// Dishes are drawn above their rows.
     static constexpr int RAISED_BY = 10;
 };

@@ -123,15 +123,21 @@ void ShiftHandler::LoadLevel() {
 }
 
 void ShiftHandler::Show(const std::string& name, ShiftNumber number, const std::filesystem::path& file) {
+    // A refused shift leaves the editor as a reset does: nothing of the shift before stays under its name, to be
+    // saved over it.
+    const auto refuse = [this](const std::string& why) {
+        ResetEverything();
+        EditorUI::Say(why);
+    };
     LevelConfig* read = nullptr;
     try {
         read = &ReadShiftFile(file);
     } catch (const ContentError& error) {
-        return EditorUI::Say(error.what());
+        return refuse(error.what());
     }
     if (const std::string problem = Unshowable(*read, *LoadFoods(RestaurantOf(number))); !problem.empty()) {
         read->Object().DestroyNow();
-        return EditorUI::Say(problem);
+        return refuse(problem);
     }
 
     if (loadedAsset) loadedAsset->Object().Destroy();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "editor/DynamicEditorHandler.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/TextField.h"
 #include "levels/data/LevelConfig.h"
 #include "levels/data/LevelFile.h"
+#include "levels/restaurants/RestaurantConfig.h"
 #include "platform/files/Installation.h"
 #include "play/kitchen/FoodItem.h"
 #include "services/packages/AssetsManager.h"
@@ -322,34 +324,113 @@ TEST_F(Editor, AShiftIsSavedOnlyAsAShiftOfTheRestaurantItsOrdersAreOf) {
     refused("0-9-3", "Not saved: the orders are of Vada-Pav-Restaurant, and 0-9-3 is a shift of Pani-Puri-Restaurant");
 }
 
-TEST_F(Editor, AFileThatTheEditorCannotShowWholeIsRefusedOnLoad) {
+TEST_F(Editor, AFileThatTheEditorCannotShowWholeIsRefusedOnLoadAndLeavesNothingOfTheShiftBefore) {
     struct Case {
         std::string what;
-        void (*change)(LevelConfig& config);
+        std::string (*broken)(LevelConfig& config);
         std::string said;
     };
-    for (const Case& c : {Case{"an order of 50 dishes",
-                               [](LevelConfig& config) {
-                                   std::vector<OrderItem>& items = config.orders.at(3).orderItems;
-                                   items.resize(50, items.front());
-                               },
-                               "order 4: 50 dishes, and a card holds 3 at most"},
-                          Case{"more orders than a shift holds",
-                               [](LevelConfig& config) { config.orders.resize(101, config.orders.front()); },
-                               "orders: 101 of them, and the editor holds 100 at most"}}) {
+    for (const Case& c :
+         {Case{"an order of 50 dishes",
+               [](LevelConfig& config) {
+                   std::vector<OrderItem>& items = config.orders.at(3).orderItems;
+                   items.resize(50, items.front());
+                   return LevelFileText(config);
+               },
+               "order 4: 50 dishes, and a card holds 3 at most"},
+          Case{"more orders than a shift holds",
+               [](LevelConfig& config) {
+                   config.orders.resize(101, config.orders.front());
+                   return LevelFileText(config);
+               },
+               "orders: 101 of them, and the editor holds 100 at most"},
+          Case{"no shift at all", [](LevelConfig&) { return std::string("orders"); }, "0-12-3.json cannot be read"}}) {
         SCOPED_TRACE(c.what);
-        LevelConfig& config = Read("0-2-1");
-        c.change(config);
-        const std::string broken = LevelFileText(config);
-        WriteWholeFile(folder / "0-2-1.json", broken);
-        Open("0-2-1");
+        const std::string broken = c.broken(Read("0-12-3"));
+        WriteWholeFile(folder / "0-12-3.json", broken);
+        // A shift of the same restaurant, whose orders a save under the refused name would otherwise write.
+        Open("0-12-2");
+        ASSERT_TRUE(EditorHandler::instance->isLoaded);
+        Open("0-12-3");
         EXPECT_EQ(Said(), c.said);
         EXPECT_FALSE(EditorHandler::instance->isLoaded);
-        Type("Shift", "0-2-1");
+        EXPECT_TRUE(EditorOrderHandler::instance->editorOrders.empty()) << "as after a reset";
+        EXPECT_EQ(game.TextOf(screen + "/Target Value"), "");
+        Type("Shift", "0-12-3");
         Press("Save");
+        if (game.IsVisible("Save Prompt")) {
+            ADD_FAILURE() << "asks to replace the refused shift with another's orders";
+            Answer("No");
+        }
         EXPECT_EQ(Said(), "Load a shift or generate one before saving");
-        EXPECT_EQ(File("0-2-1"), broken) << "nothing is written";
+        EXPECT_EQ(File("0-12-3"), broken) << "nothing is written";
     }
+}
+
+TEST_F(Editor, WhileTheCardsHoldOrdersTheMenuStaysThatOfTheirRestaurant) {
+    const auto names = [](const EditorOrder& card) {
+        std::vector<std::string> all;
+        for (const Ref<FoodItem>& dish : card.foodItems) all.push_back(dish->foodItemName);
+        return all;
+    };
+    struct Case {
+        std::string what, shift, ordersOf;
+        bool isGenerated;
+        std::function<void()> change;
+        std::string said;
+    };
+    const std::string refused = ": Reset before choosing another restaurant";
+    for (const Case& c :
+         {Case{"generated, then another restaurant", "0-8-1", "Pani-Puri-Restaurant", true,
+               [&] { Choose("Restaurant", "Vada-Pav-Restaurant"); },
+               "The orders are of Pani-Puri-Restaurant" + refused},
+          Case{"loaded, then another restaurant", "0-12-2", "Vada-Pav-Restaurant", false,
+               [&] { Choose("Restaurant", "Pani-Puri-Restaurant"); },
+               "The orders are of Vada-Pav-Restaurant" + refused},
+          Case{"loaded, then another region", "0-12-2", "Vada-Pav-Restaurant", false,
+               [&] { Choose("Region", "spice-coast"); }, "The orders are of Vada-Pav-Restaurant" + refused},
+          Case{"loaded, then another restaurant on the other screen", "0-12-2", "Vada-Pav-Restaurant", false,
+               [&] {
+                   Press("Dynamic Editor");
+                   screen = "Dynamic Editor";
+                   Choose("Restaurant", "Gujarati-Restaurant");
+                   Press("Level Editor");
+                   screen = "Level Editor";
+               },
+               ""}}) {
+        SCOPED_TRACE(c.what);
+        if (c.isGenerated) {
+            Type("Total Orders", "10");
+            Press("Generate");
+        } else {
+            Open(c.shift);
+        }
+        ASSERT_EQ(Said(), "");
+        c.change();
+        EXPECT_EQ(Said(), c.said);
+        EXPECT_EQ(game.TextOf(screen + "/Region"), "old-city");
+        EXPECT_EQ(game.TextOf(screen + "/Restaurant"), c.ordersOf);
+
+        EditorOrder& card = Card(0);
+        PutDish(card, static_cast<int>(card.foodItems.size()) % EditorOrder::MOST_DISHES, 0);
+        const std::vector<std::string> shown = names(card);
+        if (c.isGenerated) {
+            Type("Shift", c.shift);
+            Type("Target Value", "40");
+            Type("Limit Value", "10");
+            Press("Save");
+            Answer("Yes");
+        } else {
+            Press("Save");
+        }
+        EXPECT_EQ(Said(), "Saved " + c.shift);
+        Open(c.shift);
+        EXPECT_EQ(names(Card(0)), shown) << "the file names the dishes that the card showed";
+        Press("Reset");
+    }
+    Choose("Restaurant", "Pani-Puri-Restaurant");
+    EXPECT_EQ(Said(), "") << "after a reset any restaurant may be chosen";
+    EXPECT_EQ(EditorFoodManager::instance->restaurant->restaurantName, "Pani-Puri-Restaurant");
 }
 
 TEST_F(Editor, GenerationMakesNoMoreOrdersThanAShiftHolds) {
