@@ -51,7 +51,7 @@ local items = {
     states={ cooking: 'prawns-raw', cooked: 'prawns-fried', burnt: 'prawns-burnt' },
     recipes=[[], [$.mintChutney]],
     priority='MAIN_ITEM_1',
-    orderScale=0.58,
+    orderScale=0.5,
     onPicture=s.disabled('MoveWithCurveOptimized', {
       startPos: [0, 0],
       endPos: [0, 0.1],
