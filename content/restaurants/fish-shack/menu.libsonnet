@@ -63,6 +63,6 @@ local items = {
     fields={ moveWithCurve: './Body/Picture' }
   ),
 
-  soup: kitchen.dish('Soup', items.soup, 'soup-#', priority='DRINK', orderScale=0.62),
+  soup: kitchen.dish('Soup', items.soup, 'soup-#', priority='DRINK', orderScale=0.74),
   fritters: kitchen.dish('BananaFritter', items.fritters, 'banana-fritters-#', priority='SIDE_DISH', orderScale=0.6),
 }
