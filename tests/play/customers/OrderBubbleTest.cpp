@@ -74,6 +74,17 @@ protected:
         return painted;
     }
 
+    /// Of these pixels, those that are light as they stand: a bubble's paper, not its ink.
+    std::vector<bool> Light(std::vector<bool> pixels) {
+        constexpr int PAPER = 3 * 170;
+        const Screenshot shown = game.Picture();
+        for (size_t pixel = 0; pixel < pixels.size(); ++pixel) {
+            const Screenshot::Pixel it = shown.pixels[pixel];
+            pixels[pixel] = pixels[pixel] && it.r + it.g + it.b > PAPER;
+        }
+        return pixels;
+    }
+
     /// The inside of the painted outlines: the painted pixels, the gaps of a row or column between them that are
     /// narrower than the space between two bubbles, and what lies within `reach` of those.
     static std::vector<bool> Inside(std::vector<bool> painted, int width, int reach) {
@@ -126,7 +137,7 @@ TEST_P(OrderBubbles, EveryDishOfTheMenuStaysInsideItsBubbleClearOfThePatienceBar
 
         ShowPictures(customers, false);
         const int width = game.Picture().width;
-        const std::vector<bool> room = Inside(PaintedByBubbles(customers, "Outline"), width, EDGE);
+        const std::vector<bool> room = Inside(Light(PaintedByBubbles(customers, "Outline")), width, EDGE);
         const std::vector<bool> patience = PaintedByBubbles(customers, "Patience");
         const std::vector<bool> like = PaintedByBubbles(customers, "Like Place");
         ShowPictures(customers, true);
