@@ -18,8 +18,13 @@ local PLATES_Y = -2.95;
 local BOWLS_Y = -4.15;
 
 local rowOf(scale, spacing) = [{ scale: scale, places: kitchen.inRow(count, spacing) } for count in [1, 2, 3]];
-// A single tawa takes the middle of its leaf mat at a size of its own; two and three share it.
-local tawaRows = [{ scale: 0.72, places: [[0, 0.08]] }] + rowOf(0.6, COLUMN + 0.05)[1:];
+// A single tawa takes the middle of its leaf mat at a size of its own, between the batter and the oil that it needs;
+// two and three share the mat.
+local tawaRows = [{
+  scale: 0.72,
+  places: [[0, 0.08]],
+  props: [prop('batter-pail', -1.9, -0.6, 1), prop('oil-and-cloth', 1.85, -0.55, 1.05)],
+}] + rowOf(0.6, COLUMN + 0.05)[1:];
 local plateRows(scale, plateScale) = [
   { scale: scale, plateScale: plateScale, places: kitchen.inRow(count, COLUMN + 0.05) }
   for count in [1, 2, 3]
@@ -58,7 +63,7 @@ kitchen.restaurant(
     ),
     kitchen.plates(
       'DosaPlate', items.dosaPlates, 'Dosa Plate', at=[DOSA_X, PLATES_Y], area=[3.2, 2.2, 0.1],
-      layouts=plateRows(0.52, 1)
+      layouts=[plateRows(0.62, 1)[0]] + plateRows(0.52, 1)[1:]
     )
     + kitchen.untilOpen([prop('kitchen/steel-plates', 0, -0.3, 1)]),
     stations.coconutStand(at=[-8.2, -2.5]),
