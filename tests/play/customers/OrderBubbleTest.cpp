@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include <fmt/format.h>
 
@@ -30,6 +31,10 @@ struct Case {
     Menu menu;
     int upgradeLevel;
 };
+
+void PrintTo(const Case& it, std::ostream* out) {
+    *out << it.menu.restaurant << " at upgrade level " << it.upgradeLevel;
+}
 
 class OrderBubbles : public KitchenTest, public testing::WithParamInterface<Case> {
 protected:
