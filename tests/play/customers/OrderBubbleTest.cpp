@@ -67,16 +67,9 @@ protected:
 
     /// The pixels that these parts of each bubble paint while the order pictures are hidden.
     std::vector<bool> PaintedByBubbles(const std::vector<Ref<Customer>>& customers, const char* part) {
-        std::vector<Ref<SceneObject>> parts;
-        for (const Ref<Customer>& customer : customers) parts.push_back(customer->orderView->frame->Search(part));
-        const Screenshot shown = game.Picture();
-        for (const Ref<SceneObject>& it : parts) it->SetActive(false);
-        const Screenshot hidden = game.Picture();
-        for (const Ref<SceneObject>& it : parts) it->SetActive(true);
-        std::vector<bool> painted(shown.pixels.size());
-        for (size_t pixel = 0; pixel < painted.size(); ++pixel)
-            painted[pixel] = Differ(shown.pixels[pixel], hidden.pixels[pixel]);
-        return painted;
+        std::vector<SceneObject*> parts;
+        for (const Ref<Customer>& customer : customers) parts.push_back(customer->orderView->frame->Search(part).Get());
+        return PaintedBy(game, parts);
     }
 
     /// Of these pixels, those that are light as they stand: a bubble's paper, not its ink.
