@@ -75,7 +75,7 @@ local like = s.object('Like Place', [
     sizeOverLife: [[0, 1], [0.6, 1], [1, 0]],
     sortingOrder: FLIGHT_ORDER,
   }),
-]) + s.anchored(0.5, 1) + s.at(0, 22);
+]) + s.anchored(0.5, 1) + s.at(0, 40);
 
 local frame =
   s.object('Frame', [s.image('Outline', 'figures/bubble') + s.stretched() + s.sized(48, 30) + s.at(-8, -5), patience, like])

@@ -133,13 +133,38 @@ TEST_F(NoodleBar, EveryGroupOfMomosInTheSteamerShowsTheMomosUpgradeAndIsRawWhile
                 EXPECT_EQ(machine.Find(group)->GetComponent<SpriteRenderer>()->sprite, momos)
                     << group << " at upgrade level " << upgrades << ", " << when;
         };
-        expectEveryGroup(upgraded, "idle");
+        expectEveryGroup(Sprite{}, "before its first batch");
         game.Tap("Momo Steamer Slot");
         expectEveryGroup(Steamer().rawMomos, "steaming");
         ASSERT_NE(Steamer().rawMomos, upgraded);
         game.WaitUntil([] { return !Steamer().isCooking; });
         expectEveryGroup(upgraded, "done");
     }
+}
+
+TEST_F(NoodleBar, AnEmptySteamerShowsNeitherMomosNorSteamUntilItSteamsAndAgainOnceItsMomosHaveGone) {
+    Open({.level = LEVEL, .upgradeLevel = 2}, {MOMO_WITH_SEZWAN});
+    game.Wait(1);
+    const SceneObject& machine = *Steamer().Object().Find("Machine");
+    const auto painted = [&](const char* part) {
+        return std::ranges::count(PaintedBy(game, *machine.Find(part)), true);
+    };
+    const auto expectEmpty = [&](const char* when) {
+        for (const char* group : {"Momos", "Left Momos", "Right Momos"}) EXPECT_EQ(painted(group), 0) << group << when;
+        EXPECT_FALSE(Steamer().normalSmoke->IsEmitting()) << when;
+    };
+    expectEmpty(" before the first batch");
+
+    game.Tap("Momo Steamer Slot");
+    game.WaitUntil([] { return !Steamer().isCooking; });
+    game.Wait(1);
+    EXPECT_GT(painted("Momos"), 0) << "momos wait in the dishes";
+    EXPECT_TRUE(Steamer().normalSmoke->IsEmitting());
+
+    for (int dish = 0; dish < 3; ++dish) game.DoubleTap("Momo Dish " + std::to_string(dish));
+    ASSERT_TRUE(std::ranges::all_of(Steamer().momoDish, [](const Ref<MomoDish>& dish) { return dish->isEmpty; }));
+    game.Wait(1);
+    expectEmpty(" once its momos have gone");
 }
 
 TEST_F(NoodleBar, TheSoyaSauceBottleStandsClearOfThePlatesAroundIt) {

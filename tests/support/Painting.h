@@ -13,17 +13,19 @@ inline bool Differ(Screenshot::Pixel one, Screenshot::Pixel other) {
     return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > FAINT;
 }
 
-/// The pixels that the object paints on the screen as it stands: those that change plainly when it is hidden.
-inline std::vector<bool> PaintedBy(Driver& game, SceneObject& object) {
+/// The pixels that the objects paint on the screen as they stand: those that change plainly when they are hidden.
+inline std::vector<bool> PaintedBy(Driver& game, const std::vector<SceneObject*>& objects) {
     const Screenshot shown = game.Picture();
-    object.SetActive(false);
+    for (SceneObject* object : objects) object->SetActive(false);
     const Screenshot hidden = game.Picture();
-    object.SetActive(true);
+    for (SceneObject* object : objects) object->SetActive(true);
     std::vector<bool> painted(shown.pixels.size());
     for (size_t pixel = 0; pixel < painted.size(); ++pixel)
         painted[pixel] = Differ(shown.pixels[pixel], hidden.pixels[pixel]);
     return painted;
 }
+
+inline std::vector<bool> PaintedBy(Driver& game, SceneObject& object) { return PaintedBy(game, {&object}); }
 
 /// Whether two sets of painted pixels of a screen that wide come within `reach` pixels of each other, each way.
 inline bool ComeWithin(const std::vector<bool>& one, const std::vector<bool>& other, int width, int reach) {

@@ -47,29 +47,29 @@ kitchen.restaurant(
       'DonutServingPlate', items.plates, 'Donut Plate', at=[DONUT_X, PLATES_Y], area=[2.6, 1.9], layouts=plateLayouts
     ),
     stations.coffeeMachine(at=[-7.5, -3.2]),
-    bowl(menu.chocolate, DONUT_X - BOWL_OFFSET, items.plates, 'kitchen/brass-pot'),
-    bowl(menu.strawberry, DONUT_X + BOWL_OFFSET, items.plates, 'kitchen/tiffins'),
+    bowl(menu.chocolate, DONUT_X - BOWL_OFFSET, items.plates, 'choc-bars'),
+    bowl(menu.strawberry, DONUT_X + BOWL_OFFSET, items.plates, 'berry-punnet'),
     stock('WaffleBatterContainer', menu.waffle, WAFFLE_X, items.makers)
-    + kitchen.untilOpen([prop('kitchen/clay-pot', 0, -0.5, 1.1)]),
+    + kitchen.untilOpen([prop('egg-tray', 0, -0.4, 1)]),
     kitchen.tools(
       'WaffleMaker', items.makers, 'Waffle Iron', at=[WAFFLE_X, TOOLS_Y], area=[2.3, 2.0, 0.1],
       feeds=items.wafflePlates, layouts=toolLayouts, effects=stations.ironEffects, dialAt=[0, 1.3],
       picture='waffle-base-#'
     )
-    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.55, 1.1), prop('kitchen/tea-kettle', 1, -0.4, 1)]),
+    + kitchen.untilOpen([prop('bread-basket', -0.9, -0.5, 1), prop('mixing-bowl', 1.1, -0.5, 0.9)]),
     kitchen.plates(
       'WaffleServingPlate', items.wafflePlates, 'Waffle Plate', at=[WAFFLE_X, PLATES_Y], area=[2.6, 1.9],
       layouts=plateLayouts
     )
     + kitchen.untilOpen([prop('kitchen/brass-plates', 0, -0.3, 1)]),
-    bowl(menu.cream, WAFFLE_X - BOWL_OFFSET, items.wafflePlates, 'kitchen/curd-pot'),
-    bowl(menu.berries, WAFFLE_X + BOWL_OFFSET, items.wafflePlates, 'kitchen/pomegranates'),
+    bowl(menu.cream, WAFFLE_X - BOWL_OFFSET, items.wafflePlates, 'sugar-jars'),
+    bowl(menu.berries, WAFFLE_X + BOWL_OFFSET, items.wafflePlates, 'kitchen/lemons'),
     stations.cakeOven(at=[7.6, -1.6])
     + kitchen.untilOpen([prop('cake-stand', -0.4, -0.7), prop('kitchen/flour-sack', 1.2, -1.2, 0.9)]),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.75, -4.62], scale=0.8),
-    kitchen.sideProps('kitchen/flour-sack', 'kitchen/tea-kettle'),
+    kitchen.sideProps('kitchen/flour-sack', 'bread-basket'),
     kitchen.hanging('Signboard', 'signboard', at=[-4.6, 4.5], degrees=1.5, seconds=4.2),
     kitchen.hanging('Left Lantern', 'lantern', at=[-9.2, 4.56], degrees=4),
     kitchen.hanging('Right Lantern', 'lantern', at=[9.2, 4.56], degrees=4, seconds=3.9),

@@ -37,14 +37,14 @@ local items = {
     states={ cooking: 'rice-cooking', cooked: 'rice-cooked', burnt: 'rice-burnt' },
     recipes=[[], [$.chicken], [$.eggs], [$.raita], [$.chicken, $.raita], [$.eggs, $.raita]],
     plate='plate-0',
-    orderScale=0.56
+    orderScale=0.5
   ),
 
   beer: kitchen.dish(
     'Beer', items.beer, 'beer-#',
     states={ cooking: 'pour-drink' },
     priority='DRINK',
-    orderScale=0.6,
+    orderScale=0.5,
     onPicture=s.children([
       kitchen.fx.fizz('Bubbles') + s.at(0, 0.1) + s.grouped(kitchen.order.food + 2),
       s.sprite('Foam', kitchen.art('pour-drink'), kitchen.order.food + 1, { color: '#FFF8E8' })

@@ -13,8 +13,13 @@ local order = kitchen.order;
 local FRONT = -4.15;
 local POT_SCALE = 0.68;
 
+// A single pot has the rice sack and the spice box beside it, where the second and third pots will stand.
 local potLayouts = [
-  { scale: POT_SCALE, places: kitchen.inRow(count, 1.7) }
+  {
+    scale: POT_SCALE,
+    places: kitchen.inRow(count, 1.7),
+    props: if count > 1 then [] else [kitchen.prop('rice-sack', -1.75, -0.75, 0.95), kitchen.prop('masala-dabba', 1.7, -0.55)],
+  }
   for count in [1, 2, 3]
 ];
 

@@ -59,7 +59,7 @@ local items = {
 
   // Levels and tutorials name these recipes by their index: 0 is the burger with its patty alone.
   burger: kitchen.bread(
-    'Burger', items.buns { title: 'Burger' }, 'burger-#', plate=null, orderScale=0.5, filling=$.patty,
+    'Burger', items.buns { title: 'Burger' }, 'burger-#', plate=null, orderScale=0.41, filling=$.patty,
     garnishes=[$.cheese, $.veggies, $.sauce],
     fields={
       plateCloseBurgerSprites: kitchen.tiers('burger-closed-#'),
@@ -83,6 +83,6 @@ local items = {
     states={ cooking: 'leg-raw', cooked: 'leg-cooked', burnt: 'leg-burnt' },
     recipes=kitchen.everyMixOf([$.chutney, $.lime]),
     priority='MAIN_ITEM_1',
-    orderScale=0.52
+    orderScale=0.46
   ),
 }

@@ -58,25 +58,25 @@ kitchen.restaurant(
     stations.grapeTap(at=[-7.4, -3.7]),
     topping('CheeseSliceContainer', menu.cheese, -0.85, items.plates, 0.64, 'kitchen/steel-plates'),
     topping('BurgerVeggiesContainer', menu.veggies, 0.65, items.plates, 0.86, 'kitchen/tomato-crate'),
-    topping('SauceContainer', menu.sauce, 2.15, items.plates, 0.7, 'kitchen/pickle-jars'),
+    topping('SauceContainer', menu.sauce, 2.15, items.plates, 0.7, 'sauce-bottles'),
     stock('ChickenLegContainer', menu.chickenLeg, 3.7, items.grills, 0.64)
     + kitchen.untilOpen([prop('kitchen/vegetable-crate', 0, -0.4, 1.2)]),
     kitchen.tools(
       'ChickenLegCookingTool', items.grills, 'Grill', at=[CHICKEN_X, TOOLS_Y], area=[2.5, 1.7, 0.1],
       feeds=items.chickenPlates, layouts=toolLayouts, effects=stations.grillEffects, dialAt=[0, 1.2]
     )
-    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.5, 1.1), prop('kitchen/brass-pot', 1, -0.4, 1)]),
+    + kitchen.untilOpen([prop('bun-crate', -1, -0.5, 1.1), prop('soda-crate', 1, -0.4, 1)]),
     kitchen.plates(
       'ChickenLegServingPlate', items.chickenPlates, 'Chicken Plate', at=[CHICKEN_X, PLATES_Y], area=[2.8, 1.8],
       layouts=chickenPlates
     )
-    + kitchen.untilOpen([prop('kitchen/tiffins', 0, -0.3, 1)]),
+    + kitchen.untilOpen([prop('takeout-boxes', 0, -0.3, 1)]),
     topping('ChickenChutneyContainer', menu.chutney, 5.25, items.chickenPlates, 0.86, 'kitchen/mortar-and-mint'),
     topping('ChickenLimeContainer', menu.lime, 6.8, items.chickenPlates, 0.86, 'kitchen/lemons'),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.9, -4.6], scale=0.8),
-    kitchen.sideProps('kitchen/tomato-crate', 'kitchen/water-pots'),
+    kitchen.sideProps('kitchen/tomato-crate', 'soda-crate'),
     kitchen.hanging('Signboard', 'signboard', at=[-5.0, 4.5], degrees=1.5, seconds=4.2),
     kitchen.hanging('Left Lantern', 'lantern', at=[-8.6, 4.5], degrees=5, seconds=3.1),
     kitchen.hanging('Right Lantern', 'lantern', at=[8.6, 4.5], degrees=5, seconds=3.6),

@@ -51,7 +51,7 @@ local items = {
     states={ cooking: 'prawns-raw', cooked: 'prawns-fried', burnt: 'prawns-burnt' },
     recipes=[[], [$.mintChutney]],
     priority='MAIN_ITEM_1',
-    orderScale=0.58,
+    orderScale=0.5,
     onPicture=s.disabled('MoveWithCurveOptimized', {
       startPos: [0, 0],
       endPos: [0, 0.1],
@@ -63,6 +63,6 @@ local items = {
     fields={ moveWithCurve: './Body/Picture' }
   ),
 
-  soup: kitchen.dish('Soup', items.soup, 'soup-#', priority='DRINK', orderScale=0.62),
+  soup: kitchen.dish('Soup', items.soup, 'soup-#', priority='DRINK', orderScale=0.74),
   fritters: kitchen.dish('BananaFritter', items.fritters, 'banana-fritters-#', priority='SIDE_DISH', orderScale=0.6),
 }

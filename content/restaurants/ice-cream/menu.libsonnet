@@ -39,7 +39,7 @@ local items = {
     'MilkShake', items.milk { title: 'Milk Shake' }, 'shake-#',
     recipes=kitchen.everyMixOf([$.cherry, $.wafer]),
     plate='shake-doily',
-    orderScale=0.64
+    orderScale=0.62
   ),
 
   iceCream: kitchen.dish(

@@ -52,7 +52,7 @@ local items = {
     states={ cooking: 'idlis-steaming', cooked: 'idlis-steamed', burnt: 'idlis-overdone' },
     recipes=kitchen.everyMixOf([$.sambhar, $.whiteChutney]),
     plate='idli-plate-0',
-    orderScale=0.7
+    orderScale=0.47
   ),
 
   dosa: kitchen.cookedDish(
@@ -61,7 +61,7 @@ local items = {
     recipes=kitchen.everyMixOf([$.masalaAloo, $.greenChutney]),
     priority='MAIN_ITEM_1',
     plate='dosa-plate-0',
-    orderScale=0.46
+    orderScale=0.42
   ),
 
   coconutWater: kitchen.dish('Coconut', items.coconutWater, 'coconut-#', priority='DRINK', orderScale=0.56),

@@ -18,6 +18,13 @@ local PLATES_Y = -2.95;
 local BOWLS_Y = -4.15;
 
 local rowOf(scale, spacing) = [{ scale: scale, places: kitchen.inRow(count, spacing) } for count in [1, 2, 3]];
+// A single tawa takes the middle of its leaf mat at a size of its own, between the batter and the oil that it needs;
+// two and three share the mat.
+local tawaRows = [{
+  scale: 0.72,
+  places: [[0, 0.08]],
+  props: [prop('batter-pail', -1.9, -0.6, 1), prop('oil-and-cloth', 1.85, -0.55, 1.05)],
+}] + rowOf(0.6, COLUMN + 0.05)[1:];
 local plateRows(scale, plateScale) = [
   { scale: scale, plateScale: plateScale, places: kitchen.inRow(count, COLUMN + 0.05) }
   for count in [1, 2, 3]
@@ -47,7 +54,7 @@ kitchen.restaurant(
     ),
     kitchen.tools(
       'DosaMaker', items.tawas, 'Tawa', at=[DOSA_X, TOOLS_Y], area=[2.8, 2.3, 0.1],
-      feeds=items.dosaPlates, layouts=rowOf(0.6, COLUMN + 0.05), effects=stations.tawaEffects, dialAt=[1.2, 1.2]
+      feeds=items.dosaPlates, layouts=tawaRows, effects=stations.tawaEffects, dialAt=[1.2, 1.2]
     )
     + kitchen.untilOpen([prop('kitchen/brass-pot', -0.9, -0.4, 1), prop('kitchen/tiffins', 0.9, -0.4, 1)]),
     kitchen.plates(
@@ -56,7 +63,7 @@ kitchen.restaurant(
     ),
     kitchen.plates(
       'DosaPlate', items.dosaPlates, 'Dosa Plate', at=[DOSA_X, PLATES_Y], area=[3.2, 2.2, 0.1],
-      layouts=plateRows(0.52, 1)
+      layouts=[plateRows(0.62, 1)[0]] + plateRows(0.52, 1)[1:]
     )
     + kitchen.untilOpen([prop('kitchen/steel-plates', 0, -0.3, 1)]),
     stations.coconutStand(at=[-8.2, -2.5]),

@@ -70,12 +70,12 @@ local tossing(height) = s.disabled('MoveWithCurveOptimized', {
     recipes=[[], [$.soyaSauce]],
     priority='MAIN_ITEM_1',
     plate='roll-plate-0',
-    orderScale=0.5,
+    orderScale=0.47,
     onPicture=tossing(0.1),
     fields={ moveWithCurveOptimized: './Body/Picture' }
   ),
 
   momo: kitchen.dish(
-    'Momo', items.momo, 'momo-#', recipes=[[], [$.sezwanSauce]], priority='SIDE_DISH', plate='momo-plate', orderScale=0.5
+    'Momo', items.momo, 'momo-#', recipes=[[], [$.sezwanSauce]], priority='SIDE_DISH', plate='momo-plate', orderScale=0.46
   ),
 }

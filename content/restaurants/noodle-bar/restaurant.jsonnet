@@ -108,28 +108,28 @@ kitchen.restaurant(
     ),
     kitchen.plates('NoodleBowlPlate', items.bowls, 'Bowl', at=[NOODLES_X, PLATES_Y], area=[2.0, 1.8], layouts=bowlLayouts),
     stations.soupPot(at=[-7.8, -1.75]),
-    bowl(menu.manchurian, NOODLES_X - 2.1, items.bowls, 'kitchen/clay-pot'),
-    bowl(menu.springOnions, NOODLES_X + 2.1, items.bowls, 'kitchen/onions'),
+    bowl(menu.manchurian, NOODLES_X - 2.1, items.bowls, 'cabbage-basket'),
+    bowl(menu.springOnions, NOODLES_X + 2.1, items.bowls, 'kitchen/garlic'),
     stock('SpringRollContainer', menu.springRoll, ROLLS_X, items.fryers)
-    + kitchen.untilOpen([prop('kitchen/vegetable-crate', 0, -0.5, 1.1)]),
+    + kitchen.untilOpen([prop('noodle-boxes', 0, -0.4, 1)]),
     kitchen.tools(
       'SpringRollFryer', items.fryers, 'Fryer', at=[ROLLS_X, TOOLS_Y], area=[2.4, 1.7, -0.45],
       feeds=items.rollPlates, layouts=toolLayouts, effects=rollEffects, dialAt=[0, 1.15]
     )
-    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.9, 1.1), prop('kitchen/brass-pot', 1, -0.7, 1)]),
+    + kitchen.untilOpen([prop('wok-stand', 0, -0.7, 1.2)]),
     kitchen.plates(
       'SpringRollPlate', items.rollPlates, 'Roll Plate', at=[ROLLS_X, PLATES_Y], area=[2.6, 1.9], layouts=rollPlateLayouts
     )
-    + kitchen.untilOpen([prop('kitchen/tiffins', 0, -0.3, 1)]),
+    + kitchen.untilOpen([prop('kitchen/steel-plates', 0, -0.3, 1)]),
     // The bottle stands tall: to the right and low, its cap finds room between the roll plates and the momo plates.
     bowl(menu.soyaSauce, ROLLS_X + 2.8, items.rollPlates, 'kitchen/mint-and-limes', y=STOCK_Y - 0.15),
-    stations.steamer(at=[7.45, -1.35]) + kitchen.untilOpen([prop('kitchen/brass-pot', 0, -0.6)]),
+    stations.steamer(at=[7.45, -1.35]) + kitchen.untilOpen([prop('steamer-stack', 0, -0.6)]),
     kitchen.topping(menu.sezwanSauce, at=[6.6, STOCK_Y - 0.1], plates=items.steamer, area=[1.5, 1.4, -0.1]) + s.scaled(0.8)
-    + kitchen.untilOpen([prop('kitchen/onions', 0, -0.4)]),
+    + kitchen.untilOpen([prop('kitchen/chillies', 0, -0.4)]),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.75, -4.62], scale=0.8),
-    kitchen.sideProps('kitchen/water-pots', 'kitchen/tiffins'),
+    kitchen.sideProps('steamer-stack', 'noodle-boxes'),
     kitchen.hanging('Signboard', 'signboard', at=[-5.0, 4.5], degrees=1.5, seconds=4.2),
     kitchen.hanging('Left Lantern', 'lantern', at=[-9.3, 4.56], degrees=5, seconds=3.1),
     kitchen.hanging('Right Lantern', 'lantern', at=[9.3, 4.56], degrees=5, seconds=3.6),

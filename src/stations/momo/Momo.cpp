@@ -82,11 +82,20 @@ void MomoSteamer::ShowMomos(const Sprite& momos) {
     for (const Ref<SpriteRenderer>& group : sideMomos) group->sprite = momos;
 }
 
+void MomoSteamer::ShowEmpty() {
+    ShowMomos({});
+    normalSmoke->Stop();
+}
+
 void MomoSteamer::Start() {
     BatchDispenser::Start();
     steamedMomos = momoUpgradeSprites.at(PlayerManager::instance->GetUpgradeIndex(MOMO_ID));
-    ShowMomos(steamedMomos);
-    normalSmoke->Play();
+    ShowEmpty();
+}
+
+void MomoSteamer::Update() {
+    if (isCooking || !machineMomos->sprite) return;
+    if (std::ranges::all_of(momoDish, [](const Ref<MomoDish>& dish) { return dish->isEmpty; })) ShowEmpty();
 }
 
 void MomoSteamer::StartEffects() {

@@ -37,7 +37,7 @@ private:
 };
 
 /// Steams a momo for every empty dish when it is tapped, under a lid that opens and closes, and passes sauce on to
-/// its dishes.
+/// its dishes. Its baskets show momos and steam only while it steams and while its momos wait in the dishes.
 class MomoSteamer final : public TapStartedDispenser {
 public:
     std::vector<Ref<MomoDish>> momoDish;
@@ -61,12 +61,15 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void StartEffects() override;
     void StopEffects() override;
     void Dress(FoodItem& food) const override;
 
 private:
     void ShowMomos(const Sprite& momos);
+    /// Empty baskets, without steam.
+    void ShowEmpty();
 
     /// The picture of the player's momos, as the steamer started.
     Sprite steamedMomos;
