@@ -37,34 +37,18 @@ void CueFX::ForEachList(const std::function<void(const Cues& cues, const std::st
 
 void CueFX::OnCookingStart(float cookTime, Eatable& foodItem) {
     CookingToolFX::OnCookingStart(cookTime, foodItem);
-    Run(onCookingStart, cookTime);
-    Act(Hook::COOKING_START);
+    Run(onCookingStart, Hook::COOKING_START, cookTime);
 }
 
-void CueFX::OnCooked(float) {
-    Run(onCooked);
-    Act(Hook::COOKED);
-}
+void CueFX::OnCooked(float) { Run(onCooked, Hook::COOKED); }
 
-void CueFX::OnBurnt() {
-    Run(onBurnt);
-    Act(Hook::BURNT);
-}
+void CueFX::OnBurnt() { Run(onBurnt, Hook::BURNT); }
 
-void CueFX::OnThrowInDustbinFx() {
-    Run(onThrowInDustbinFx);
-    Act(Hook::THROWN_AWAY);
-}
+void CueFX::OnThrowInDustbinFx() { Run(onThrowInDustbinFx, Hook::THROWN_AWAY); }
 
-void CueFX::OnItemPlateServed() {
-    Run(onItemPlateServed);
-    Act(Hook::PLATE_SERVED);
-}
+void CueFX::OnItemPlateServed() { Run(onItemPlateServed, Hook::PLATE_SERVED); }
 
-void CueFX::OnIngredientAdded() {
-    Run(onIngredientAdded);
-    Act(Hook::INGREDIENT_ADDED);
-}
+void CueFX::OnIngredientAdded() { Run(onIngredientAdded, Hook::INGREDIENT_ADDED); }
 
 void CueFX::ResetScaleAndPos() {
     SceneObject& drawn = currentFoodItem->spriteRenderer->Object();
@@ -72,4 +56,7 @@ void CueFX::ResetScaleAndPos() {
     drawn.SetLocalPosition(Vec2(0));
 }
 
-void CueFX::Run(const Cues& cues, float time) { ::Run(cues, {this, currentFoodItem, time}); }
+void CueFX::Run(const Cues& cues, Hook hook, float time) {
+    ::Run(cues, {this, currentFoodItem, time});
+    Act(hook);
+}

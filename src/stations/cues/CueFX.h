@@ -47,5 +47,6 @@ protected:
 private:
     /// Each list of cues with its field's name.
     std::vector<std::pair<const Cues*, const char*>> Lists() const;
-    void Run(const Cues& cues, float time = 0);
+    /// The cues of a moment, then the family's own operations.
+    void Run(const Cues& cues, Hook hook, float time = 0);
 };
