@@ -24,7 +24,7 @@ local gate(name, class, picture, fields={}, more=[]) =
       ]),
     ]),
   ] + more)
-  + s.tappable([1.9, 2.1], [0, 0.5], order.gate)
+  + s.tappable([1.9, 2.2], [0, 0.55], order.gate)
   + anim.animator([anim.clip('Ready', 1.28, ready, loop=true)], { initial: 'Ready', enabled: false })
   + s.disabled('ItemAnimation', { startSize: 1, endSize: 1.3, speed: 2.5, xCurve: anim.pulse, yCurve: anim.pulse })
   + s.with(class, { collectedKeytext: 'Collected', totalKeysToCollect: 'Total', myAnimation: '.', itemAnimation: '.' } + fields);
