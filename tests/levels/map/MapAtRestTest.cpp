@@ -4,6 +4,7 @@
 
 #include "driver/PreparedPlayer.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/TapArea.h"
@@ -30,7 +31,7 @@ struct Piece {
     SceneObject* object;
     /// Parts of it that it does not need to be seen by: the glow and the marker of the next level, the flying key, the
     /// halo of a gate.
-    std::vector<const SceneObject*> flourishes;
+    std::vector<SceneObject*> flourishes;
 };
 
 /// The pixels of a screen that something paints.
@@ -119,8 +120,9 @@ public:
                               {&button->activeLevel->Object(), &button->keyWorldLerp->Object()}});
         }
         for (const Ref<KeyGate>& gate : region.Object().GetComponentsInChildren<KeyGate>()) {
-            pieces.push_back(
-                {"the gate at " + gate->Object().Parent()->name, &gate->Object(), {gate->Object().Find("Halo").Get()}});
+            pieces.push_back({"the gate at " + gate->Object().Parent()->name,
+                              &gate->Object(),
+                              {gate->Object().Find("Wrapped/Halo").Get()}});
         }
         for (const char* signpost : {"Next Region", "Previous Region", "Barrier"}) {
             if (const Ref<SceneObject> found = region.Object().Find(signpost))
@@ -138,6 +140,7 @@ public:
         rests.erase(first, last);
         // The layers in front of the path.
         front = {region.layers.at(3).Get(), region.layers.at(4).Get()};
+        RaiseEveryGate();
     }
 
     /// Every point at which the map comes to rest: where a level or a restaurant was last used, and its two ends.
@@ -150,6 +153,21 @@ public:
         for (const Ref<SceneObject>& layer : scrolling.layers) layer->SetLocalPosition({0, layer->LocalPosition().y});
         scrolling.SetCurrentScrollPosition(point);
         game.Frames();
+    }
+
+    /// Has every gate hop as it does once its keys are in, and holds it at the top of its hop.
+    void RaiseEveryGate() {
+        const std::vector<Ref<KeyGate>> gates =
+            LevelSelectionView::Current().regionLayerData->Object().GetComponentsInChildren<KeyGate>();
+        for (const Ref<KeyGate>& gate : gates) gate->myAnimation->SetEnabled(true);
+        const SceneObject& picture = *gates.front()->Object().Find("Wrapped/Picture");
+        float highest = picture.LocalPosition().y;
+        for (float seconds = 0; seconds < 1.5f; seconds += 0.01f) {
+            game.Wait(0.01f);
+            highest = std::max(highest, picture.LocalPosition().y);
+        }
+        game.WaitUntil([&] { return picture.LocalPosition().y > highest - 0.01f; });
+        for (const Ref<KeyGate>& gate : gates) gate->myAnimation->speed = 0;
     }
 
     /// Gives every level the face of its extra shift, the lowest that its button reaches.
@@ -222,7 +240,13 @@ public:
         }
         if (doubts.empty()) return faults;
 
-        // What the HUD, the scenery in front and the pieces each paint, each as it shows with those over it away.
+        // What the HUD, the scenery in front and the pieces each paint, each as it shows with those over it away;
+        // the glows and markers of the pieces are away throughout.
+        std::vector<std::pair<SceneObject*, bool>> flourishes;
+        for (const Piece& piece : pieces) {
+            for (SceneObject* part : piece.flourishes) flourishes.emplace_back(part, part->IsActiveSelf());
+        }
+        for (const auto& [part, wasActive] : flourishes) part->SetActive(false);
         const Screenshot everything = game.Picture();
         hud.SetActive(false);
         const Screenshot withoutHud = game.Picture();
@@ -233,6 +257,7 @@ public:
         for (const Piece& piece : pieces) piece.object->SetActive(true);
         for (SceneObject* layer : front) layer->SetActive(true);
         hud.SetActive(true);
+        for (const auto& [part, wasActive] : flourishes) part->SetActive(wasActive);
         const Mask hudPaints(everything, withoutHud);
         const Mask frontPaints(withoutHud, behind);
         const Mask piecesPaint(behind, ground);
