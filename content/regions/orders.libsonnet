@@ -9,6 +9,10 @@
   street: 130,
   props: 140,
   restaurant: 150,
+  // The layers in front of the street cover its restaurants, but lie behind whatever a player reads or taps on the
+  // path: they move at other rates, so that wherever the map comes to rest they would otherwise cross a level.
+  near: 154,
+  foreground: 156,
   signpost: 160,
   glow: 300,
   plinth: 305,
@@ -16,6 +20,4 @@
   number: 316,
   gate: 320,
   marker: 340,
-  near: 400,
-  foreground: 410,
 }

@@ -7,7 +7,8 @@ local kit = import 'ui/kit.libsonnet';
 local ready =
   anim.show('Halo', [[0, true]])
   + anim.turn('Halo', [[0, 0, -20], [1.28, -25.7, -20]])
-  + anim.moveY('Picture', [[0, 0, 2], [0.22, 0.22, 0], [0.44, 0, -2], [0.45, 0, 0]])
+  // A hop low enough to stay clear of the buttons down the screen's left edge, where a gate may come to rest.
+  + anim.moveY('Picture', [[0, 0, 1.3], [0.22, 0.14, 0], [0.44, 0, -1.3], [0.45, 0, 0]])
   + anim.turn('Picture', anim.eased([[0.4, 0], [0.52, 8], [0.66, -8], [0.8, 4], [0.94, 0]]));
 
 local gate(name, class, picture, fields={}, more=[]) =

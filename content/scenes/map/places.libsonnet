@@ -10,11 +10,13 @@ local topRight(x, y) = s.anchored(1, 1) + s.at(-x, -y);
   gems: topRight(328, 68),  // a counter 216 wide, with its plus button
   settings: topRight(82, 70),
 
-  // Round buttons with captions. Those that come later in the game stand lower.
-  freeGems: topLeft(86, 208),
-  daily: topLeft(86, 366),
-  happiness: topLeft(86, 524),
+  // Round buttons with captions. Those that come later in the game stand lower, but all of them above the gates and
+  // levels that the path brings to the left edge, and above a gate at the top of its hop.
+  freeGems: topLeft(86, 186),
+  daily: topLeft(86, 332),
+  happiness: topLeft(86, 478),
   shop: topRight(82, 228),
   lollipops: topRight(82, 384),
-  regions: s.anchored(1, 0) + s.at(-94, 106),
+  // In the top row, where the path never reaches; down either edge it would cover the levels there.
+  regions: topLeft(800, 72),
 }

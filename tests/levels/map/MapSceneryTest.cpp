@@ -1,9 +1,16 @@
+#include <SDL_image.h>
+
 #include <cmath>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
+#include "platform/files/Installation.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -46,6 +53,66 @@ TEST(MapScenery, EveryFairWheelTurnsAndItsCarsHangLevel) {
                 wheelAngles[i] = cars[i]->Parent()->WorldRotation();
             }
         }
+    }
+}
+
+/// How much a column of a shipped sprite covers, row by row from its top.
+class Column {
+public:
+    Column(const std::string& sprite, bool right) {
+        const std::filesystem::path resources = InstallationFolder() / "resources";
+        std::ifstream index(resources / "sprites.json");
+        const nlohmann::json entry = nlohmann::json::parse(index).at(sprite);
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> page(
+            IMG_Load((resources / entry["texture"].get<std::string>()).c_str()), SDL_FreeSurface);
+        const auto& uv = entry["uv"];
+        const int left = static_cast<int>(std::lround(uv[0].get<double>() * page->w));
+        const int width = static_cast<int>(std::lround((uv[2].get<double>() - uv[0].get<double>()) * page->w));
+        const int top = static_cast<int>(std::lround(uv[1].get<double>() * page->h));
+        const int height = static_cast<int>(std::lround((uv[3].get<double>() - uv[1].get<double>()) * page->h));
+        const int x = right ? left + width - 1 : left;
+        for (int y = top; y < top + height; ++y) {
+            const auto* pixel = static_cast<const uint8_t*>(page->pixels) + y * page->pitch + x * 4;
+            rows.push_back(pixel[3]);
+        }
+    }
+
+    /// How many pixels of its height it covers.
+    double Cover() const { return std::accumulate(rows.begin(), rows.end(), 0.0) / 255; }
+    /// The middle of what it covers, in pixels from its top.
+    double Middle() const {
+        double moment = 0;
+        for (size_t row = 0; row < rows.size(); ++row) moment += (row + 0.5) * rows[row] / 255;
+        return moment / Cover();
+    }
+
+    size_t Height() const { return rows.size(); }
+
+private:
+    std::vector<int> rows;
+};
+
+TEST(MapScenery, WhatStandsSideBySideMeetsWithoutASeam) {
+    // The stretches of a path, in every order in which a region may lay its courses, and the tiles along the edges.
+    std::vector<std::pair<std::string, std::string>> joins;
+    for (const std::string region : {"old-city", "spice-coast", "night-market"}) {
+        for (const char* left : {"valleys", "hills", "meadow"}) {
+            for (const char* right : {"valleys", "hills", "meadow"}) {
+                joins.emplace_back(region + "/path-" + left, region + "/path-" + right);
+            }
+        }
+        joins.emplace_back(region + "/ground", region + "/ground");
+    }
+    for (const char* tile : {"old-city/hedge", "spice-coast/dune", "night-market/hedge"})
+        joins.emplace_back(tile, tile);
+
+    // The last column of one and the first of the next lie a pixel apart, over which a steep edge moves a pixel.
+    constexpr double NEIGHBOURS = 1.5;
+    for (const auto& [left, right] : joins) {
+        const Column end(left, true), start(right, false);
+        ASSERT_EQ(end.Height(), start.Height()) << left << " then " << right;
+        EXPECT_NEAR(end.Cover(), start.Cover(), NEIGHBOURS) << left << " then " << right;
+        EXPECT_NEAR(end.Middle(), start.Middle(), NEIGHBOURS) << left << " then " << right;
     }
 }
 
