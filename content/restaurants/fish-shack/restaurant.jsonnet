@@ -89,27 +89,27 @@ kitchen.restaurant(
       'FishCurryServingPlate', items.plates, 'Fish Plate', at=[FISH_X, PLATES_Y], area=[2.6, 1.9], layouts=plateLayouts(1.3)
     ),
     stations.soupPot(at=[-7.8, -1.5]),
-    bowl(menu.rice, FISH_X - 2.1, items.plates, 'kitchen/clay-pot'),
+    bowl(menu.rice, FISH_X - 2.1, items.plates, 'kitchen/lemons'),
     stock('PrawnsContainer', menu.prawns, PRAWNS_X, items.fryers)
-    + kitchen.untilOpen([prop('kitchen/vegetable-crate', 0, -0.5, 1.1)]),
+    + kitchen.untilOpen([prop('ice-box', 0, -0.5, 1.1)]),
     kitchen.tools(
       'PrawnsFryer', items.fryers, 'Fryer', at=[PRAWNS_X, TOOLS_Y], area=[2.3, 2.0, 0.1],
       feeds=items.prawnPlates, layouts=toolLayouts, effects=prawnEffects, dialAt=[0, 1.2]
     )
-    + kitchen.untilOpen([prop('kitchen/water-pots', -1, -0.6, 1.1), prop('kitchen/brass-pot', 1, -0.5, 1)]),
+    + kitchen.untilOpen([prop('net-coil', -1, -0.6, 1.1), prop('fish-basket', 1, -0.5, 1)]),
     kitchen.plates(
       'PrawnsServingPlate', items.prawnPlates, 'Prawn Plate', at=[PRAWNS_X, PLATES_Y], area=[2.6, 1.9],
       layouts=plateLayouts(1.3)
     )
-    + kitchen.untilOpen([prop('kitchen/tiffins', 0, -0.3, 1)]),
+    + kitchen.untilOpen([prop('masala-tray', 0, -0.3, 1.35)]),
     bowl(menu.mintChutney, PRAWNS_X + 2.1, items.prawnPlates, 'kitchen/mint-and-limes'),
-    bowl(menu.salad, FISH_X + 2.1, items.plates, 'kitchen/onions'),
+    bowl(menu.salad, FISH_X + 2.1, items.plates, 'kitchen/chillies'),
     stations.fritterKadai(at=[7.2, -1.5])
-    + kitchen.untilOpen([prop('kitchen/potato-sack', -0.8, -0.9, 1.2), prop('kitchen/flour-sack', 0.9, -0.9, 1.1)]),
+    + kitchen.untilOpen([prop('coconuts', -0.8, -0.9, 1.15), prop('oil-tin', 0.9, -0.9, 1)]),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.75, -4.62], scale=0.8),
-    kitchen.sideProps('kitchen/water-pots', 'kitchen/tiffins'),
+    kitchen.sideProps('fish-basket', 'net-coil'),
     // Small and high enough to clear the tallest head at the first seat.
     kitchen.hanging('Signboard', 'signboard', at=[-5.0, 4.72], degrees=1.5, seconds=4.2) + s.scaled(0.9),
     kitchen.hanging('Left Chime', 'shell-chime', at=[-8.6, 4.46], degrees=6, seconds=2.8),

@@ -47,7 +47,7 @@ kitchen.restaurant(
     + s.scaled(0.8),
     kitchen.container('DosaBatterContainer', menu.dosa, at=[DOSA_X, BOWLS_Y], area=[1.6, 1.4, 0], feeds=items.tawas)
     + s.scaled(0.8)
-    + kitchen.untilOpen([prop('kitchen/flour-sack', 0, -0.5, 0.9)]),
+    + kitchen.untilOpen([prop('batter-pail', 0, -0.5, 0.8)]),
     kitchen.tools(
       'IdliMaker', items.steamers, 'Steamer', at=[IDLI_X, TOOLS_Y], area=[2.3, 2.3, 0.1],
       feeds=items.idliPlates, layouts=rowOf(0.72, COLUMN), effects=stations.steamerEffects, dialAt=[0.9, 1.2]
@@ -56,7 +56,7 @@ kitchen.restaurant(
       'DosaMaker', items.tawas, 'Tawa', at=[DOSA_X, TOOLS_Y], area=[2.8, 2.3, 0.1],
       feeds=items.dosaPlates, layouts=tawaRows, effects=stations.tawaEffects, dialAt=[1.2, 1.2]
     )
-    + kitchen.untilOpen([prop('kitchen/brass-pot', -0.9, -0.4, 1), prop('kitchen/tiffins', 0.9, -0.4, 1)]),
+    + kitchen.untilOpen([prop('idli-stand', -0.9, -0.6, 0.95), prop('coconut-basket', 0.9, -0.4, 1)]),
     kitchen.plates(
       'IdliPlate', items.idliPlates, 'Idli Plate', at=[IDLI_X, PLATES_Y], area=[2.6, 1.9, 0.1],
       layouts=plateRows(0.62, 1)
@@ -65,9 +65,9 @@ kitchen.restaurant(
       'DosaPlate', items.dosaPlates, 'Dosa Plate', at=[DOSA_X, PLATES_Y], area=[3.2, 2.2, 0.1],
       layouts=[plateRows(0.62, 1)[0]] + plateRows(0.52, 1)[1:]
     )
-    + kitchen.untilOpen([prop('kitchen/steel-plates', 0, -0.3, 1)]),
+    + kitchen.untilOpen([prop('chutney-bowls', 0, -0.3, 1.2)]),
     stations.coconutStand(at=[-8.2, -2.5]),
-    bowl(menu.sambhar, IDLI_X - COLUMN, items.idliPlates, 'kitchen/clay-pot'),
+    bowl(menu.sambhar, IDLI_X - COLUMN, items.idliPlates, 'banana-leaves'),
     stations.alooKadai(at=[5.5, TOOLS_Y], feeds=items.alooPlates)
     + kitchen.untilOpen([prop('kitchen/potato-sack', 0, -0.6, 1)]),
     stations.alooPlates(at=[5.5, BOWLS_Y], feeds=items.dosaPlates) + s.scaled(0.6)
@@ -75,11 +75,11 @@ kitchen.restaurant(
     bowl(menu.whiteChutney, IDLI_X + COLUMN, items.idliPlates, 'kitchen/mortar-and-mint'),
     bowl(menu.greenChutney, DOSA_X + COLUMN, items.dosaPlates, 'kitchen/chillies'),
     stations.meduVadaKadai(at=[7.9, -1.3])
-    + kitchen.untilOpen([prop('kitchen/water-pots', 0, -0.8, 1.1)]),
+    + kitchen.untilOpen([prop('kaapi-sets', 0, -0.8, 1.3)]),
   ],
   scenery=[
     kitchen.dustbin(at=[-8.7, -4.6], scale=0.9),
-    kitchen.sideProps('kitchen/mango-crate', 'kitchen/brass-plates'),
+    kitchen.sideProps('kitchen/mango-crate', 'coconut-basket'),
     // Small and high enough to clear the tallest head at the first seat.
     kitchen.hanging('Sign', 'signboard', at=[-4.7, 4.72], degrees=2) + s.scaled(0.9),
     kitchen.hanging('Left Toran', 'toran', at=[-8.0, 4.4], degrees=3),
