@@ -63,7 +63,10 @@ const Breach BREACHES[] = {
     {[] { Station<TapArea>("Fryers Slot/Variant 1/Fryer 0").Object().AddComponent<Mask>(); },
      "Fryers Slot/Variant 1/Fryer 0", "lies under the mask"},
     {[] { Station<StandIn>("Stand-in for Onion Slot").Object().SetLocalPosition(Vec2(0, 1)); },
-     "Stand-in for Onion Slot/Prop", "above the counter's top edge"},
+     "Stand-in for Onion Slot/Prop", "over the middle of the counter's ledge"},
+    // Below the street, but a pot this high still pokes up over the ledge that customers lean on.
+    {[] { Station<StandIn>("Stand-in for Curd Slot").Object().SetLocalPosition(Vec2(0, -0.6f)); },
+     "Stand-in for Curd Slot/Prop", "over the middle of the counter's ledge"},
     {[] { Food<FoodItem>("Puri").squeezeAnimation = nullptr; }, "Fryers Slot/Variant 0/Fryer 0",
      "PuriFryerCookingToolFX.onCookingStart.entry 4: its food, a Puri, has no squeezeAnimation"},
     {[] {

@@ -1,12 +1,14 @@
-// What stands in for a closed station keeps to the kitchen, below the counter's top edge.
+// What stands in for a closed station keeps to the kitchen: it stands on the worktop and stays below the ledge that
+// customers lean on, so that nothing pokes up over the counter's front.
 #include "engine/draw/SpriteRenderer.h"
 #include "levels/assembly/StandIn.h"
 #include "levels/assembly/rules/CheckedKitchen.h"
 
 namespace {
 
-/// The counter's top edge, where the street begins.
-constexpr float COUNTER_TOP = 0;
+/// Halfway down the ledge, whose top runs 72 pixels down from the counter's top edge where the street begins. Something
+/// that stands just behind the ledge's lip may hide its near half, but no more.
+constexpr float LEDGE_MIDDLE = -0.36f;
 /// Half a pixel, so that a picture may touch it.
 constexpr float TOLERANCE = 0.5f / PIXELS_PER_UNIT;
 
@@ -17,9 +19,9 @@ void CheckStandIns(ContentCheck& check) {
                 const std::optional<Rect> extent = prop->Extent();
                 if (!extent) continue;
                 const float top = prop->Object().LocalToWorld()(*extent).max.y;
-                if (top > COUNTER_TOP + TOLERANCE) {
-                    kitchen.Report(*prop, "its picture reaches {:.0f} pixels above the counter's top edge",
-                                   (top - COUNTER_TOP) * PIXELS_PER_UNIT);
+                if (top > LEDGE_MIDDLE + TOLERANCE) {
+                    kitchen.Report(*prop, "its picture reaches {:.0f} pixels over the middle of the counter's ledge",
+                                   (top - LEDGE_MIDDLE) * PIXELS_PER_UNIT);
                 }
             }
         }
