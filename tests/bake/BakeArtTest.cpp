@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <memory>
@@ -10,6 +11,7 @@ namespace {
 
 using Rgba = std::array<int, 4>;
 using nlohmann::json;
+using testing::HasSubstr;
 
 class BakeArt : public BakeFixture {
 protected:
@@ -37,6 +39,22 @@ TEST_F(BakeArt, IndexGivesSizePivotAndSliceInReferencePixels) {
     EXPECT_EQ(Entry("kit/panel")["slice"], json({1, 2, 3, 4}));
     EXPECT_EQ(Entry("Sprites/Food")["uv"], json({0, 0, 1, 1}));
     EXPECT_NE(Entry("Sprites/Food")["texture"], Entry("kit/panel")["texture"]);
+}
+
+TEST_F(BakeArt, ADrawingSmallerThanItsBoxKeepsItsPixelsAndPivot) {
+    const std::string dish = "<g id='dish' data-box='-30 -10 40 20' data-size='0.5'>"
+                             "<rect x='-30' y='-10' width='40' height='20' fill='red'/></g>"
+                             "<g id='tile' data-box='0 0 40 40' data-slice='4 8 4 8' data-size='0.25'/>";
+    Write({{"art/kit/a.svg", Sheet(dish + "<g id='flat' data-box='0 0 4 4' data-size='0'/>")}});
+    EXPECT_FALSE(Bake());
+    EXPECT_THAT(output, HasSubstr("kit/flat: has no area"));
+
+    Write({{"art/kit/a.svg", Sheet(dish)}});
+    ASSERT_TRUE(Bake()) << output;
+    EXPECT_EQ(Entry("kit/dish")["size"], json({20, 10}));
+    EXPECT_EQ(Entry("kit/dish")["pivot"], json({0.75, 0.5}));
+    EXPECT_EQ(PixelOf("kit/dish", 39, 19), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(Entry("kit/tile")["slice"], json({1, 2, 1, 2}));
 }
 
 TEST_F(BakeArt, SpritesUseIncludedStylesAndDefinitionsAndEachOther) {

@@ -7,10 +7,14 @@ local fadeInAndOut(color, alpha) = [[0, color + '00'], [0.2, color + alpha], [0.
 
 {
   // Added to an object: one squash and stretch each time the component is enabled.
-  squeeze:: s.disabled('ItemAnimation', {
+  squeeze:: self.squeezeAt(1),
+  // The same for an object whose scale at rest is `size`.
+  squeezeAt(size):: s.disabled('ItemAnimation', {
     speed: 3.2,
     xCurve: anim.eased([[0, 0.5], [0.22, 0.66], [0.52, 0.43], [0.78, 0.53], [1, 0.5]]),
     yCurve: anim.eased([[0, 0.5], [0.22, 0.34], [0.52, 0.6], [0.78, 0.47], [1, 0.5]]),
+    [if size != 1 then 'startSize']: [size / 2, size / 2],
+    [if size != 1 then 'endSize']: [size * 1.5, size * 1.5],
   }),
 
   // Added to an object with a tap area: bounces `target`, whose scale is `scale`, when a press ends.

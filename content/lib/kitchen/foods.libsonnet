@@ -57,37 +57,41 @@ local s = import 'lib/scene.libsonnet';
   //
   //   recipes     lists of ingredients; an order names one by its index
   //   orderScale  its size in a bubble, where it may take up 1.15 x 0.95
-  //   plate       the picture of its own plate, if it has one
+  //   plate       the picture of its own plate, if it has one, drawn at `size` (`data-size` in its sheet)
   //   onPicture   added to the object that holds its sprite, './Body/Picture'
-  dish(class, item, picture, orderScale, recipes=[[]], priority='MAIN_ITEM', plate=null, states={}, onPicture={}, fields={})::
+  //   size        how large it is drawn, with its toppings: a dish keeps its size on the tool or in the dish where it
+  //               is made, so it is drawn at the size of that station; plates and bubbles scale the dish as a whole
+  dish(class, item, picture, orderScale, recipes=[[]], priority='MAIN_ITEM', plate=null, states={}, onPicture={}, fields={}, size=1)::
     local name = item.title;
     local recipeObjects = [recipe(name, ingredients) for ingredients in recipes];
     local plateName = name + ' Plate';
     local body = s.object('Body', [s.sprite('Picture', kitchen.tiers(picture)[0], kitchen.order.food) + onPicture]);
     template(class, item, name)
-    + s.children([body + kitchen.fx.squeeze])
+    + s.children([body + kitchen.fx.squeezeAt(size) + (if size == 1 then {} else s.scaled(size))])
     + s.grouped(kitchen.order.dish)
     + s.with(class, eatable(item, name, picture, states) {
       spriteRenderer: './Body/Picture',
       squeezeAnimation: './Body',
       sortingGroup: '.',
       foodPriority: priority,
-      scale: orderScale,
+      scale: orderScale / size,
       recipes: ['/' + each.name for each in recipeObjects],
       hasPlate: plate != null,
       [if plate != null then 'plate']: '/' + plateName,
     } + fields)
     + {
+      size:: size,
       // The other templates that the food list has to hold for it.
       belongings:: recipeObjects + std.flattenArrays(recipes)
                    + (if plate == null then [] else [s.sprite(plateName, kitchen.art(plate))]),
     },
 
   // A dish that is cooked on a tool: it has `states`, and flashes before it burns.
-  cookedDish(class, item, picture, states, orderScale, recipes=[[]], priority='MAIN_ITEM', plate=null, onPicture={}, fields={})::
+  cookedDish(class, item, picture, states, orderScale, recipes=[[]], priority='MAIN_ITEM', plate=null, onPicture={}, fields={}, size=1)::
     kitchen.dish(
       class, item, picture, orderScale, recipes, priority, plate, states,
       onPicture=s.disabled('ColorLerpWithMainParent') + onPicture,
-      fields={ burnEffect: './Body/Picture' } + fields
+      fields={ burnEffect: './Body/Picture' } + fields,
+      size=size
     ),
 }

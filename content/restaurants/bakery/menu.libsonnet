@@ -43,7 +43,7 @@ local items = {
     'RawDonut', items.donuts, 'donut-#',
     states={ cooking: 'donut-raw', cooked: 'donut-fried', burnt: 'donut-burnt' },
     recipes=kitchen.everyMixOf([$.chocolate, $.strawberry]),
-    orderScale=0.56,
+    orderScale=0.56, size=0.7,
     onPicture=s.disabled('MoveWithCurveOptimized', {
       startPos: [0, 0],
       endPos: [0, 0.08],
@@ -62,11 +62,11 @@ local items = {
     states={ cooking: 'waffle-raw', cooked: 'waffle-cooked', burnt: 'waffle-burnt' },
     recipes=kitchen.everyMixOf([$.cream, $.berries]),
     priority='MAIN_ITEM_1',
-    orderScale=0.58
+    orderScale=0.58, size=0.7
   ),
 
   // In the oven it is a whole cake rising in its tin; it comes out in slices.
   cake: kitchen.dish(
-    'Cake', items.cake, 'cake-#', priority='SIDE_DISH', plate='cake-plate', orderScale=0.6, states={ cooked: 'cake-baking' }
+    'Cake', items.cake, 'cake-#', priority='SIDE_DISH', plate='cake-dish-plate', orderScale=0.6, size=0.7, states={ cooked: 'cake-baking' }
   ),
 }

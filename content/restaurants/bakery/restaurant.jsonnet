@@ -22,7 +22,10 @@ local toolLayouts = [
   { scale: 0.7, places: kitchen.inRow(2, COLUMN) },
   { scale: 0.66, places: kitchen.inRow(3, COLUMN) },
 ];
-local plateLayouts = [{ scale: 0.62, plateScale: 1.25, places: kitchen.inRow(count, COLUMN) } for count in [1, 2, 3]];
+local plateLayouts(dish) = [
+  { scale: 0.62, plateScale: 1.25 / dish.size, places: kitchen.inRow(count, COLUMN) }
+  for count in [1, 2, 3]
+];
 
 local bowl(ingredient, x, plates, standIn) =
   kitchen.topping(ingredient, at=[x, STOCK_Y], plates=plates, area=[1.5, 1.4, -0.1]) + s.scaled(0.8)
@@ -44,7 +47,7 @@ kitchen.restaurant(
       feeds=items.plates, layouts=toolLayouts, effects=stations.fryerEffects, dialAt=[0, 1.2]
     ),
     kitchen.plates(
-      'DonutServingPlate', items.plates, 'Donut Plate', at=[DONUT_X, PLATES_Y], area=[2.6, 1.9], layouts=plateLayouts
+      'DonutServingPlate', items.plates, 'Donut Plate', at=[DONUT_X, PLATES_Y], area=[2.6, 1.9], layouts=plateLayouts(menu.donut)
     ),
     stations.coffeeMachine(at=[-7.5, -3.2]),
     bowl(menu.chocolate, DONUT_X - BOWL_OFFSET, items.plates, 'choc-bars'),
@@ -59,7 +62,7 @@ kitchen.restaurant(
     + kitchen.untilOpen([prop('bread-basket', -0.9, -0.5, 1), prop('mixing-bowl', 1.1, -0.5, 0.9)]),
     kitchen.plates(
       'WaffleServingPlate', items.wafflePlates, 'Waffle Plate', at=[WAFFLE_X, PLATES_Y], area=[2.6, 1.9],
-      layouts=plateLayouts
+      layouts=plateLayouts(menu.waffle)
     )
     + kitchen.untilOpen([prop('kitchen/brass-plates', 0, -0.3, 1)]),
     bowl(menu.cream, WAFFLE_X - BOWL_OFFSET, items.wafflePlates, 'sugar-jars'),

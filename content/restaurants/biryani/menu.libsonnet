@@ -54,7 +54,7 @@ local items = {
     fields={ beerBubbles: './Body/Picture/Bubbles', foam: './Body/Picture/Foam' }
   ),
 
-  kebab: kitchen.dish('Kebab', items.kebab, 'kebab-#', priority='SIDE_DISH', plate='kebab-plate', orderScale=0.5),
+  kebab: kitchen.dish('Kebab', items.kebab, 'kebab-#', priority='SIDE_DISH', plate='kebab-plate', orderScale=0.5, size=0.5),
 
   gulabJamun: kitchen.dish('GulabJamun', items.gulabJamun, 'jamun-#', priority='SIDE_DISH', orderScale=0.62),
 }

@@ -83,6 +83,6 @@ local items = {
     states={ cooking: 'leg-raw', cooked: 'leg-cooked', burnt: 'leg-burnt' },
     recipes=kitchen.everyMixOf([$.chutney, $.lime]),
     priority='MAIN_ITEM_1',
-    orderScale=0.46
+    orderScale=0.46, size=0.75
   ),
 }

@@ -28,7 +28,7 @@ local burgerPlates = [
   { scale: 0.62, places: kitchen.inRow(4, 1.66) },
 ];
 local chickenPlates = [
-  { scale: 0.66, places: kitchen.inRow(count, 1.98) }
+  { scale: 0.66, plateScale: 1 / menu.chickenLeg.size, places: kitchen.inRow(count, 1.98) }
   for count in [1, 2, 3]
 ];
 

@@ -40,7 +40,7 @@ local items = {
     'Fish', items.fish, 'fish-#',
     states={ cooking: 'fish-raw', cooked: 'fish-fried', burnt: 'fish-burnt' },
     recipes=kitchen.everyMixOf([$.rice, $.salad]),
-    orderScale=0.56,
+    orderScale=0.56, size=0.72,
     onPicture=kitchen.rawOverlay('fish-raw'),
     fields={ foodCookAlphaAnimation: 'Raw' }
   ),
@@ -51,7 +51,7 @@ local items = {
     states={ cooking: 'prawns-raw', cooked: 'prawns-fried', burnt: 'prawns-burnt' },
     recipes=[[], [$.mintChutney]],
     priority='MAIN_ITEM_1',
-    orderScale=0.5,
+    orderScale=0.5, size=0.72,
     onPicture=s.disabled('MoveWithCurveOptimized', {
       startPos: [0, 0],
       endPos: [0, 0.1],
@@ -63,6 +63,6 @@ local items = {
     fields={ moveWithCurve: './Body/Picture' }
   ),
 
-  soup: kitchen.dish('Soup', items.soup, 'soup-#', priority='DRINK', orderScale=0.74),
-  fritters: kitchen.dish('BananaFritter', items.fritters, 'banana-fritters-#', priority='SIDE_DISH', orderScale=0.6),
+  soup: kitchen.dish('Soup', items.soup, 'soup-#', priority='DRINK', orderScale=0.74, size=0.75),
+  fritters: kitchen.dish('BananaFritter', items.fritters, 'banana-fritters-#', priority='SIDE_DISH', orderScale=0.6, size=0.5),
 }

@@ -86,7 +86,7 @@ kitchen.restaurant(
       feeds=items.plates, layouts=toolLayouts, effects=fishEffects, dialAt=[0, 1.15]
     ),
     kitchen.plates(
-      'FishCurryServingPlate', items.plates, 'Fish Plate', at=[FISH_X, PLATES_Y], area=[2.6, 1.9], layouts=plateLayouts(1.3)
+      'FishCurryServingPlate', items.plates, 'Fish Plate', at=[FISH_X, PLATES_Y], area=[2.6, 1.9], layouts=plateLayouts(1.3 / menu.fish.size)
     ),
     stations.soupPot(at=[-7.8, -1.5]),
     bowl(menu.rice, FISH_X - 2.1, items.plates, 'kitchen/lemons'),
@@ -99,7 +99,7 @@ kitchen.restaurant(
     + kitchen.untilOpen([prop('net-coil', -1, -0.6, 1.1), prop('fish-basket', 1, -0.5, 1)]),
     kitchen.plates(
       'PrawnsServingPlate', items.prawnPlates, 'Prawn Plate', at=[PRAWNS_X, PLATES_Y], area=[2.6, 1.9],
-      layouts=plateLayouts(1.3)
+      layouts=plateLayouts(1.3 / menu.prawns.size)
     )
     + kitchen.untilOpen([prop('masala-tray', 0, -0.3, 1.35)]),
     bowl(menu.mintChutney, PRAWNS_X + 2.1, items.prawnPlates, 'kitchen/mint-and-limes'),

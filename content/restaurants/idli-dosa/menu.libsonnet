@@ -51,8 +51,8 @@ local items = {
     'Idli', items.idliBatter, 'idli-#',
     states={ cooking: 'idlis-steaming', cooked: 'idlis-steamed', burnt: 'idlis-overdone' },
     recipes=kitchen.everyMixOf([$.sambhar, $.whiteChutney]),
-    plate='idli-plate-0',
-    orderScale=0.47
+    plate='idli-dish-plate',
+    orderScale=0.47, size=0.72
   ),
 
   dosa: kitchen.cookedDish(
@@ -60,10 +60,10 @@ local items = {
     states={ cooking: 'dosa-spreading', cooked: 'dosa-crisp', burnt: 'dosa-burnt' },
     recipes=kitchen.everyMixOf([$.masalaAloo, $.greenChutney]),
     priority='MAIN_ITEM_1',
-    plate='dosa-plate-0',
-    orderScale=0.42
+    plate='dosa-dish-plate',
+    orderScale=0.42, size=0.6
   ),
 
-  coconutWater: kitchen.dish('Coconut', items.coconutWater, 'coconut-#', priority='DRINK', orderScale=0.56),
+  coconutWater: kitchen.dish('Coconut', items.coconutWater, 'coconut-#', priority='DRINK', orderScale=0.56, size=0.6),
   meduVada: kitchen.dish('MeduVada', items.meduVada, 'medu-vada-#', priority='SIDE_DISH', orderScale=0.6),
 }

@@ -59,11 +59,11 @@ kitchen.restaurant(
     + kitchen.untilOpen([prop('idli-stand', -0.9, -0.6, 0.95), prop('coconut-basket', 0.9, -0.4, 1)]),
     kitchen.plates(
       'IdliPlate', items.idliPlates, 'Idli Plate', at=[IDLI_X, PLATES_Y], area=[2.6, 1.9, 0.1],
-      layouts=plateRows(0.62, 1)
+      layouts=plateRows(0.62, 1 / menu.idli.size)
     ),
     kitchen.plates(
       'DosaPlate', items.dosaPlates, 'Dosa Plate', at=[DOSA_X, PLATES_Y], area=[3.2, 2.2, 0.1],
-      layouts=[plateRows(0.62, 1)[0]] + plateRows(0.52, 1)[1:]
+      layouts=[plateRows(0.62, 1 / menu.dosa.size)[0]] + plateRows(0.52, 1 / menu.dosa.size)[1:]
     )
     + kitchen.untilOpen([prop('chutney-bowls', 0, -0.3, 1.2)]),
     stations.coconutStand(at=[-8.2, -2.5]),

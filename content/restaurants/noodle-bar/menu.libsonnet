@@ -62,7 +62,7 @@ local tossing(height) = s.disabled('MoveWithCurveOptimized', {
     fields={ moveWithCurveOptimized: './Body/Picture' }
   ),
 
-  soup: kitchen.dish('VegSoup', items.soup, 'soup-#', priority='DRINK', orderScale=0.7),
+  soup: kitchen.dish('VegSoup', items.soup, 'soup-#', priority='DRINK', orderScale=0.7, size=0.8),
 
   springRoll: kitchen.cookedDish(
     'SpringRoll', items.rolls, 'spring-rolls-#',

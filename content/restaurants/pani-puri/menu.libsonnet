@@ -34,7 +34,7 @@ local items = {
     states={ cooking: 'puri-in-oil', cooked: 'puri-fried', burnt: 'puri-charred' },
     recipes=[[], [$.curd], [$.water], [$.curd, $.pomegranate], [$.onion, $.water]],
     plate='leaf-dish',
-    orderScale=0.52,
+    orderScale=0.52, size=0.85,
     onPicture=kitchen.fx.bobbing,
     fields={ myAnimatior: './Body/Picture' }
   ),

@@ -45,9 +45,9 @@ local fryerEffects(level) =
   });
 
 local plateLayouts = [
-  { plateScale: 1.067, places: [[-1.19, 0], [1.19, 0]] },
-  { plateScale: 0.96, places: [[-1.19, 0.89], [1.19, 0.89], [0, -0.89]] },
-  { plateScale: 0.96, places: [[-1.19, 0.89], [1.19, 0.89], [-1.22, -0.89], [1.22, -0.89]] },
+  { plateScale: 1.067 / menu.puri.size, places: [[-1.19, 0], [1.19, 0]] },
+  { plateScale: 0.96 / menu.puri.size, places: [[-1.19, 0.89], [1.19, 0.89], [0, -0.89]] },
+  { plateScale: 0.96 / menu.puri.size, places: [[-1.19, 0.89], [1.19, 0.89], [-1.22, -0.89], [1.22, -0.89]] },
 ];
 
 kitchen.restaurant(

@@ -64,5 +64,5 @@ local rawVegetables =
     priority='MAIN_ITEM_1'
   ),
 
-  juice: kitchen.dish('Juice', items.juice, 'juice-#', priority='DRINK', orderScale=0.62),
+  juice: kitchen.dish('Juice', items.juice, 'juice-#', priority='DRINK', orderScale=0.62, size=0.92),
 }

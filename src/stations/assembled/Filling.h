@@ -28,4 +28,6 @@ public:
 class FillingCookingTool : public StandardCookingTool {
 protected:
     bool HandOn() override;
+    /// A filling is drawn at the tool's size: it comes back from the pool at whatever size it left with.
+    void Lay(Eatable& item) override { LayAtToolSize(item); }
 };

@@ -16,8 +16,12 @@ void BatchDish::LoadDish(FoodItem& food) {
     food.GeneratePlate(dishOrder - 1);
     food.Object().SetParent(&Object());
     food.Object().SetLocalPosition(Vec2(0));
-    food.Object().SetLocalScale(1);
     Pulse();
+}
+
+void BatchDish::TakeDishSize(FoodItem& food) {
+    BatchDish::LoadDish(food);
+    food.Object().SetLocalScale(1);
 }
 
 void BatchDish::OnClicked() {

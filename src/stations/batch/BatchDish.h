@@ -20,7 +20,7 @@ public:
     virtual bool IsReady() const { return !isEmpty; }
     /// Whether the end of a batch should give it a food.
     virtual bool NeedsFood() const { return isEmpty; }
-    /// Takes a new food, as it looks and with its own plate if it has one.
+    /// Takes a new food, as it looks and at its own size, with its own plate if it has one.
     virtual void LoadDish(FoodItem& food);
     /// What a tap does: serves the food if a customer waits for it.
     virtual void OnClicked();
@@ -30,6 +30,8 @@ public:
 protected:
     void Awake() override;
     void OnPointerDown() override { OnClicked(); }
+    /// Takes a new food as `LoadDish` does, but drawn at the dish's size.
+    void TakeDishSize(FoodItem& food);
     /// Hands the food over if it can, and says whether it did.
     bool CanServe();
     /// A customer has taken the food.

@@ -11,8 +11,7 @@
 REGISTER_COMPONENTS(BiriyaniCookingPotFx, BiriyaniServingPlate);
 REGISTER_COMPONENTS_AS(StandardDish, Biriyani);
 REGISTER_COMPONENTS_AS(RawFoodContainer, RawRice);
-// The rice takes the pot's size, which is what the standard tool gives its food.
-REGISTER_COMPONENTS_AS(StandardCookingTool, BiriyaniCookingPot);
+REGISTER_COMPONENTS(BiriyaniCookingPot);
 
 namespace {
 constexpr float DISH_SCALE_FACTOR = 1.05f;

@@ -2,6 +2,7 @@
 
 #include "play/kitchen/ServingPlate.h"
 #include "stations/cues/CueFX.h"
+#include "stations/standard/StandardCookingTool.h"
 
 /// The pot's lid, its glow and its steam. Its content says what the steam of a burnt or a done pot does when.
 class BiriyaniCookingPotFx final : public CueFX {
@@ -28,4 +29,10 @@ protected:
 class BiriyaniServingPlate final : public ServingPlate {
 public:
     void ServeOnPlate(FoodItem& item, std::function<void()> action = {}) override;
+};
+
+/// A pot whose rice takes the pot's own scale before it goes in.
+class BiriyaniCookingPot final : public StandardCookingTool {
+protected:
+    void Lay(Eatable& item) override { LayAtToolScale(item); }
 };

@@ -16,7 +16,7 @@ public:
     Ref<GulabJamunMaker> gulabJamunMaker;
 
     void LoadDish(FoodItem& food) override { ServeOnGulabJamunDish(food); }
-    void ServeOnGulabJamunDish(FoodItem& food) { BatchDish::LoadDish(food); }
+    void ServeOnGulabJamunDish(FoodItem& food) { TakeDishSize(food); }
     void OnClicked() override;
 
     void Describe(Fields& fields) override;

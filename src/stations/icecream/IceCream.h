@@ -8,6 +8,10 @@
 class IceCreamMaker final : public StandardCookingTool {
 public:
     void StartCooking(Eatable& item) override;
+
+protected:
+    /// The mixture takes the mixer's own scale before it goes in.
+    void Lay(Eatable& item) override { LayAtToolScale(item); }
 };
 
 class IceCreamePlate final : public MixerServingPlate {

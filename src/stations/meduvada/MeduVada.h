@@ -11,7 +11,7 @@ class ParticleEffect;
 class MeduVadaDish final : public BatchDish {
 public:
     void LoadDish(FoodItem& food) override { ServeOnMeduVadaDish(food); }
-    void ServeOnMeduVadaDish(FoodItem& food) { BatchDish::LoadDish(food); }
+    void ServeOnMeduVadaDish(FoodItem& food) { TakeDishSize(food); }
 };
 
 /// Fries a batch of vadas for every empty place of its row when it is tapped; a vada bobs in the bubbling oil while it

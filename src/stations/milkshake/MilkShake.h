@@ -8,6 +8,10 @@
 class MilkShakeMaker final : public StandardCookingTool {
 public:
     void StartCooking(Eatable& item) override;
+
+protected:
+    /// The mixture takes the mixer's own scale before it goes in.
+    void Lay(Eatable& item) override { LayAtToolScale(item); }
 };
 
 /// A shake keeps its doily on this plate, and is never squeezed by a tap.

@@ -13,8 +13,7 @@
 REGISTER_COMPONENTS(NoodlePotFx, SpringRollFryerFx);
 REGISTER_COMPONENTS_AS(MovingDish, Noodles, SpringRoll);
 REGISTER_COMPONENTS_AS(RawFoodContainer, RawNoodlesContainer, SpringRollContainer);
-// Both take the food at their own size, as the standard tool does.
-REGISTER_COMPONENTS_AS(StandardCookingTool, NoodlePot, SpringRollFryer);
+REGISTER_COMPONENTS_AS(ToolSizedCookingTool, NoodlePot, SpringRollFryer);
 REGISTER_COMPONENTS_AS(PlateHidingServingPlate, NoodleBowlPlate, SpringRollPlate);
 
 void MovingDish::Describe(Fields& fields) {

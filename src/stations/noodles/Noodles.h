@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "stations/cues/CueFX.h"
+#include "stations/standard/StandardCookingTool.h"
 #include "stations/standard/StandardDish.h"
 
 class MoveWithCurveOptimized;
@@ -42,4 +43,10 @@ public:
 class SpringRollFryerFx final : public FryingFx {
 public:
     void AutoAssign() { AssignParts("Spring Rolls"); }
+};
+
+/// The noodle pot and the spring-roll fryer, whose food is drawn at the tool's size.
+class ToolSizedCookingTool final : public StandardCookingTool {
+protected:
+    void Lay(Eatable& item) override { LayAtToolSize(item); }
 };

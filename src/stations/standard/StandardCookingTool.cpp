@@ -18,12 +18,25 @@ void StandardCookingTool::Cook(Eatable& item) {
     isEmpty = false;
     isBurned = false;
     item.SetCookingSprite();
-    item.Object().SetParent(&Object());
-    item.Object().SetPosition(toolFoodPosition->Position());
-    item.Object().SetLocalScale(1);
+    Lay(item);
     cookTimer->Object().SetActive(true);
     StartRoutine(CookingTimer(cookTime));
     toolFX->OnCookingStart(cookTime, item);
+}
+
+void StandardCookingTool::Lay(Eatable& item) {
+    item.Object().SetParent(&Object());
+    item.Object().SetPosition(toolFoodPosition->Position());
+}
+
+void StandardCookingTool::LayAtToolSize(Eatable& item) {
+    StandardCookingTool::Lay(item);
+    item.Object().SetLocalScale(1);
+}
+
+void StandardCookingTool::LayAtToolScale(Eatable& item) {
+    item.Object().SetLocalScale(Object().LocalScale());
+    StandardCookingTool::Lay(item);
 }
 
 void StandardCookingTool::OnCookingDone() {

@@ -5,11 +5,10 @@
 #include "play/kitchen/FoodCookAlphaAnimation.h"
 #include "stations/standard/AssignChild.h"
 
-REGISTER_COMPONENTS(PavBhaji, Bhaji, BhajiCookingToolFX);
+REGISTER_COMPONENTS(PavBhaji, Bhaji, BhajiCookingToolFX, BhajiCookingTool);
 REGISTER_COMPONENTS_AS(BreadContainer, PavBhajiContainer);
 REGISTER_COMPONENTS_AS(BreadPlate, PavBhajiPlate);
 REGISTER_COMPONENTS_AS(FillingContainer, BhajiContainer);
-REGISTER_COMPONENTS_AS(PavShopPan, BhajiCookingTool);
 
 void Bhaji::Describe(Fields& fields) {
     Filling::Describe(fields);

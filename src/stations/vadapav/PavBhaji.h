@@ -33,3 +33,9 @@ public:
 
     void Describe(Fields& fields) override;
 };
+
+/// A pan whose bhaji takes the pan's own scale before it goes in.
+class BhajiCookingTool final : public PavShopPan {
+protected:
+    void Lay(Eatable& item) override { LayAtToolScale(item); }
+};

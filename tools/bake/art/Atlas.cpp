@@ -47,9 +47,12 @@ std::string IndexEntry(const std::string& texture, const Page& page, const Page:
     const int right = place.left + drawing.PixelWidth(), bottom = place.top + drawing.PixelHeight();
     nlohmann::json entry{{"texture", texture},
                          {"uv", {place.left / width, place.top / height, right / width, bottom / height}},
-                         {"size", {box.width, box.height}},
+                         {"size", {box.width * drawing.size, box.height * drawing.size}},
                          {"pivot", {-box.x / box.width, (box.y + box.height) / box.height}}};
-    if (!drawing.slice.empty()) entry["slice"] = drawing.slice;
+    if (!drawing.slice.empty()) {
+        entry["slice"] = drawing.slice;
+        for (auto& side : entry["slice"]) side = side.get<double>() * drawing.size;
+    }
     return entry.dump();
 }
 

@@ -23,6 +23,9 @@ struct Drawing {
     std::vector<double> slice;
     /// Stored pixels for each reference pixel.
     double scale = 1;
+    /// The share of its box that it covers in the game, for a picture that is drawn smaller than the art beside it
+    /// (a dish's own plate, which lies under a dish drawn at its station's size).
+    double size = 1;
     std::string svg;
 
     int PixelWidth() const { return int(std::ceil(box.width * scale)); }

@@ -33,12 +33,14 @@ std::vector<double> Numbers(const Drawing& drawing, pugi::xml_attribute attribut
 void ReadGeometry(Drawing& drawing, pugi::xml_node sprite) {
     const auto box = Numbers(drawing, sprite.attribute("data-box"), 4);
     const auto scale = Numbers(drawing, sprite.attribute("data-scale"), 1);
+    const auto size = Numbers(drawing, sprite.attribute("data-size"), 1);
     drawing.box = {box[0], box[1], box[2], box[3]};
     drawing.scale = scale.empty() ? 1 : scale[0];
+    drawing.size = size.empty() ? 1 : size[0];
     drawing.slice = Numbers(drawing, sprite.attribute("data-slice"), 4);
 
     const auto [shorter, longer] = std::minmax(drawing.box.width, drawing.box.height);
-    if (shorter <= 0 || drawing.scale <= 0) Fail(drawing, "has no area");
+    if (shorter <= 0 || drawing.scale <= 0 || drawing.size <= 0) Fail(drawing, "has no area");
     if (longer * drawing.scale > MAX_SPRITE_SIDE) {
         Fail(drawing, fmt::format("is over {} pixels long: split it or lower its data-scale", MAX_SPRITE_SIDE));
     }
