@@ -10,6 +10,7 @@
 #include "play/kitchen/FoodManager.h"
 #include "stations/assembled/Filling.h"
 #include "stations/batch/BatchDish.h"
+#include "stations/batch/BatchDispenser.h"
 #include "stations/gulabjamun/GulabJamun.h"
 #include "stations/meduvada/MeduVada.h"
 #include "stations/standard/RawFoodContainer.h"
@@ -95,20 +96,34 @@ TEST_F(FoodSize, EachToolLaysItsFoodAtTheSizeThatItsFamilyGives) {
     }
 }
 
-TEST_F(FoodSize, FoodThatKeepsItsSizeIsDrawnAtTheSizeOfTheToolsOfEveryUpgradeLevel) {
-    // The tools of a slot are drawn smaller as more of them share it, while their food is drawn once.
+TEST_F(FoodSize, FoodIsDrawnNearTheSizeOfTheToolOrDishOfEveryUpgradeLevelThatItLiesOn) {
+    // A slot draws its tools and dishes smaller as more of them share it, while their food is drawn once.
     constexpr float SMALLEST = 0.75f, LARGEST = 1.15f;
-    for (const int level : {PANI_PURI, GUJARATI, IDLI_DOSA, FISH_SHACK, BURGERS, BAKERY}) {
+    const auto expectNear = [&](const Eatable& food, const SceneObject& station, int level, int upgrades) {
+        const float drawn = food.spriteRenderer->Object().WorldScale().x / station.WorldScale().x;
+        const std::string where = fmt::format("{} at level {}, upgrades {}", station.name, level, upgrades);
+        EXPECT_GE(drawn, SMALLEST) << where;
+        EXPECT_LE(drawn, LARGEST) << where;
+    };
+    for (const int level :
+         {PANI_PURI, VADA_PAV, GUJARATI, ICE_CREAM, BIRYANI, IDLI_DOSA, FISH_SHACK, BURGERS, NOODLE_BAR, BAKERY}) {
         for (const int upgrades : {0, 2}) {
             Open({.level = level, .upgradeLevel = upgrades}, {COLA});
             for (const Ref<CookingTool>& tool : Kitchen().Object().GetComponentsInChildren<CookingTool>()) {
-                if (!tool->Object().IsActive() || !tool->isEmpty) continue;
-                Eatable* food = FreshFoodFor(*tool);
+                Eatable* food = tool->Object().IsActive() && tool->isEmpty ? FreshFoodFor(*tool) : nullptr;
                 if (!food) continue;
                 tool->StartCooking(*food);
-                const float drawn = food->spriteRenderer->Object().WorldScale().x / tool->Object().WorldScale().x;
-                EXPECT_GE(drawn, SMALLEST) << tool->Object().name << " at level " << level << ", upgrades " << upgrades;
-                EXPECT_LE(drawn, LARGEST) << tool->Object().name << " at level " << level << ", upgrades " << upgrades;
+                expectNear(*food, tool->Object(), level, upgrades);
+            }
+            for (const Ref<BatchDispenser>& machine : Kitchen().Object().GetComponentsInChildren<BatchDispenser>()) {
+                if (!machine->Object().IsActive()) continue;
+                for (const Ref<BatchDish>& dish : machine->Dishes()) {
+                    if (!dish->Object().IsActive() || !dish->NeedsFood()) continue;
+                    FoodItem& food = *Pool::Spawn(machine->eatableTemplate.As<FoodItem>());
+                    food.Reset();
+                    dish->LoadDish(food);
+                    expectNear(food, dish->Object(), level, upgrades);
+                }
             }
         }
     }
