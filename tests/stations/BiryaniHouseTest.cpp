@@ -119,6 +119,31 @@ TEST_F(BiryaniHouse, TheKadaiTakesCuesFromItsContentAndRunsThemAsEachBatchStarts
     EXPECT_FALSE(maker.gulabJamunCookingToolFX->fryingJamun->IsActive());
 }
 
+TEST_F(BiryaniHouse, TheGrillAndTheMugsRunTheCuesOfTheirContentBeforeTheirOwnEffects) {
+    Open({.level = LEVEL, .upgradeLevel = 2}, {BEER, KEBAB});
+    KebabGrill& grill = Grill();
+    grill.onCookingStart = {Cue{.say = "onto the coals"}};
+    grill.onCookingDone = {Cue{.say = "off the coals"}};
+    game.Tap("Kebab Grill Slot");
+    EXPECT_TRUE(game.log.Contains("onto the coals"));
+    EXPECT_TRUE(grill.kebabGrillFx->kebabs.at(0)->Object().IsActive()) << "and its own effects as well";
+    game.WaitUntil([&] { return !grill.isCooking; });
+    EXPECT_TRUE(game.log.Contains("off the coals"));
+    EXPECT_FALSE(grill.kebabGrillFx->kebabs.at(0)->Object().IsActive());
+
+    // A mug brews again as soon as its beer is served.
+    BeerDish& mug = Mug(0);
+    mug.onCookingStart = {Cue{.say = "tapping the keg"}};
+    mug.onCookingDone = {Cue{.say = "a full mug"}};
+    game.WaitUntil([&] { return mug.IsReady(); });
+    WaitForCustomers(1);
+    game.Tap(mug.Object().name);
+    EXPECT_TRUE(game.log.Contains("tapping the keg"));
+    EXPECT_TRUE(mug.beerDishToolFX->frontGlass->Object().IsActive()) << "and its own effects as well";
+    game.WaitUntil([&] { return mug.IsReady(); });
+    EXPECT_TRUE(game.log.Contains("a full mug"));
+}
+
 TEST_F(BiryaniHouse, ThePotPutsOnAndTakesOffTheLidGlowAndSteamThatItsFieldsName) {
     Open({.level = LEVEL, .upgradeLevel = 1}, {CHICKEN_RAITA_BIRYANI});
     BiriyaniCookingPotFx& fx = PotFx();

@@ -48,7 +48,11 @@ TEST_F(Juicer, AFillingGlassStandsInForTheDrinkAndCannotBeServed) {
     WaitUntilReady(0);
     WaitForCustomers(1);
     EXPECT_EQ(Glass(0).foodItem->dishCost, 6);
+    // The content's cues of a brew run as well as the glass's own effects.
+    Glass(0).onCookingStart = {Cue{.say = "pressing mangoes"}};
+    Glass(0).onCookingDone = {Cue{.say = "a full glass"}};
     TapRow();
+    EXPECT_TRUE(game.log.Contains("pressing mangoes"));
 
     const Ref<FoodItem> brewing = Glass(0).foodItem;
     const SceneObject& standIn = Glass(0).juiceDishToolFX->frontGlass->Object();
@@ -61,6 +65,7 @@ TEST_F(Juicer, AFillingGlassStandsInForTheDrinkAndCannotBeServed) {
     WaitUntilReady(0);
     EXPECT_FALSE(standIn.IsActive() || Glass(0).cookTimer->Object().IsActive());
     EXPECT_TRUE(brewing->spriteRenderer->IsEnabled());
+    EXPECT_TRUE(game.log.Contains("a full glass"));
 }
 
 TEST_F(Juicer, ADrinkThatNobodyWantsSqueezesAndStays) {

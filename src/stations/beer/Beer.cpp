@@ -56,11 +56,13 @@ void BeerDish::Describe(Fields& fields) {
 BrewingDispenser& BeerDish::Holder() const { return *beerDispenser; }
 
 void BeerDish::StartEffects() {
+    BrewedDish::StartEffects();
     SoundManager::Instance->PlayPourSodaSFX();
     beerDishToolFX->OnCookingStart(beer(), beer().upgradeIndex);
 }
 
 void BeerDish::StopEffects() {
+    BrewedDish::StopEffects();
     SoundManager::Instance->PlayItemReady();
     beerDishToolFX->OnCookingDone(beer());
 }

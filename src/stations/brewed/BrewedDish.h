@@ -39,7 +39,7 @@ protected:
     virtual void Place(FoodItem& drink) { ServeOnColaDish(drink); }
 
     // What tells one drink from another: the sights and sounds of a brew's start and of its end. These run the cues;
-    // a family that shows more overrides them.
+    // a family that shows more overrides them, and an override runs these first.
     virtual void StartEffects();
     virtual void StopEffects();
     void Validate() override;

@@ -38,9 +38,13 @@ void JuiceDish::LoadDishes() {
     glassShadow->SetEnabled(false);
 }
 
-void JuiceDish::StartEffects() { juiceDishToolFX->OnCookingStart(juice()); }
+void JuiceDish::StartEffects() {
+    BrewedDish::StartEffects();
+    juiceDishToolFX->OnCookingStart(juice());
+}
 
 void JuiceDish::StopEffects() {
+    BrewedDish::StopEffects();
     SoundManager::Instance->PlayItemReady();
     juiceDishToolFX->OnCookingDone(juice());
 }

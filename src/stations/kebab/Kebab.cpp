@@ -57,3 +57,13 @@ void KebabGrill::Describe(Fields& fields) {
     Dispenser::Describe(fields);
     REQUIRED_FIELDS(kebabDish, kebabGrillFx);
 }
+
+void KebabGrill::StartEffects() {
+    BatchDispenser::StartEffects();
+    kebabGrillFx->StartCookingEffects(cookTime);
+}
+
+void KebabGrill::StopEffects() {
+    BatchDispenser::StopEffects();
+    kebabGrillFx->StopCookingEffects();
+}

@@ -59,6 +59,6 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void StartEffects() override { kebabGrillFx->StartCookingEffects(cookTime); }
-    void StopEffects() override { kebabGrillFx->StopCookingEffects(); }
+    void StartEffects() override;
+    void StopEffects() override;
 };
