@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <optional>
 #include <ranges>
 
 #include "driver/Checks.h"
@@ -9,6 +11,8 @@
 #include "economy/upgrades/UpgradeData.h"
 #include "economy/upgrades/shop/ShopView.h"
 #include "engine/content/Json.h"
+#include "engine/outside/Outside.h"
+#include "engine/outside/Pictures.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/PlayerManager.h"
 #include "framework/scenes/SceneHandler.h"
@@ -427,6 +431,40 @@ TEST_F(Packages, OneThatDoesNotLoadIsTriedThreeTimesAndNeverPutInPlace) {
                   3);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
     }
+}
+
+/// The game's own decoder, counting the pictures that it is asked to unpack, for as long as it is the game's.
+class CountingPictures final : public Pictures {
+public:
+    CountingPictures() : own(*Outside::Get().pictures) { Outside::Get().pictures = this; }
+    ~CountingPictures() override { Outside::Get().pictures = &own; }
+
+    PictureSize Decode(const ResourceSource& source, const std::string& file) const override {
+        ++unpacked;
+        return own.Decode(source, file);
+    }
+    std::optional<PictureSize> Measure(const ResourceSource& source, const std::string& file) const override {
+        return own.Measure(source, file);
+    }
+
+    mutable std::atomic<int> unpacked = 0;
+
+private:
+    const Pictures& own;
+};
+
+TEST_F(Packages, PicturesThatClaimMoreThanARestaurantHoldsAreNeverUnpacked) {
+    Relaunch();
+    Publish("huge", PackageOfHugeTextures());
+    game.Stored().Delete("awsData");
+    game.Restart();
+    {
+        const CountingPictures counting;
+        Serve();
+        EXPECT_EQ(counting.unpacked, 0);
+    }
+    EXPECT_TRUE(game.log.Contains("its pictures take more than"));
+    ExpectInPlace("v1", first);
 }
 
 TEST_F(Packages, NoLinkLeadsADownloadOutOfTheDataFolder) {

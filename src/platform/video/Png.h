@@ -13,4 +13,5 @@ SdlPtr<SDL_Surface> ReadPng(const ResourceSource& source, const std::string& fil
 class PngPictures final : public Pictures {
 public:
     PictureSize Decode(const ResourceSource& source, const std::string& file) const override;
+    std::optional<PictureSize> Measure(const ResourceSource& source, const std::string& file) const override;
 };

@@ -8,6 +8,8 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "economy/upgrades/UpgradeData.h"
@@ -78,12 +80,30 @@ std::unique_ptr<ResourceSource> OnlyOf(std::unique_ptr<ResourceSource> files, co
     return files;
 }
 
-/// Side by side, as the drawing decodes them: one after another they held up a launch by a tenth of a second.
+[[noreturn]] void ThrowTooManyPictureBytes() {
+    throw std::runtime_error(fmt::format("its pictures take more than our own art's {} MB", MOST_PICTURE_BYTES >> 20));
+}
+
+/// Side by side, as the drawing decodes them: one after another they held up a launch by a tenth of a second. Their
+/// headers are read first, so that pictures that claim more than a restaurant can hold are never unpacked, and those
+/// that are unpacked at once take no more than that.
 std::vector<std::pair<std::string, std::future<PictureSize>>> StartDecoding(const ResourceSource& files) {
     const Pictures& pictures = *Outside::Get().pictures;
-    std::vector<std::pair<std::string, std::future<PictureSize>>> decodings;
+    std::vector<std::string> pngs;
+    std::int64_t claimed = 0;
     for (const std::string& file : files.List()) {
         if (!file.ends_with(".png")) continue;
+        pngs.push_back(file);
+        // The decoder refuses a longer side by the header alone.
+        const auto size = pictures.Measure(files, file);
+        if (size && std::max(size->width, size->height) <= LONGEST_SIDE) {
+            claimed += std::int64_t{size->width} * size->height * BYTES_PER_PIXEL;
+        }
+    }
+    if (claimed > MOST_PICTURE_BYTES) ThrowTooManyPictureBytes();
+
+    std::vector<std::pair<std::string, std::future<PictureSize>>> decodings;
+    for (const std::string& file : pngs) {
         decodings.emplace_back(
             file, std::async(std::launch::async, [&pictures, &files, file] { return pictures.Decode(files, file); }));
     }
@@ -147,10 +167,7 @@ void RestaurantPackage::CheckPictures() {
                                                  size.width, size.height, longest));
         }
         bytes += std::int64_t{size.width} * size.height * BYTES_PER_PIXEL;
-        if (bytes > MOST_PICTURE_BYTES) {
-            throw std::runtime_error(
-                fmt::format("its pictures take more than our own art's {} MB", MOST_PICTURE_BYTES >> 20));
-        }
+        if (bytes > MOST_PICTURE_BYTES) ThrowTooManyPictureBytes();
     }
     decodings.clear();
 }
