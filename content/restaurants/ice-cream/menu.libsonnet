@@ -50,7 +50,7 @@ local items = {
     orderScale=0.66
   ),
 
-  cottonCandy: kitchen.dish('CottonCandy', items.cottonCandy, 'cotton-candy-#', priority='SIDE_DISH', orderScale=0.66),
+  cottonCandy: kitchen.dish('CottonCandy', items.cottonCandy, 'cotton-candy-#', priority='SIDE_DISH', orderScale=0.66, size=0.95),
 
   cherryJuice: kitchen.dish(
     'CherryJuice', items.cherryJuice, 'cherry-juice-#',
